@@ -1,0 +1,156 @@
+#pragma once
+// bench_common.h: what the benchmark programs share: the facts a generated
+// benchmark table must show (read from its .expected.json) and the full scan
+// that decodes every field of every record.
+//
+// The expected file is written by make_bench_dbf.py; only a handful of numbers
+// are taken from it, so a few lines of scanning stand in for a JSON library.
+
+#include "dbf/table.h"
+#include "dbf/value.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace dorvak::bench {
+
+/// The counts and sums a correct reader finds in a generated table.
+struct Expected {
+    uint64_t recordsAll = 0;
+    uint64_t recordsLive = 0;
+    uint64_t deleted = 0;
+    int64_t amountCentsLive = 0; // SUM(AMOUNT) over live records, in cents
+};
+
+/// TABLE.dbf -> TABLE.expected.json
+inline std::filesystem::path expectedPathFor(const std::filesystem::path& table)
+{
+    std::filesystem::path json = table;
+    json.replace_extension(".expected.json");
+    return json;
+}
+
+namespace detail {
+
+inline std::optional<double> numberAfterKey(const std::string& text, const char* key)
+{
+    const std::string quoted = std::string("\"") + key + "\"";
+    size_t at = text.find(quoted);
+    if (at == std::string::npos)
+        return std::nullopt;
+    at = text.find(':', at + quoted.size());
+    if (at == std::string::npos)
+        return std::nullopt;
+    const char* begin = text.c_str() + at + 1;
+    char* end = nullptr;
+    const double value = std::strtod(begin, &end);
+    if (end == begin)
+        return std::nullopt;
+    return value;
+}
+
+// Sum of the second numbers of the [count, sum] pairs in the object under key.
+inline std::optional<int64_t> centsOfCityObject(const std::string& text, const char* key)
+{
+    const std::string quoted = std::string("\"") + key + "\"";
+    size_t at = text.find(quoted);
+    if (at == std::string::npos)
+        return std::nullopt;
+    const size_t open = text.find('{', at);
+    const size_t close = text.find('}', open);
+    if (open == std::string::npos || close == std::string::npos)
+        return std::nullopt;
+    int64_t cents = 0;
+    size_t pos = open;
+    while (true) {
+        // Skip the city name: it is a string and may hold any character but a quote.
+        pos = text.find('"', pos + 1);
+        if (pos == std::string::npos || pos > close)
+            break;
+        pos = text.find('"', pos + 1);
+        const size_t bracket = text.find('[', pos);
+        const size_t comma = text.find(',', bracket);
+        const size_t end = text.find(']', bracket);
+        if (bracket == std::string::npos || comma == std::string::npos || end == std::string::npos || end > close)
+            return std::nullopt;
+        // Every city sum is a whole number of cents, well inside a double's exact range.
+        cents += std::llround(std::strtod(text.c_str() + comma + 1, nullptr) * 100.0);
+        pos = end;
+    }
+    return cents;
+}
+
+} // namespace detail
+
+/// Reads TABLE.expected.json; nullopt when it is missing or not of the expected shape.
+inline std::optional<Expected> readExpected(const std::filesystem::path& table)
+{
+    std::ifstream in(expectedPathFor(table));
+    if (!in)
+        return std::nullopt;
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+    const std::string text = buffer.str();
+    const auto all = detail::numberAfterKey(text, "records_all");
+    const auto live = detail::numberAfterKey(text, "records_live");
+    const auto deleted = detail::numberAfterKey(text, "deleted");
+    const auto cents = detail::centsOfCityObject(text, "city_live");
+    if (!all || !live || !deleted || !cents)
+        return std::nullopt;
+    return Expected{static_cast<uint64_t>(*all), static_cast<uint64_t>(*live), static_cast<uint64_t>(*deleted), *cents};
+}
+
+/// What a full scan found.
+struct ScanResult {
+    uint64_t records = 0;        // physical records read, deleted included
+    uint64_t live = 0;
+    uint64_t fieldValues = 0;    // values decoded
+    int64_t amountCentsLive = 0; // SUM(AMOUNT) over live records, in cents
+    uint64_t fold = 0;           // every decoded value folded in, so nothing can be skipped
+};
+
+/// Decodes every user field of every record with Table::read, one reused Value
+/// per column. amountField is the index of AMOUNT in fields(), -1 to skip the sum.
+inline ScanResult fullScan(const dbf::Table& table, int amountField)
+{
+    const std::vector<int>& fields = table.userFields();
+    std::vector<dbf::Value> values(fields.size());
+    size_t amountColumn = fields.size();
+    for (size_t column = 0; column < fields.size(); ++column) {
+        if (fields[column] == amountField)
+            amountColumn = column;
+    }
+
+    ScanResult result;
+    const uint32_t count = table.recordCount();
+    for (uint32_t recNo = 1; recNo <= count; ++recNo) {
+        const bool deleted = table.isDeleted(recNo);
+        for (size_t column = 0; column < fields.size(); ++column) {
+            dbf::Value& value = values[column];
+            table.read(recNo, fields[column], value);
+            uint64_t bits = 0;
+            std::memcpy(&bits, &value.number, sizeof bits);
+            result.fold += static_cast<uint64_t>(value.integer) ^ bits ^ value.bytes.size() ^
+                           static_cast<uint64_t>(value.julianDay) ^ static_cast<uint64_t>(value.logical) ^
+                           static_cast<uint64_t>(value.kind);
+        }
+        result.fieldValues += fields.size();
+        if (!deleted) {
+            ++result.live;
+            if (amountColumn < fields.size())
+                result.amountCentsLive += std::llround(values[amountColumn].toDouble() * 100.0);
+        }
+    }
+    result.records = count;
+    return result;
+}
+
+} // namespace dorvak::bench

@@ -1,0 +1,25 @@
+// dbf_error.cpp: the storage layer's error type and its message helpers.
+
+#include "dbf/dbf_error.h"
+
+#include <cstring>
+
+namespace dorvak::dbf {
+
+DbfError::DbfError(ErrorKind kind, const std::filesystem::path& file, const std::string& message)
+    : std::runtime_error(message), m_kind(kind), m_file(file)
+{
+}
+
+std::string displayName(const std::filesystem::path& file)
+{
+    return file.filename().string();
+}
+
+void throwIoError(const std::filesystem::path& file, const std::string& action, int errnoValue)
+{
+    throw DbfError(ErrorKind::Io, file,
+                   "cannot " + action + " '" + file.string() + "': " + std::strerror(errnoValue));
+}
+
+} // namespace dorvak::dbf

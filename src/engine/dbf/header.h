@@ -1,0 +1,83 @@
+#pragma once
+// header.h: parsing the fixed header and the field descriptors of a DBF file.
+//
+// The parser takes the header bytes as they are and checks everything against
+// the file size before a record is read: a header that cannot be trusted becomes
+// a DbfError naming the file, never a read past the end. dBase II files (type
+// 0x02 with the old 8-byte header) are read through the same structure.
+
+#include "dbf/field.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace dorvak::dbf {
+
+/// How the header, descriptors and memo pointers are laid out.
+enum class Layout {
+    DBase2,       // 8-byte header, 16-byte descriptors, no memo
+    DBase3,       // 0x03, 0x83, FoxBASE: .dbt memo with 0x1A terminators
+    DBase4,       // 0x8B, 0xCB, 0x43, 0x63: .dbt memo with block headers
+    FoxPro2,      // 0xF5, 0xFB: .fpt memo, 10-digit memo pointers
+    VisualFoxPro, // 0x30, 0x31, 0x32: backlink, _NullFlags, 4-byte memo pointers
+};
+
+/// File type bytes at offset 0.
+namespace FileTypeByte {
+static constexpr uint8_t FoxBase = 0x02;
+static constexpr uint8_t DBase3 = 0x03;
+static constexpr uint8_t VisualFoxPro = 0x30;
+static constexpr uint8_t VisualFoxProAutoinc = 0x31;
+static constexpr uint8_t VisualFoxProVarchar = 0x32;
+static constexpr uint8_t DBase4SqlTable = 0x43;
+static constexpr uint8_t DBase4SqlSystem = 0x63;
+static constexpr uint8_t DBase3Memo = 0x83;
+static constexpr uint8_t DBase4Memo = 0x8B;
+static constexpr uint8_t DBase4SqlTableMemo = 0xCB;
+static constexpr uint8_t FoxPro2Memo = 0xF5;
+static constexpr uint8_t FoxBase2 = 0xFB;
+} // namespace FileTypeByte
+
+/// Table flags at offset 28.
+namespace TableFlag {
+static constexpr uint8_t StructuralIndex = 0x01;
+static constexpr uint8_t HasMemo = 0x02;
+static constexpr uint8_t Database = 0x04;
+} // namespace TableFlag
+
+static constexpr size_t VfpBacklinkSize = 263;
+
+struct Header {
+    uint8_t fileType = 0;
+    Layout layout = Layout::DBase3;
+    int lastUpdateYear = 0; // full year
+    int lastUpdateMonth = 0;
+    int lastUpdateDay = 0;
+    uint32_t recordCount = 0;  // as the header says
+    uint32_t headerLength = 0; // file offset of record 1
+    uint32_t recordLength = 0; // bytes, including the deletion flag
+    uint8_t tableFlags = 0;
+    uint8_t codePageMark = 0;
+    std::vector<Field> fields; // every descriptor in order, _NullFlags included
+    int nullFlagsField = -1;   // index of _NullFlags in fields, -1 when none
+    uint32_t terminatorOffset = 0; // offset of the 0x0D after the descriptors
+    std::string backlink;      // VFP only: the database container path, bytes as stored
+
+    /// The memo file the table needs: none, .dbt or .fpt, by file type and fields.
+    enum class MemoKind { None, Dbt, Fpt };
+    MemoKind memoKind = MemoKind::None;
+
+    bool isVisualFoxPro() const { return layout == Layout::VisualFoxPro; }
+};
+
+/// Parses the header of a file of `fileSize` bytes whose first bytes are `bytes`
+/// (at least min(fileSize, 64 KiB + 32) of them). Throws DbfError naming `file`.
+Header parseHeader(std::span<const uint8_t> bytes, uint64_t fileSize, const std::filesystem::path& file);
+
+/// The year byte convention of a file type: VFP writes year mod 100, the rest year - 1900.
+uint8_t headerYearByte(uint8_t fileType, int year);
+
+} // namespace dorvak::dbf

@@ -1,0 +1,59 @@
+#pragma once
+// mapped_file.h: a file read through a memory map and written with pwrite.
+//
+// The map is shared, so what a write puts inside the mapped range is visible to
+// reads at once; a read beyond the mapped size (the file grew) maps the file anew.
+// Offsets are 64-bit throughout. Every read is checked against the file size.
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <span>
+
+namespace dorvak::dbf {
+
+class MappedFile {
+public:
+    enum class Mode { ReadOnly, ReadWrite, Create };
+
+    /// Opens (or with Create, creates or truncates) the file; throws DbfError(Io).
+    MappedFile(const std::filesystem::path& path, Mode mode);
+    ~MappedFile();
+    MappedFile(const MappedFile&) = delete;
+    MappedFile& operator=(const MappedFile&) = delete;
+
+    const std::filesystem::path& path() const { return m_path; }
+    bool writable() const { return m_mode != Mode::ReadOnly; }
+
+    /// The size as this object last saw it (refreshSize() asks the file system).
+    uint64_t size() const { return m_size; }
+    uint64_t refreshSize();
+
+    /// Bytes at [offset, offset + length) or an empty span when any of them lies
+    /// past the end of the file. The span stays valid until the next remap.
+    std::span<const uint8_t> bytes(uint64_t offset, size_t length);
+    /// As bytes(), but returns what exists when the range runs past the end.
+    std::span<const uint8_t> bytesUpTo(uint64_t offset, size_t length);
+
+    /// Copies [offset, offset + length) into dest; returns the bytes copied (short at the end).
+    size_t read(uint64_t offset, void* dest, size_t length);
+
+    /// Writes at offset, growing the file when needed; throws DbfError(Io or ReadOnly).
+    void write(uint64_t offset, const void* data, size_t length);
+    void truncate(uint64_t newSize);
+    void sync();
+
+    int fd() const { return m_fd; }
+
+private:
+    void remap();
+
+    std::filesystem::path m_path;
+    Mode m_mode;
+    int m_fd = -1;
+    uint64_t m_size = 0;
+    const uint8_t* m_map = nullptr;
+    uint64_t m_mapSize = 0;
+};
+
+} // namespace dorvak::dbf

@@ -1,0 +1,167 @@
+#pragma once
+// table.h: one open DBF table: records, typed values, appends and edits.
+//
+// Records are read through a shared memory map of the table file; writes go
+// through pwrite, so a reader sees them at once. Opening is tolerant by default:
+// a table whose header promises more records than the file holds, or that has
+// stray bytes after its data, is read as far as it is sound and the conditions
+// are listed in problems(). With OpenOptions::strict the same conditions raise
+// the DbfError that table opening turns into a repair offer.
+//
+// Record numbers are 1-based and physical: deleted records are included.
+
+#include "dbf/dbf_error.h"
+#include "dbf/header.h"
+#include "dbf/mapped_file.h"
+#include "dbf/memo_file.h"
+#include "dbf/value.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace dorvak::codepage {
+class Codec;
+}
+
+namespace dorvak::dbf {
+
+struct OpenOptions {
+    bool writable = false;
+    /// Raise DbfError for damage instead of reading around it: header count larger
+    /// than the data, bytes after the end marker, a missing memo file, a backlink
+    /// whose database container is gone.
+    bool strict = false;
+    /// Read text in this code page instead of the header's (0: the header's, or
+    /// the system ANSI code page when the header names none).
+    int codePage = 0;
+};
+
+/// A condition met while opening that did not stop the table from being read.
+struct Problem {
+    ErrorKind kind;
+    std::string message;
+};
+
+/// One field of a table to be created.
+struct FieldSpec {
+    std::string name;
+    char type = 'C';
+    int width = 0;         // 0: the type's fixed width
+    int decimals = 0;
+    bool nullable = false;
+    bool binary = false;   // NOCPTRANS (C, M, V, Q, W)
+    bool autoinc = false;  // I only
+    int32_t autoincNext = 1;
+    uint8_t autoincStep = 1;
+};
+
+struct TableDefinition {
+    Layout layout = Layout::VisualFoxPro; // VisualFoxPro, DBase3 or FoxPro2
+    int codePage = 0;                     // number; 0 leaves the mark 0x00
+    std::vector<FieldSpec> fields;
+    uint32_t memoBlockSize = MemoFile::DefaultFptBlockSize; // FPT
+};
+
+class Table {
+public:
+    /// Opens a table; throws DbfError naming the file.
+    static std::unique_ptr<Table> open(const std::filesystem::path& path, const OpenOptions& options = {});
+    /// Creates a table (and its memo file when a field needs one), replacing files
+    /// of the same name, and opens it for writing.
+    static std::unique_ptr<Table> create(const std::filesystem::path& path, const TableDefinition& definition);
+
+    ~Table();
+    Table(const Table&) = delete;
+    Table& operator=(const Table&) = delete;
+
+    const std::filesystem::path& path() const { return m_file.path(); }
+    const Header& header() const { return m_header; }
+    Layout layout() const { return m_header.layout; }
+    bool writable() const { return m_file.writable(); }
+    const std::vector<Problem>& problems() const { return m_problems; }
+
+    /// The code page texts are decoded in.
+    int codePage() const;
+    const codepage::Codec& codec() const { return *m_codec; }
+
+    /// Every descriptor, _NullFlags included; user fields are those with !isSystem().
+    const std::vector<Field>& fields() const { return m_header.fields; }
+    /// Index into fields() of a field by name, any letter case; -1 when absent.
+    int fieldIndex(std::string_view name) const;
+    /// Indexes of the fields a user sees, in order (system fields left out).
+    const std::vector<int>& userFields() const { return m_userFields; }
+
+    /// Records that can be read: the header's count, cut to the records the file holds.
+    uint32_t recordCount() const { return m_recordCount; }
+    /// Reads the header again (another handle may have appended).
+    void refresh();
+
+    /// The memo file, or nullptr when the table has none or it is missing.
+    MemoFile* memoFile() { return m_memo.get(); }
+    bool memoMissing() const { return m_memoMissing; }
+
+    // Reading. Every accessor throws DbfError(BadArgument) for a record or field out of range.
+    bool isDeleted(uint32_t recNo) const;
+    std::span<const uint8_t> rawRecord(uint32_t recNo) const;
+    std::span<const uint8_t> rawField(uint32_t recNo, int fieldIdx) const;
+    bool isNull(uint32_t recNo, int fieldIdx) const;
+    /// Reads one value into `out`, reusing its buffer.
+    void read(uint32_t recNo, int fieldIdx, Value& out) const;
+    Value value(uint32_t recNo, int fieldIdx) const;
+    /// The stored bytes of a memo field's memo (empty when none or unreadable).
+    std::string memoBytes(uint32_t recNo, int fieldIdx) const;
+
+    // Writing; a table opened read-only throws DbfError(ReadOnly).
+    void setValue(uint32_t recNo, int fieldIdx, const Value& value);
+    /// Writes the field's bytes as given (width must match); the null bit is cleared.
+    void setRawField(uint32_t recNo, int fieldIdx, std::span<const uint8_t> bytes);
+    void setDeleted(uint32_t recNo, bool deleted);
+    /// Appends a blank record: auto-increment fields get the next value, the header
+    /// count, date and end marker are updated. Returns the new record's number.
+    uint32_t appendRecord();
+    /// Appends `count` blank records at once (auto-increment handled per record).
+    uint32_t appendRecords(uint32_t count);
+    /// Sets the next value an auto-increment field hands out.
+    void setAutoincNext(int fieldIdx, int32_t next);
+    /// Puts the header's last-update date and record count on disk and syncs.
+    void flush();
+
+    /// Bytes of a blank record for this table (deletion flag blank).
+    std::string blankRecord() const;
+
+private:
+    Table(const std::filesystem::path& path, MappedFile::Mode mode);
+    void load(const OpenOptions& options);
+    void openMemo(const OpenOptions& options);
+    void openMemoFile(const std::filesystem::path& memoPath, MemoFile::Format format, const OpenOptions& options);
+    const uint8_t* recordPtr(uint32_t recNo) const;
+    void checkField(int fieldIdx) const;
+    void checkWritable() const;
+    bool nullFlagBit(const uint8_t* record, int bit) const;
+    void setNullFlagBit(uint32_t recNo, int bit, bool on);
+    uint32_t readMemoPointer(const uint8_t* fieldBytes, const Field& field) const;
+    std::string memoPointerBytes(uint32_t block, const Field& field) const;
+    void encodeValue(uint32_t recNo, int fieldIdx, const Value& value, std::string& out);
+    void writeHeaderCountAndDate();
+
+    mutable MappedFile m_file;
+    Header m_header;
+    std::vector<int> m_userFields;
+    std::vector<Problem> m_problems;
+    uint32_t m_recordCount = 0;
+    const codepage::Codec* m_codec = nullptr;
+    std::unique_ptr<MemoFile> m_memo;
+    bool m_memoMissing = false;
+    bool m_headerDirty = false;
+};
+
+/// The file type byte a definition gets: 0x30/0x31/0x32, 0x03/0x83, 0x03/0xF5.
+uint8_t fileTypeFor(const TableDefinition& definition);
+
+} // namespace dorvak::dbf

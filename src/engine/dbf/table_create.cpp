@@ -1,0 +1,221 @@
+// table_create.cpp: writing a new, empty table and its memo file.
+//
+// The header is built in memory and written in one piece, followed by the end
+// marker. Visual FoxPro tables get the _NullFlags field when a field accepts NULL
+// or is a varchar, and the 263-byte backlink area; dBase III and FoxPro 2 tables
+// get neither.
+
+#include "dbf/table.h"
+
+#include "codepage/code_page_table.h"
+#include "dbf/companion_files.h"
+
+#include <cctype>
+#include <cstring>
+#include <ctime>
+#include <system_error>
+
+namespace dorvak::dbf {
+
+namespace {
+
+bool needsMemo(char type) { return type == 'M' || type == 'G' || type == 'P' || type == 'W'; }
+
+[[noreturn]] void badDefinition(const std::filesystem::path& path, const std::string& why)
+{
+    throw DbfError(ErrorKind::BadArgument, path, "cannot create '" + displayName(path) + "': " + why);
+}
+
+// The checked field list: widths filled in, types allowed for the layout.
+std::vector<FieldSpec> checkedFields(const std::filesystem::path& path, const TableDefinition& definition)
+{
+    const bool vfp = definition.layout == Layout::VisualFoxPro;
+    if (definition.layout != Layout::VisualFoxPro && definition.layout != Layout::DBase3 &&
+        definition.layout != Layout::FoxPro2)
+        badDefinition(path, "only Visual FoxPro, FoxPro 2 and dBase III tables can be created");
+    if (definition.fields.empty())
+        badDefinition(path, "a table needs at least one field");
+    if (definition.fields.size() > 254)
+        badDefinition(path, "a table has at most 254 fields");
+
+    std::string allowed = vfp ? "CNFDTLMGPIBYVQW" : definition.layout == Layout::FoxPro2 ? "CNFDLMGP" : "CNFDLM";
+    std::vector<FieldSpec> fields = definition.fields;
+    for (size_t idx = 0; idx < fields.size(); ++idx) {
+        FieldSpec& spec = fields[idx];
+        const std::string what = "field '" + spec.name + "'";
+        if (spec.name.empty() || spec.name.size() > MaxFieldNameLength)
+            badDefinition(path, what + ": a name has 1 to 10 characters");
+        if (std::isdigit(static_cast<unsigned char>(spec.name[0])))
+            badDefinition(path, what + ": a name cannot start with a digit");
+        for (char c : spec.name) {
+            if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_')
+                badDefinition(path, what + ": a name holds only letters, digits and '_'");
+        }
+        for (size_t other = 0; other < idx; ++other) {
+            if (sameFieldName(fields[other].name, spec.name))
+                badDefinition(path, what + " appears twice");
+        }
+        spec.type = static_cast<char>(std::toupper(static_cast<unsigned char>(spec.type)));
+        if (allowed.find(spec.type) == std::string::npos)
+            badDefinition(path, what + ": type '" + std::string(1, spec.type) + "' is not available in this table type");
+        int fixed = fixedWidthVfp(spec.type);
+        if (needsMemo(spec.type) && !vfp)
+            fixed = 10;
+        if (fixed) {
+            spec.width = fixed;
+            if (spec.type != 'B')
+                spec.decimals = 0;
+        } else {
+            const int maxWidth = spec.type == 'N' || spec.type == 'F' ? 20 : 254;
+            if (spec.width < 1 || spec.width > maxWidth)
+                badDefinition(path, what + ": the width must be 1 to " + std::to_string(maxWidth));
+            if (spec.type != 'N' && spec.type != 'F')
+                spec.decimals = 0;
+        }
+        if (spec.decimals < 0 || spec.decimals > 18 ||
+            ((spec.type == 'N' || spec.type == 'F') && spec.decimals > 0 && spec.decimals > spec.width - 2))
+            badDefinition(path, what + ": " + std::to_string(spec.decimals) + " decimals do not fit");
+        if (!vfp && (spec.nullable || spec.autoinc || spec.binary))
+            badDefinition(path, what + ": NULL, auto-increment and binary fields need a Visual FoxPro table");
+        if (spec.autoinc && spec.type != 'I')
+            badDefinition(path, what + ": only Integer fields can auto-increment");
+    }
+    return fields;
+}
+
+void putLe16(uint8_t* p, uint32_t v)
+{
+    p[0] = static_cast<uint8_t>(v);
+    p[1] = static_cast<uint8_t>(v >> 8);
+}
+
+void removeIfExists(const std::optional<std::filesystem::path>& path)
+{
+    std::error_code ec;
+    if (path)
+        std::filesystem::remove(*path, ec);
+}
+
+} // namespace
+
+uint8_t fileTypeFor(const TableDefinition& definition)
+{
+    bool memo = false, varying = false, autoinc = false;
+    for (const FieldSpec& spec : definition.fields) {
+        const char type = static_cast<char>(std::toupper(static_cast<unsigned char>(spec.type)));
+        memo = memo || needsMemo(type);
+        varying = varying || type == 'V' || type == 'Q' || type == 'W';
+        autoinc = autoinc || spec.autoinc;
+    }
+    switch (definition.layout) {
+    case Layout::VisualFoxPro:
+        return varying ? FileTypeByte::VisualFoxProVarchar
+               : autoinc ? FileTypeByte::VisualFoxProAutoinc
+                         : FileTypeByte::VisualFoxPro;
+    case Layout::FoxPro2:
+        return memo ? FileTypeByte::FoxPro2Memo : FileTypeByte::DBase3;
+    default:
+        return memo ? FileTypeByte::DBase3Memo : FileTypeByte::DBase3;
+    }
+}
+
+std::unique_ptr<Table> Table::create(const std::filesystem::path& path, const TableDefinition& definition)
+{
+    const std::vector<FieldSpec> fields = checkedFields(path, definition);
+    const bool vfp = definition.layout == Layout::VisualFoxPro;
+    bool memo = false;
+    int nullBits = 0;
+    for (const FieldSpec& spec : fields) {
+        memo = memo || needsMemo(spec.type);
+        if (vfp)
+            nullBits += (spec.type == 'V' || spec.type == 'Q') + spec.nullable;
+    }
+    const size_t descriptorCount = fields.size() + (nullBits > 0 ? 1 : 0);
+    const size_t headerLength = 32 + 32 * descriptorCount + 1 + (vfp ? VfpBacklinkSize : 0);
+    size_t recordLength = 1;
+    for (const FieldSpec& spec : fields)
+        recordLength += static_cast<size_t>(spec.width);
+    const int nullFlagsWidth = (nullBits + 7) / 8;
+    recordLength += static_cast<size_t>(nullFlagsWidth);
+    if (recordLength > 65500)
+        badDefinition(path, "the record would be " + std::to_string(recordLength) + " bytes long");
+
+    std::vector<uint8_t> header(headerLength + 1, 0);
+    const uint8_t fileType = fileTypeFor(definition);
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    header[0] = fileType;
+    header[1] = headerYearByte(fileType, local.tm_year + 1900);
+    header[2] = static_cast<uint8_t>(local.tm_mon + 1);
+    header[3] = static_cast<uint8_t>(local.tm_mday);
+    putLe16(header.data() + 8, static_cast<uint32_t>(headerLength));
+    putLe16(header.data() + 10, static_cast<uint32_t>(recordLength));
+    header[28] = vfp && memo ? TableFlag::HasMemo : 0;
+    header[29] = definition.codePage ? codepage::markFromNumber(definition.codePage) : 0;
+
+    uint32_t offset = 1;
+    size_t slot = 32;
+    auto descriptor = [&](const std::string& name, char type, int width, int decimals, uint8_t flags, int32_t next,
+                          uint8_t step) {
+        uint8_t* d = header.data() + slot;
+        std::memcpy(d, name.data(), std::min<size_t>(name.size(), 10));
+        for (size_t idx = 0; idx < std::min<size_t>(name.size(), 10); ++idx)
+            d[idx] = static_cast<uint8_t>(std::toupper(d[idx]));
+        d[11] = static_cast<uint8_t>(type);
+        if (definition.layout != Layout::DBase3) {
+            d[12] = static_cast<uint8_t>(offset);
+            d[13] = static_cast<uint8_t>(offset >> 8);
+        }
+        d[16] = static_cast<uint8_t>(width);
+        d[17] = static_cast<uint8_t>(decimals);
+        if (vfp) {
+            d[18] = flags;
+            std::memcpy(d + 19, &next, 4);
+            d[23] = step;
+        }
+        offset += static_cast<uint32_t>(width);
+        slot += 32;
+    };
+    for (const FieldSpec& spec : fields) {
+        uint8_t flags = 0;
+        if (spec.nullable)
+            flags |= FieldFlag::Nullable;
+        if (spec.binary)
+            flags |= FieldFlag::Binary;
+        if (spec.autoinc)
+            flags |= FieldFlag::Autoinc | FieldFlag::Binary;
+        descriptor(spec.name, spec.type, spec.width, spec.decimals, flags, spec.autoinc ? spec.autoincNext : 0,
+                   spec.autoinc ? spec.autoincStep : 0);
+    }
+    if (nullBits > 0) {
+        // The system field keeps its mixed-case name; only user names are upper-cased.
+        const size_t at = slot;
+        descriptor(std::string(NullFlagsName), FieldType::NullFlags, nullFlagsWidth, 0,
+                   FieldFlag::System | FieldFlag::Binary, 0, 0);
+        std::memcpy(header.data() + at, NullFlagsName.data(), NullFlagsName.size());
+    }
+    header[slot] = 0x0D;
+    header[headerLength] = 0x1A;
+
+    const std::filesystem::path fpt = companionPath(path, ".fpt");
+    const std::filesystem::path dbt = companionPath(path, ".dbt");
+    removeIfExists(findCompanion(path, ".fpt"));
+    removeIfExists(findCompanion(path, ".dbt"));
+    {
+        MappedFile file(path, MappedFile::Mode::Create);
+        file.write(0, header.data(), header.size());
+    }
+    if (memo) {
+        if (definition.layout == Layout::DBase3)
+            MemoFile::create(dbt, MemoFile::Format::DbtIII);
+        else
+            MemoFile::create(fpt, MemoFile::Format::Fpt, definition.memoBlockSize);
+    }
+    OpenOptions options;
+    options.writable = true;
+    options.codePage = definition.codePage;
+    return open(path, options);
+}
+
+} // namespace dorvak::dbf

@@ -1,0 +1,135 @@
+// backup.cpp: the ".bak" copy of a table kept before a repair or rewrite.
+//
+// The copy is made with copy_file_range where the kernel offers it and with a
+// plain read/write loop otherwise. A table whose own name already ends in ".bak"
+// is its own backup name, so nothing is copied over it.
+
+#include "ops/backup.h"
+
+#include "dbf/dbf_error.h"
+
+#include <cerrno>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace dorvak::ops {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr size_t CopyBufferSize = 1 << 20;
+
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : m_fd(fd) {}
+    ~Descriptor()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return m_fd; }
+
+private:
+    int m_fd;
+};
+
+void writeAll(int fd, const char* data, size_t size, const fs::path& target)
+{
+    while (size > 0) {
+        ssize_t put = ::write(fd, data, size);
+        if (put < 0) {
+            if (errno == EINTR)
+                continue;
+            dbf::throwIoError(target, "write", errno);
+        }
+        data += put;
+        size -= static_cast<size_t>(put);
+    }
+}
+
+/// Copies the rest of `in` to `out` through a buffer.
+void copyByReading(int in, int out, const fs::path& source, const fs::path& target)
+{
+    std::vector<char> buffer(CopyBufferSize);
+    while (true) {
+        ssize_t got = ::read(in, buffer.data(), buffer.size());
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            dbf::throwIoError(source, "read", errno);
+        }
+        if (got == 0)
+            return;
+        writeAll(out, buffer.data(), static_cast<size_t>(got), target);
+    }
+}
+
+/// Copies `in` to `out` in the kernel; false when the kernel cannot do it for
+/// these files before any byte was copied.
+bool copyInKernel(int in, int out, const fs::path& source, const fs::path& target)
+{
+    bool copiedAny = false;
+    while (true) {
+        ssize_t copied = ::copy_file_range(in, nullptr, out, nullptr, CopyBufferSize * 16, 0);
+        if (copied < 0) {
+            if (errno == EINTR)
+                continue;
+            bool unsupported = errno == EXDEV || errno == ENOSYS || errno == EINVAL || errno == EOPNOTSUPP;
+            if (unsupported && !copiedAny)
+                return false;
+            if (errno == EISDIR || errno == EIO)
+                dbf::throwIoError(source, "read", errno);
+            dbf::throwIoError(target, "write", errno);
+        }
+        if (copied == 0)
+            return true;
+        copiedAny = true;
+    }
+}
+
+} // namespace
+
+fs::path backupPath(const fs::path& table)
+{
+    fs::path result = table;
+    result.replace_extension(".bak");
+    return result;
+}
+
+void makeBackupCopy(const fs::path& table, bool createBackups)
+{
+    if (!createBackups)
+        return;
+
+    Descriptor in(::open(table.c_str(), O_RDONLY | O_CLOEXEC));
+    if (in.get() < 0)
+        dbf::throwIoError(table, "open", errno);
+    struct stat source {};
+    if (::fstat(in.get(), &source) != 0)
+        dbf::throwIoError(table, "read", errno);
+    if (S_ISDIR(source.st_mode))
+        dbf::throwIoError(table, "read", EISDIR);
+
+    const fs::path target = backupPath(table);
+    Descriptor out(::open(target.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, source.st_mode & 0777));
+    if (out.get() < 0)
+        dbf::throwIoError(target, "create", errno);
+    struct stat existing {};
+    if (::fstat(out.get(), &existing) != 0)
+        dbf::throwIoError(target, "write", errno);
+    if (existing.st_dev == source.st_dev && existing.st_ino == source.st_ino)
+        return; // the table is its own backup name
+    if (::ftruncate(out.get(), 0) != 0)
+        dbf::throwIoError(target, "write", errno);
+
+    if (!copyInKernel(in.get(), out.get(), table, target))
+        copyByReading(in.get(), out.get(), table, target);
+}
+
+} // namespace dorvak::ops

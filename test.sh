@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Builds what is missing, then runs every test suite; exits 0 only when all passed.
+set -u
+. "$(dirname "$0")/scripts/setup.sh"
+# Independent DBF readers used by the cross-check tests.
+DORVAK_TEST_PACKAGES="python3 python3-dbf python3-dbfread"
+dorvak_install_packages $DORVAK_BUILD_PACKAGES $DORVAK_TEST_PACKAGES || { echo "test.sh: installing packages failed" >&2; exit 1; }
+dorvak_build || { echo "test.sh: build failed" >&2; exit 1; }
+cd "$DORVAK_BUILD" && ctest --output-on-failure -j "$(nproc)" "$@"
