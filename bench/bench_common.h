@@ -12,7 +12,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -114,8 +113,15 @@ struct ScanResult {
     uint64_t live = 0;
     uint64_t fieldValues = 0;    // values decoded
     int64_t amountCentsLive = 0; // SUM(AMOUNT) over live records, in cents
-    uint64_t fold = 0;           // every decoded value folded in, so nothing can be skipped
+    uint64_t fold = 0;           // text lengths, integers and days of every value, added up
 };
+
+/// A number with at most two decimals as whole cents, rounded to nearest.
+inline int64_t toCents(double number)
+{
+    const double scaled = number * 100.0;
+    return static_cast<int64_t>(scaled < 0 ? scaled - 0.5 : scaled + 0.5);
+}
 
 /// Decodes every user field of every record with Table::read, one reused Value
 /// per column. amountField is the index of AMOUNT in fields(), -1 to skip the sum.
@@ -136,17 +142,16 @@ inline ScanResult fullScan(const dbf::Table& table, int amountField)
         for (size_t column = 0; column < fields.size(); ++column) {
             dbf::Value& value = values[column];
             table.read(recNo, fields[column], value);
-            uint64_t bits = 0;
-            std::memcpy(&bits, &value.number, sizeof bits);
-            result.fold += static_cast<uint64_t>(value.integer) ^ bits ^ value.bytes.size() ^
-                           static_cast<uint64_t>(value.julianDay) ^ static_cast<uint64_t>(value.logical) ^
-                           static_cast<uint64_t>(value.kind);
+            // Cheap on purpose: the calls cannot be left out anyway (the engine is
+            // another library), this only ties every value to the printed result.
+            result.fold += value.bytes.size() + static_cast<uint64_t>(value.integer) +
+                           static_cast<uint64_t>(value.julianDay);
         }
         result.fieldValues += fields.size();
         if (!deleted) {
             ++result.live;
             if (amountColumn < fields.size())
-                result.amountCentsLive += std::llround(values[amountColumn].toDouble() * 100.0);
+                result.amountCentsLive += toCents(values[amountColumn].toDouble());
         }
     }
     result.records = count;

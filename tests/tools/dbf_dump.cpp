@@ -7,7 +7,7 @@
 // as "YYYY-MM-DD", datetimes as "YYYY-MM-DD HH:MM:SS.mmm", texts as stored
 // (trailing blanks kept), binary data as "hex:..." .
 
-#include "dbf/table.h"
+#include "engine/dbf/table.h"
 
 #include <cinttypes>
 #include <cstdio>

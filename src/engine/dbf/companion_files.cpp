@@ -1,6 +1,6 @@
 // companion_files.cpp: case-insensitive lookup of memo, index and container files.
 
-#include "dbf/companion_files.h"
+#include "engine/dbf/companion_files.h"
 
 #include <cctype>
 #include <system_error>

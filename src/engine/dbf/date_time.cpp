@@ -1,6 +1,6 @@
 // date_time.cpp: Julian day numbers and civil dates, proleptic Gregorian.
 
-#include "dbf/date_time.h"
+#include "engine/dbf/date_time.h"
 
 #include <cstdio>
 

@@ -1,6 +1,6 @@
 // dbf_error.cpp: the storage layer's error type and its message helpers.
 
-#include "dbf/dbf_error.h"
+#include "engine/dbf/dbf_error.h"
 
 #include <cstring>
 

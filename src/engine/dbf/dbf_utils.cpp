@@ -6,16 +6,16 @@
 // deleted-record scan streams the records through one buffer, so its memory does
 // not grow with the size of the table.
 
-#include "dbf/dbf_utils.h"
+#include "engine/dbf/dbf_utils.h"
 
-#include "codepage/code_page_table.h"
-#include "codepage/codec.h"
-#include "codepage/system_code_page.h"
-#include "dbf/companion_files.h"
-#include "dbf/dbf_error.h"
-#include "dbf/header.h"
-#include "ops/alter_column.h"
-#include "ops/backup.h"
+#include "engine/codepage/code_page_table.h"
+#include "engine/codepage/codec.h"
+#include "engine/codepage/system_code_page.h"
+#include "engine/dbf/companion_files.h"
+#include "engine/dbf/dbf_error.h"
+#include "engine/dbf/header.h"
+#include "engine/ops/alter_column.h"
+#include "engine/ops/backup.h"
 
 #include <algorithm>
 #include <array>
@@ -374,8 +374,13 @@ bool HasMemo(const fs::path& file)
 {
     OpenFile f(file, O_RDONLY);
     uint8_t type = f.byteAt(TypeOffset);
+    // The type byte itself says "with memo" for dBase III, dBase IV and FoxPro 2
+    // tables, whose table flags stay 0; only Visual FoxPro keeps it in the flags.
+    if (type == FileTypeByte::DBase3Memo || type == FileTypeByte::DBase4Memo ||
+        type == FileTypeByte::DBase4SqlTableMemo || type == FileTypeByte::FoxPro2Memo)
+        return true;
     if (IsDBaseType(FileTypeNameOf(type)))
-        return type == FileTypeByte::DBase3Memo;
+        return false;
     return isMemoTableFlags(f.byteAt(FlagsOffset));
 }
 
@@ -633,7 +638,8 @@ void RemoveMemoFields(const fs::path& file, bool createBackups)
 void ClearMemoFlag(const fs::path& file)
 {
     OpenFile f(file, O_RDWR);
-    if (IsDBaseType(FileTypeNameOf(f.byteAt(TypeOffset))))
+    const uint8_t type = f.byteAt(TypeOffset);
+    if (IsDBaseType(FileTypeNameOf(type)) || type == FileTypeByte::FoxPro2Memo)
         f.writeByte(TypeOffset, FileTypeByte::DBase3);
     else if (isMemoTableFlags(f.byteAt(FlagsOffset)))
         f.writeByte(FlagsOffset, 0);

@@ -1,8 +1,8 @@
 // field.cpp: names and fixed widths of the field type letters.
 
-#include "dbf/field.h"
+#include "engine/dbf/field.h"
 
-#include "dbf/companion_files.h"
+#include "engine/dbf/companion_files.h"
 
 namespace dorvak::dbf {
 

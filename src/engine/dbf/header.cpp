@@ -6,9 +6,9 @@
 // fields are summed from the widths: the displacement bytes of the descriptors
 // are junk in many files.
 
-#include "dbf/header.h"
+#include "engine/dbf/header.h"
 
-#include "dbf/dbf_error.h"
+#include "engine/dbf/dbf_error.h"
 
 #include <ctime>
 #include <string>

@@ -6,7 +6,7 @@
 // a DbfError naming the file, never a read past the end. dBase II files (type
 // 0x02 with the old 8-byte header) are read through the same structure.
 
-#include "dbf/field.h"
+#include "engine/dbf/field.h"
 
 #include <cstdint>
 #include <filesystem>

@@ -1,8 +1,8 @@
 // mapped_file.cpp: memory-mapped reads and pwrite writes with 64-bit offsets.
 
-#include "dbf/mapped_file.h"
+#include "engine/dbf/mapped_file.h"
 
-#include "dbf/dbf_error.h"
+#include "engine/dbf/dbf_error.h"
 
 #include <cerrno>
 #include <cstring>

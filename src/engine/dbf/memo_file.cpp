@@ -1,8 +1,8 @@
 // memo_file.cpp: reading and appending memos in .fpt and both .dbt forms.
 
-#include "dbf/memo_file.h"
+#include "engine/dbf/memo_file.h"
 
-#include "dbf/dbf_error.h"
+#include "engine/dbf/dbf_error.h"
 
 #include <algorithm>
 #include <cstring>

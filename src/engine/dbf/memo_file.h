@@ -8,7 +8,7 @@
 // free block, never at the file size, since real files leave the last block
 // unpadded. A block number past the end of the file reads as an empty memo.
 
-#include "dbf/mapped_file.h"
+#include "engine/dbf/mapped_file.h"
 
 #include <cstdint>
 #include <filesystem>

@@ -5,11 +5,11 @@
 // strtod only for the rare long or odd text, since a full scan decodes tens of
 // millions of numeric fields.
 
-#include "dbf/table.h"
+#include "engine/dbf/table.h"
 
-#include "codepage/code_page_table.h"
-#include "codepage/codec.h"
-#include "dbf/companion_files.h"
+#include "engine/codepage/code_page_table.h"
+#include "engine/codepage/codec.h"
+#include "engine/dbf/companion_files.h"
 
 #include <algorithm>
 #include <cinttypes>

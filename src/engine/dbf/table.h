@@ -10,11 +10,11 @@
 //
 // Record numbers are 1-based and physical: deleted records are included.
 
-#include "dbf/dbf_error.h"
-#include "dbf/header.h"
-#include "dbf/mapped_file.h"
-#include "dbf/memo_file.h"
-#include "dbf/value.h"
+#include "engine/dbf/dbf_error.h"
+#include "engine/dbf/header.h"
+#include "engine/dbf/mapped_file.h"
+#include "engine/dbf/memo_file.h"
+#include "engine/dbf/value.h"
 
 #include <cstdint>
 #include <filesystem>

@@ -5,10 +5,10 @@
 // or is a varchar, and the 263-byte backlink area; dBase III and FoxPro 2 tables
 // get neither.
 
-#include "dbf/table.h"
+#include "engine/dbf/table.h"
 
-#include "codepage/code_page_table.h"
-#include "dbf/companion_files.h"
+#include "engine/codepage/code_page_table.h"
+#include "engine/dbf/companion_files.h"
 
 #include <cctype>
 #include <cstring>

@@ -1,6 +1,6 @@
 // value.cpp: constructors and text forms of field values.
 
-#include "dbf/value.h"
+#include "engine/dbf/value.h"
 
 #include <cinttypes>
 #include <cmath>

@@ -6,7 +6,7 @@
 // text buffer. Texts are UTF-8, decoded in the table's code page, and keep their
 // trailing blanks; binary data (G, P, W, Q fields and binary memos) stays bytes.
 
-#include "dbf/date_time.h"
+#include "engine/dbf/date_time.h"
 
 #include <cstdint>
 #include <string>

@@ -1,9 +1,9 @@
 // alter_column.cpp: rewriting a table with one field changed.
 
-#include "ops/alter_column.h"
+#include "engine/ops/alter_column.h"
 
-#include "codepage/code_page_table.h"
-#include "dbf/companion_files.h"
+#include "engine/codepage/code_page_table.h"
+#include "engine/dbf/companion_files.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -6,7 +6,7 @@
 // one, never a broken one. Values are carried over and converted to the new type;
 // a memo that cannot be read (its memo file is gone) becomes NULL.
 
-#include "dbf/table.h"
+#include "engine/dbf/table.h"
 
 #include <filesystem>
 #include <string_view>

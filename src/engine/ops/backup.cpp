@@ -4,9 +4,9 @@
 // plain read/write loop otherwise. A table whose own name already ends in ".bak"
 // is its own backup name, so nothing is copied over it.
 
-#include "ops/backup.h"
+#include "engine/ops/backup.h"
 
-#include "dbf/dbf_error.h"
+#include "engine/dbf/dbf_error.h"
 
 #include <cerrno>
 #include <vector>

@@ -2,9 +2,9 @@
 // far as it is sound, or refused with a message naming the file and the problem;
 // strict opening raises the errors that the repairs of table opening look for.
 
-#include "dbf/table.h"
+#include "engine/dbf/table.h"
 
-#include "engine/temp_dir.h"
+#include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
 

@@ -4,10 +4,10 @@
 // Every file is built in a fresh temporary folder; the real-world fixture is only
 // read in place and copied before it is changed.
 
-#include "codepage/system_code_page.h"
-#include "dbf/dbf_error.h"
-#include "dbf/dbf_utils.h"
-#include "ops/backup.h"
+#include "engine/codepage/system_code_page.h"
+#include "engine/dbf/dbf_error.h"
+#include "engine/dbf/dbf_utils.h"
+#include "engine/ops/backup.h"
 
 #include <gtest/gtest.h>
 
@@ -496,14 +496,16 @@ TEST_F(DbfUtilsTest, HasMemoAndClearMemoFlagFollowTheFileFamily)
     const Case cases[] = {
         {0x83, 0x00, true, 0x03, 0x00},  // dBase III with memo loses its memo type
         {0x03, 0x00, false, 0x03, 0x00},
-        {0x8B, 0x00, false, 0x03, 0x00}, // only 0x83 counts as memo among dBase types
+        {0x8B, 0x00, true, 0x03, 0x00},  // dBase IV with memo: the type byte says so
+        {0xCB, 0x00, true, 0x03, 0x00},
+        {0x43, 0x00, false, 0x03, 0x00}, // dBase IV SQL table without memo
         {0x30, 0x03, true, 0x30, 0x00},  // VFP memo + index flags
         {0x30, 0x02, true, 0x30, 0x00},
         {0x31, 0x06, true, 0x31, 0x00},
         {0x32, 0x07, true, 0x32, 0x00},
         {0x30, 0x0A, false, 0x30, 0x0A}, // not one of 2, 3, 6, 7
         {0x30, 0x01, false, 0x30, 0x01},
-        {0xF5, 0x00, false, 0xF5, 0x00},
+        {0xF5, 0x00, true, 0x03, 0x00},  // FoxPro 2 with memo keeps its flags at 0
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.type) + "/" + std::to_string(c.flags));

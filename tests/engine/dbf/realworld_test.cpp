@@ -1,7 +1,7 @@
 // realworld_test.cpp: tables written by other programs, read with the record
 // counts, field lists and values their own summaries record.
 
-#include "dbf/table.h"
+#include "engine/dbf/table.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // table_test.cpp: writing and reading back every field type, memo, NULL and
 // auto-increment, and the byte forms other programs leave in fields.
 
-#include "dbf/table.h"
+#include "engine/dbf/table.h"
 
-#include "engine/temp_dir.h"
+#include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
 

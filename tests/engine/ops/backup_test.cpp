@@ -1,8 +1,8 @@
 // backup_test.cpp: the ".bak" copy made before a table is repaired or rewritten:
 // its name, what is copied, when nothing happens, and the errors it raises.
 
-#include "dbf/dbf_error.h"
-#include "ops/backup.h"
+#include "engine/dbf/dbf_error.h"
+#include "engine/ops/backup.h"
 
 #include <gtest/gtest.h>
 
