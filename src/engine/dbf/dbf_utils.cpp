@@ -13,6 +13,7 @@
 #include "engine/codepage/system_code_page.h"
 #include "engine/dbf/companion_files.h"
 #include "engine/dbf/dbf_error.h"
+#include "engine/dbf/field.h"
 #include "engine/dbf/header.h"
 #include "engine/ops/alter_column.h"
 #include "engine/ops/backup.h"
@@ -472,24 +473,9 @@ std::string FileTypeNameOf(uint8_t fileTypeByte)
 
 std::string FieldTypeNameOf(char typeLetter, uint8_t fieldFlags)
 {
-    switch (typeLetter) {
-    case 'B': return "Double";
-    case 'C': return "Character";
-    case 'D': return "Date";
-    case 'F': return "Float";
-    case 'G': return "General";
-    case 'I': return fieldFlags == AutoincFieldFlags ? "Integer autoinc" : "Integer";
-    case 'L': return "Logical";
-    case 'M': return "Memo";
-    case 'N': return "Numeric";
-    case 'P': return "Picture";
-    case 'Q': return "Varbinary";
-    case 'T': return "DateTime";
-    case 'V': return "Varchar";
-    case 'W': return "Blob";
-    case 'Y': return "Currency";
-    default: return std::string(UnknownName);
-    }
+    if (typeLetter == FieldType::Integer && fieldFlags == AutoincFieldFlags)
+        return "Integer autoinc";
+    return std::string(fieldTypeName(typeLetter));
 }
 
 const std::vector<std::string>& TypeNameList()

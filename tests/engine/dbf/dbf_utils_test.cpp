@@ -9,6 +9,8 @@
 #include "engine/dbf/dbf_utils.h"
 #include "engine/ops/backup.h"
 
+#include "support/temp_dir.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -128,34 +130,15 @@ DbfImage dBaseTable(uint8_t fileType, std::vector<FieldDef> fields, std::vector<
 
 class DbfUtilsTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        std::string pattern = (fs::temp_directory_path() / "dorvak_dbf_utils_XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        m_dir = pattern;
-    }
-
-    void TearDown() override
-    {
-        std::error_code ignored;
-        fs::remove_all(m_dir, ignored);
-    }
-
     fs::path writeFile(const std::string& name, const std::string& bytes)
     {
-        fs::path file = m_dir / name;
-        std::ofstream out(file, std::ios::binary | std::ios::trunc);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        return file;
+        test::writeFile(m_dir / name, bytes);
+        return m_dir / name;
     }
 
     fs::path writeTable(const std::string& name, const DbfImage& image) { return writeFile(name, image.bytes()); }
 
-    static std::string contents(const fs::path& file)
-    {
-        std::ifstream in(file, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
+    static std::string contents(const fs::path& file) { return test::readFile(file); }
 
     static uint8_t byteAt(const fs::path& file, size_t offset)
     {
@@ -172,7 +155,8 @@ protected:
         return target;
     }
 
-    fs::path m_dir;
+    test::TempDir m_tempDir;
+    const fs::path& m_dir = m_tempDir.path();
 };
 
 const std::vector<FieldDef> TwoFields = {{"RN", 'N', 4}, {"NAME", 'C', 20}};

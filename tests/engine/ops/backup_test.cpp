@@ -4,6 +4,8 @@
 #include "engine/dbf/dbf_error.h"
 #include "engine/ops/backup.h"
 
+#include "support/temp_dir.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -20,32 +22,13 @@ namespace fs = std::filesystem;
 
 class BackupTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        std::string pattern = (fs::temp_directory_path() / "dorvak_backup_XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        m_dir = pattern;
-    }
-
-    void TearDown() override
-    {
-        std::error_code ignored;
-        fs::remove_all(m_dir, ignored);
-    }
-
     fs::path writeFile(const std::string& name, const std::string& bytes)
     {
-        fs::path file = m_dir / name;
-        std::ofstream out(file, std::ios::binary | std::ios::trunc);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        return file;
+        test::writeFile(m_dir / name, bytes);
+        return m_dir / name;
     }
 
-    static std::string contents(const fs::path& file)
-    {
-        std::ifstream in(file, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
+    static std::string contents(const fs::path& file) { return test::readFile(file); }
 
     std::set<std::string> folderListing() const
     {
@@ -55,7 +38,8 @@ protected:
         return names;
     }
 
-    fs::path m_dir;
+    test::TempDir m_tempDir;
+    const fs::path& m_dir = m_tempDir.path();
 };
 
 TEST(BackupPath, TheExtensionIsReplacedByBak)
