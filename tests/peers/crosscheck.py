@@ -29,6 +29,7 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import traceback
 from decimal import Decimal
 
 import dbf
@@ -301,20 +302,27 @@ class Rules:
     null_blind:   field positions whose NULLs the reader cannot see
     dump_nulls:   one side is the dump, which prints NULL and blank alike (null)
     names_nocase: the reader changes the letter case of field names
+    check_nullable: compare the nullable flag where the reader tells it
+
+    C texts are compared without trailing blanks, as both peers give them (exactly
+    padded only for our own reading of our own writing: single-byte code pages, so
+    characters and bytes count alike).
     """
 
     def __init__(self, strip=' ', exact_text=False, null_blind=(), dump_nulls=False, names_nocase=False,
-                 check_widths=True, check_nullable=False):
+                 check_nullable=False):
         self.strip = strip
         self.exact_text = exact_text
         self.null_blind = set(null_blind)
         self.dump_nulls = dump_nulls
         self.names_nocase = names_nocase
-        self.check_widths = check_widths
         self.check_nullable = check_nullable
 
 
 def numbers_equal(a, b):
+    """N and F are text that every reader parses on its own, B a double the dump
+    prints with 17 digits: equal to 12 significant digits. No absolute tolerance,
+    so 1e-300 is not taken for 0."""
     if isinstance(a, bool) or isinstance(b, bool):
         return False
     if a == b:
@@ -328,7 +336,7 @@ def numbers_equal(a, b):
 def cell_difference(field, column, ref, got, rules):
     """None when `got` reads the same as `ref`, else why not."""
     if isinstance(got, PeerError):
-        return 'the reader failed: %s' % got.message
+        return 'unreadable'
     if ref is NULL or got is NULL:
         if ref is got:
             return None
@@ -353,9 +361,12 @@ def cell_difference(field, column, ref, got, rules):
     if ftype in BINARY_TYPES:
         return None if (ref or b'') == (got or b'') else 'differs'
     if ftype in 'NFBIY':
+        # A blank N or F reads as None everywhere; I, B and Y have no blank form
+        # and read as 0 (python-dbf gives None only for a NULL, handled above).
         if ref is None or got is None:
             return None if ref is got else 'differs'
         if ftype == 'Y':
+            # Currency: exact, as Decimal in all three readers.
             return None if Decimal(str(ref)) == Decimal(str(got)) else 'differs'
         if ftype == 'I':
             return None if ref == got and not isinstance(got, bool) else 'differs'
@@ -368,8 +379,8 @@ def short(value):
     return text if len(text) <= 90 else text[:60] + '...' + text[-25:] + ' (%d long)' % len(value)
 
 
-def compare(reference, reading, rules):
-    """Differences of `reading` from `reference`, as lines."""
+def compare(reference, reading, rules, reader, reference_name):
+    """Differences of `reading` (by `reader`) from `reference`, as lines."""
     diffs = []
     if len(reference.fields) != len(reading.fields):
         diffs.append('%d fields, expected %d: %s' % (len(reading.fields), len(reference.fields),
@@ -381,7 +392,7 @@ def compare(reference, reading, rules):
             diffs.append('field %s: name %r' % (ref.name, got.name))
         if ref.type != got.type:
             diffs.append('field %s: type %r, expected %r' % (ref.name, got.type, ref.type))
-        if rules.check_widths and (ref.width, ref.decimals) != (got.width, got.decimals):
+        if (ref.width, ref.decimals) != (got.width, got.decimals):
             diffs.append('field %s: width/decimals %d/%d, expected %d/%d' % (ref.name, got.width, got.decimals,
                                                                             ref.width, ref.decimals))
         if rules.check_nullable and got.nullable is not None and ref.nullable != got.nullable:
@@ -406,8 +417,9 @@ def compare(reference, reading, rules):
         for column, (field, ref, got) in enumerate(zip(reference.fields, ref_values, got_values)):
             why = cell_difference(field, column, ref, got, rules)
             if why:
-                diffs.append('record %d, field %s: %s: %s, expected %s' % (recno, field.name, why, short(got),
-                                                                          short(ref)))
+                diffs.append('record %d, field %s: %s%s %s, %s %s'
+                             % (recno, field.name, '' if why == 'differs' else why + ': ', reader, short(got),
+                                reference_name, short(ref)))
     return diffs
 
 
@@ -444,6 +456,28 @@ SAMPLE_UNSUPPORTED = {
 }
 
 
+def read_peer(peer, path, encoding, flags, reference_fields):
+    """Reads a table with one peer; returns the reading and the peer's rules."""
+    if peer == 'dbfread':
+        reading = read_dbfread(path, encoding, flags)
+        # dbfread ignores _NullFlags: under a NULL it reads the stored bytes.
+        # Trailing NULs of C fields it drops along with the blanks.
+        return reading, dict(strip=' \0', null_blind=range(len(reference_fields)))
+    reading = read_python_dbf(path, encoding)
+    # python-dbf gives field names in lower case.
+    return reading, dict(null_blind=reading.null_blind, names_nocase=True)
+
+
+def guarded(tally, label, reader, check):
+    """Runs one check; a crash of the checker or a reader counts as a failure."""
+    try:
+        check()
+    except Exception as error:
+        where = traceback.extract_tb(error.__traceback__)[-1]
+        tally.report(label, reader, ['crashed: %s: %s (%s:%d)' % (type(error).__name__, error,
+                                                                  os.path.basename(where.filename), where.lineno)])
+
+
 def check_samples(write_samples, dump_tool, tally):
     with tempfile.TemporaryDirectory(prefix='dorvak-peers-') as folder:
         run = subprocess.run([write_samples, folder], stdout=subprocess.PIPE, stderr=subprocess.PIPE)
@@ -461,39 +495,44 @@ def check_samples(write_samples, dump_tool, tally):
             encoding = codec_for(table['code_page'])
             flags = [(recno, deleted) for recno, deleted, _ in reference.records]
 
-            # Our own reading of our own writing: texts padded exactly, NULL where
-            # NULL was written (the dump prints NULL and blank alike as null).
-            try:
-                dump = read_dump(dump_tool, path)
-                diffs = compare(reference, dump, Rules(exact_text=True, dump_nulls=True, check_nullable=True))
+            def check_dump():
+                # Our own reading of our own writing: C texts padded to the width,
+                # V texts as written, NULL where NULL was written (the dump prints
+                # NULL and blank alike as null), and a clean open.
+                try:
+                    dump = read_dump(dump_tool, path)
+                except Refused as why:
+                    tally.report(label, 'dbf_dump', [str(why)])
+                    return
+                diffs = []
                 if dump.problems:
-                    diffs.insert(0, 'problems on opening: %s' % dump.problems)
+                    diffs.append('problems on opening: %s' % dump.problems)
                 if dump.code_page != table['code_page']:
-                    diffs.insert(0, 'code page %d, written %d' % (dump.code_page, table['code_page']))
+                    diffs.append('code page %d, written %d' % (dump.code_page, table['code_page']))
                 if dump.header_records != dump.record_count:
-                    diffs.insert(0, 'header says %d records, the file holds %d' % (dump.header_records,
-                                                                                   dump.record_count))
+                    diffs.append('the header says %d records, the file holds %d' % (dump.header_records,
+                                                                                    dump.record_count))
+                diffs += compare(reference, dump, Rules(exact_text=True, dump_nulls=True, check_nullable=True),
+                                 'dbf_dump', 'written')
                 tally.report(label, 'dbf_dump', diffs)
-            except Refused as why:
-                tally.report(label, 'dbf_dump', [str(why)])
+
+            guarded(tally, label, 'dbf_dump', check_dump)
 
             for peer in ('dbfread', 'python-dbf'):
-                try:
-                    if peer == 'dbfread':
-                        reading = read_dbfread(path, encoding, flags)
-                        # dbfread ignores _NullFlags: it reads the bytes under a NULL.
-                        rules = Rules(strip=' \0', null_blind=range(len(reference.fields)))
-                    else:
-                        reading = read_python_dbf(path, encoding)
-                        rules = Rules(null_blind=reading.null_blind, names_nocase=True, check_nullable=True)
-                except Refused as why:
-                    known = SAMPLE_UNSUPPORTED.get((name, peer))
-                    if known:
-                        tally.skip(label, peer, '%s; it says: %s' % (known, why))
-                    else:
-                        tally.report(label, peer, ['refused the table: %s' % why])
-                    continue
-                tally.report(label, peer, compare(reference, reading, rules))
+                def check_peer():
+                    try:
+                        reading, rules = read_peer(peer, path, encoding, flags, reference.fields)
+                    except Refused as why:
+                        known = SAMPLE_UNSUPPORTED.get((name, peer))
+                        if known:
+                            tally.skip(label, peer, '%s; it says: %s' % (known, why))
+                        else:
+                            tally.report(label, peer, ['refused the table: %s' % why])
+                        return
+                    tally.report(label, peer, compare(reference, reading, Rules(check_nullable=True, **rules),
+                                                      peer, 'written'))
+
+                guarded(tally, label, peer, check_peer)
 
 
 def realworld_tables(fixtures):
@@ -535,7 +574,11 @@ def peer_copy(source_folder, relative, target_folder):
 
 
 def check_realworld(fixtures, dump_tool, tally):
-    source, tables = realworld_tables(fixtures)
+    try:
+        source, tables = realworld_tables(fixtures)
+    except OSError as error:
+        tally.report('realworld', 'fixtures', ['cannot list the fixture tables: %s' % error])
+        return
     with tempfile.TemporaryDirectory(prefix='dorvak-peers-') as scratch:
         for count, relative in enumerate(tables):
             label = 'realworld ' + relative
@@ -550,19 +593,20 @@ def check_realworld(fixtures, dump_tool, tally):
                 continue
             flags = [(recno, deleted) for recno, deleted, _ in dump.records]
             for peer in ('dbfread', 'python-dbf'):
-                path = peer_copy(source, relative, os.path.join(scratch, '%d-%s' % (count, peer)))
-                try:
-                    if peer == 'dbfread':
-                        reading = read_dbfread(path, encoding, flags)
-                        rules = Rules(strip=' \0', null_blind=range(len(dump.fields)), dump_nulls=True)
-                    else:
-                        reading = read_python_dbf(path, encoding)
-                        rules = Rules(strip=' \0', null_blind=reading.null_blind, dump_nulls=True,
-                                      names_nocase=True)
-                except Refused as why:
-                    tally.skip(label, peer, 'the peer refuses the table: %s' % why)
-                    continue
-                tally.report(label, peer, compare(dump, reading, rules))
+                def check_peer():
+                    path = peer_copy(source, relative, os.path.join(scratch, '%d-%s' % (count, peer)))
+                    try:
+                        reading, rules = read_peer(peer, path, encoding, flags, dump.fields)
+                    except Refused as why:
+                        tally.skip(label, peer, 'the peer refuses the table: %s' % why)
+                        return
+                    # Trailing NULs: the dump keeps them, dbfread drops them; both
+                    # sides are compared without them.
+                    rules['strip'] = ' \0'
+                    tally.report(label, peer, compare(dump, reading, Rules(dump_nulls=True, **rules), peer,
+                                                      'dbf_dump'))
+
+                guarded(tally, label, peer, check_peer)
 
 
 def main(argv):

@@ -11,7 +11,13 @@ if [ $# -ne 3 ]; then
 fi
 
 python=""
-candidates="/usr/bin/python3 $(which -a python3 2>/dev/null)"
+candidates="/usr/bin/python3"
+old_ifs=$IFS
+IFS=:
+for dir in $PATH; do
+    candidates="$candidates ${dir:-.}/python3"
+done
+IFS=$old_ifs
 for candidate in $candidates; do
     if [ -x "$candidate" ] && "$candidate" -c "import dbf, dbfread" >/dev/null 2>&1; then
         python=$candidate

@@ -17,15 +17,16 @@
 //   "text"              texts and text memos, as given (no padding)
 //   "hex:00ff"          binary data (G, Q, W)
 
-#include "dbf/dbf_error.h"
-#include "dbf/memo_file.h"
-#include "dbf/table.h"
+#include "engine/dbf/dbf_error.h"
+#include "engine/dbf/memo_file.h"
+#include "engine/dbf/table.h"
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -67,6 +68,7 @@ struct Cell {
     bool write = true; // false: leave the field as appendRecord made it
     Value value;
     std::string json;
+    std::vector<Value> earlier = {}; // written before `value`, which replaces them
 };
 
 Cell text(std::string_view utf8) { return {true, Value::fromText(utf8), jsonString(utf8)}; }
@@ -135,9 +137,18 @@ Cell sqlNull() { return {true, Value::null(), "{\"null\": true}"}; }
 /// Not written: the value appendRecord gives (auto-increment, an untouched field).
 Cell untouched(std::string json) { return {false, Value{}, std::move(json)}; }
 
+/// `first` written, then replaced by `last`: memos that shrink, grow or empty,
+/// a NULL that gets a value and a value that becomes NULL.
+Cell over(const Cell& first, Cell last)
+{
+    last.earlier.insert(last.earlier.begin(), first.value);
+    return last;
+}
+
 struct SampleRecord {
     bool deleted = false;
     std::vector<Cell> cells;
+    bool undeleted = false; // deleted, then recalled
 };
 
 struct Sample {
@@ -146,7 +157,8 @@ struct Sample {
     std::vector<SampleRecord> records;
 };
 
-/// Text of `size` bytes made of numbered lines, for memos of a chosen length.
+/// ASCII text of `size` bytes (so as many bytes in any code page) made of numbered
+/// lines, for memos of a chosen length.
 std::string memoText(size_t size, std::string_view tag)
 {
     std::string out;
@@ -172,9 +184,11 @@ FieldSpec nullable(FieldSpec spec)
     return spec;
 }
 
-// Visual FoxPro: every type both peers read. The nullable fields come first:
+// Visual FoxPro: every type both peers read. Most nullable fields come first:
 // one of the peers numbers null bits by field position, which only agrees with
 // the format (bits numbered over the nullable fields) when they lead the record.
+// There are ten null bits, so _NullFlags takes two bytes; the last nullable field
+// stands after the others, where that peer cannot see its NULLs.
 Sample visualFoxPro()
 {
     Sample sample;
@@ -187,11 +201,13 @@ Sample visualFoxPro()
     id.autoincStep = 5;
     sample.definition.fields = {
         nullable(field("NC", 'C', 10)), nullable(field("NN", 'N', 8, 2)), nullable(field("NI", 'I')),
-        nullable(field("ND", 'D')),     id,                               field("NAME", 'C', 20),
-        field("QTY", 'N', 6),           field("PRICE", 'N', 10, 2),       field("RATIO", 'F', 12, 4),
-        field("BIG", 'N', 20),          field("BORN", 'D'),               field("STAMP", 'T'),
-        field("ACTIVE", 'L'),           field("COUNT", 'I'),              field("WEIGHT", 'B', 0, 3),
-        field("COST", 'Y'),             field("NOTES", 'M'),              field("OLE", 'G'),
+        nullable(field("ND", 'D')),     nullable(field("NL", 'L')),       nullable(field("NT", 'T')),
+        nullable(field("NY", 'Y')),     nullable(field("NB", 'B', 0, 2)), nullable(field("NM", 'M')),
+        id,                             field("NAME", 'C', 20),           field("QTY", 'N', 6),
+        field("PRICE", 'N', 10, 2),     field("RATIO", 'F', 12, 4),       field("BIG", 'N', 20),
+        field("BORN", 'D'),             field("STAMP", 'T'),              field("ACTIVE", 'L'),
+        field("COUNT", 'I'),            field("WEIGHT", 'B', 0, 3),       field("COST", 'Y'),
+        field("NOTES", 'M'),            field("OLE", 'G'),                nullable(field("LATE", 'C', 6)),
     };
     const size_t oneBlock = dorvak::dbf::MemoFile::DefaultFptBlockSize - 8; // block header + data = one block
     std::string allBytes;
@@ -200,44 +216,54 @@ Sample visualFoxPro()
 
     sample.records = {
         {false,
-         {text("plain"), number("12.5"), integer(7), date(2001, 2, 3), untouched("100"), text("Café Überstraße"),
-          integer(42), number("1234.56"), number("3.1416"), integer(12345678901234567), date(2024, 2, 29),
-          dateTime(1994, 11, 21, 13, 35, 39), logical(true), integer(2147483647), number("1.5"), currency("18"),
-          text(""), binary("")}},
+         {over(sqlNull(), text("plain")), number("12.5"), integer(7), date(2001, 2, 3), logical(true),
+          dateTime(2020, 5, 17, 8, 30, 0, 250), currency("1.5"), number("2.25"), text("nullable memo"),
+          untouched("100"), text("Café Überstraße"), integer(42), number("1234.56"), number("3.1416"),
+          integer(12345678901234567), date(2024, 2, 29), dateTime(1994, 11, 21, 13, 35, 39), logical(true),
+          integer(2147483647), number("1.5"), currency("18"), over(text(memoText(300, "replaced")), text("")),
+          binary(""), text("late")},
+         true},
         {false,
-         {sqlNull(), sqlNull(), sqlNull(), sqlNull(), untouched("105"), text("negative"), integer(-42),
-          number("-1234.56"), number("-0.0625"), integer(-9876543210), blank(Value::Kind::Date),
-          blank(Value::Kind::DateTime), logical(false), integer(-2147483647 - 1), number("-0.0025"),
-          currency("-12.3456"), text("Short memo."), binary(std::string_view("\x01\x00\x02\xff", 4))}},
+         {sqlNull(), over(number("1"), sqlNull()), sqlNull(), sqlNull(), sqlNull(), sqlNull(), sqlNull(), sqlNull(),
+          sqlNull(), untouched("105"), text("negative"), integer(-42), number("-1234.56"), number("-0.0625"),
+          integer(-9876543210), blank(Value::Kind::Date), blank(Value::Kind::DateTime), logical(false),
+          integer(-2147483647 - 1), number("-0.0025"), currency("-12.3456"), over(text("tiny"), text("Short memo.")),
+          binary(std::string_view("\x01\x00\x02\xff", 4)), sqlNull()}},
         {true,
-         {text("deleted"), sqlNull(), integer(0), sqlNull(), untouched("110"), text("one block memo"), integer(0),
-          number("0"), number("0.0001"), integer(0), date(1900, 1, 1), dateTime(2024, 2, 29, 23, 59, 59, 123),
-          blank(Value::Kind::Logical), integer(0), number("0"), currency("0"), text(memoText(oneBlock, "one")),
-          binary(allBytes)}},
+         {text("deleted"), sqlNull(), integer(0), sqlNull(), sqlNull(), blank(Value::Kind::DateTime), currency("0"),
+          sqlNull(), text(""), untouched("110"), text("one block memo"), integer(0), number("0"), number("0.0001"),
+          integer(0), date(1900, 1, 1), dateTime(2024, 2, 29, 23, 59, 59, 123), blank(Value::Kind::Logical),
+          integer(0), number("0"), currency("0"), text(memoText(oneBlock, "one")), binary(allBytes), text("")}},
         {false,
-         {sqlNull(), number("-9999.99"), sqlNull(), date(1999, 12, 31), untouched("115"),
-          text("exactly twenty chars"), integer(999999), number("-999999.99"), number("-9999.9999"),
-          integer(-1), date(2038, 1, 19), dateTime(1970, 1, 1, 0, 0, 0, 1), logical(true), integer(1),
-          number("123456789.125"), currency("922337203685477.5807"), text(memoText(oneBlock + 1, "over")),
-          binary(std::string(200, '\x7f'))}},
+         {sqlNull(), number("-9999.99"), sqlNull(), date(1999, 12, 31), logical(false), sqlNull(), sqlNull(),
+          number("-1.5"), over(text("was here"), sqlNull()), untouched("115"), text("exactly twenty chars"),
+          integer(999999), number("-999999.99"), number("-9999.9999"), integer(-1), date(2038, 1, 19),
+          dateTime(1970, 1, 1, 0, 0, 0, 1), logical(true), integer(1), number("123456789.125"),
+          currency("922337203685477.5807"), over(text("ten bytes!"), text(memoText(oneBlock + 1, "over"))),
+          binary(std::string(200, '\x7f')), sqlNull()}},
         {false,
-         {text("  lead"), blank(Value::Kind::Double), integer(-1), blank(Value::Kind::Date), untouched("120"),
-          text("tabs\tand \"quotes\""), blank(Value::Kind::Integer), blank(Value::Kind::Double),
-          blank(Value::Kind::Double), blank(Value::Kind::Integer), date(1, 1, 1), dateTime(2000, 1, 1, 12, 0, 0),
-          logical(false), integer(-7), number("1e-300"), currency("-922337203685477.5808"),
-          text(memoText(700, "several blocks")), binary("")}},
+         {text("  lead"), blank(Value::Kind::Double), integer(-1), blank(Value::Kind::Date),
+          blank(Value::Kind::Logical), dateTime(1899, 12, 30, 13, 35, 38, 999), currency("-0.0001"), number("0"),
+          text(memoText(100, "nullable")), untouched("120"), text("tabs\tand \"quotes\""),
+          blank(Value::Kind::Integer), blank(Value::Kind::Double), blank(Value::Kind::Double),
+          blank(Value::Kind::Integer), date(1, 1, 1), dateTime(2000, 1, 1, 12, 0, 0), logical(false), integer(-7),
+          number("1e-300"), currency("-922337203685477.5808"), text(memoText(700, "several blocks")), binary(""),
+          text("x")}},
         {true,
-         {text("last"), number("0.01"), integer(1), date(2024, 12, 31), untouched("125"), text("deleted too"),
-          integer(5), number("0.5"), number("2.5"), integer(5), date(9999, 12, 31),
-          dateTime(9999, 12, 31, 23, 59, 59, 999), logical(true), integer(3), number("-1e+300"),
-          currency("0.0001"), text("Memo of a deleted record,\r\nwith two lines."), binary("x")}},
+         {text("last"), number("0.01"), integer(1), date(2024, 12, 31), logical(true),
+          dateTime(2024, 12, 31, 0, 0, 0), currency("100"), number("0.5"), text("last"), untouched("125"),
+          text("deleted too"), integer(5), integer(7), currency("2.5"), integer(INT64_MAX), date(9999, 12, 31),
+          dateTime(9999, 12, 31, 23, 59, 59, 999), logical(true), number("3"), number("-1e+300"), currency("0.0001"),
+          text("Memo of a deleted record,\r\nwith two lines."), binary("x"), text("last")}},
     };
     return sample;
 }
 
 // Varchar fields: only one of the peers opens these tables, and it ignores the
 // length byte (crosscheck.py reads it back). Q and W have their own table, since
-// that peer refuses a whole table over one field type it does not know.
+// that peer refuses a whole table over one field type it does not know. The B
+// field in a table without memo fields is the case where that peer wants a memo
+// file for B.
 Sample visualFoxProVarchar()
 {
     Sample sample;
@@ -245,13 +271,14 @@ Sample visualFoxProVarchar()
     sample.definition.layout = Layout::VisualFoxPro;
     sample.definition.codePage = 1252;
     sample.definition.fields = {field("CODE", 'C', 8), field("VNAME", 'V', 10), nullable(field("VNOTE", 'V', 10)),
-                                field("NUM", 'I')};
+                                field("NUM", 'I'), field("AMOUNT", 'B', 0, 2)};
     sample.records = {
-        {false, {text("short"), text("short"), text("x"), integer(1)}},
-        {false, {text("full"), text("exactly10!"), sqlNull(), integer(2)}},
-        {true, {text("empty"), text(""), text("Ölfaß 9 ch"), integer(3)}},
-        {false, {text("blanks"), text("ab  "), text(""), integer(4)}},
-        {false, {text("nine"), text("123456789"), sqlNull(), integer(5)}},
+        {false, {text("short"), text("short"), text("x"), integer(1), number("0.1")}},
+        {false, {text("full"), text("exactly10!"), sqlNull(), integer(2), number("-7.25")}},
+        {true, {text("empty"), text(""), text("Ölfaß 9 ch"), integer(3), number("0")}},
+        {false, {text("blanks"), text("ab  "), text(""), integer(4), number("1e10")}},
+        {false, {text("nine"), over(text("longer one"), text("123456789")), over(text("y"), sqlNull()), integer(5),
+                 number("3")}},
     };
     return sample;
 }
@@ -283,16 +310,17 @@ Sample dBase3()
                                 field("SEEN", 'D'),      field("OK", 'L'),     field("NOTES", 'M')};
     const size_t block = dorvak::dbf::MemoFile::DbtBlockSize;
     sample.records = {
-        {false, {text("Zoë"), integer(-1234), number("-12.345"), date(1985, 7, 4), logical(true), text("")}},
+        {false, {text("Zoë"), integer(-1234), number("-12.345"), date(1985, 7, 4), logical(true), over(text("gone"), text(""))}},
         {true, {text("deleted"), integer(0), number("0"), blank(Value::Kind::Date), logical(false), text("Short.")}},
         // The memo and its two end marks fill one block exactly.
         {false, {text("one block"), integer(99999), number("99999.999"), date(2000, 2, 29), blank(Value::Kind::Logical),
-                 text(memoText(block - 2, "one"))}},
+                 text(memoText(block - 2, "one"))},
+         true},
         // The text alone fills a block; the end marks open the next one.
         {false, {text("full block"), blank(Value::Kind::Integer), blank(Value::Kind::Double), date(1900, 1, 1),
                  logical(true), text(memoText(block, "full"))}},
         {false, {text("123456789012345"), integer(1), number("0.001"), date(2024, 12, 31), logical(false),
-                 text(memoText(1300, "several"))}},
+                 over(text("short first"), text(memoText(1300, "several")))}},
     };
     return sample;
 }
@@ -303,17 +331,21 @@ Sample foxPro2()
     sample.file = "foxpro2.dbf";
     sample.definition.layout = Layout::FoxPro2;
     sample.definition.codePage = 850;
-    sample.definition.fields = {field("NAME", 'C', 20), field("QTY", 'N', 4),  field("RATE", 'F', 10, 3),
-                                field("DAY", 'D'),       field("OK", 'L'),      field("NOTES", 'M')};
+    sample.definition.fields = {field("NAME", 'C', 20), field("QTY", 'N', 4), field("RATE", 'F', 10, 3),
+                                field("DAY", 'D'),       field("OK", 'L'),     field("NOTES", 'M'),
+                                field("OLE", 'G')};
     const size_t oneBlock = dorvak::dbf::MemoFile::DefaultFptBlockSize - 8;
     sample.records = {
-        {false, {text("Señor Müller"), integer(12), number("-1.125"), date(1991, 8, 25), logical(true), text("")}},
+        {false, {text("Señor Müller"), integer(12), number("-1.125"), date(1991, 8, 25), logical(true), text(""),
+                 binary(std::string_view("\xd0\xcf\x11\xe0\x00\x01", 6))}},
         {false, {text("one block"), integer(-999), number("0.5"), blank(Value::Kind::Date), logical(false),
-                 text(memoText(oneBlock, "one"))}},
+                 text(memoText(oneBlock, "one")), binary("")},
+         true},
         {false, {text("several"), blank(Value::Kind::Integer), blank(Value::Kind::Double), date(2000, 1, 1),
-                 blank(Value::Kind::Logical), text(memoText(500, "several"))}},
+                 blank(Value::Kind::Logical), over(text(memoText(700, "longer")), text(memoText(500, "several"))),
+                 binary(std::string(130, '\x00'))}},
         {true, {text("deleted"), integer(1), number("123456.789"), date(2020, 6, 30), logical(true),
-                text("Short memo.")}},
+                text("Short memo."), binary("ole")}},
     };
     return sample;
 }
@@ -324,6 +356,7 @@ Sample cyrillic866()
     sample.file = "cp866.dbf";
     sample.definition.layout = Layout::FoxPro2;
     sample.definition.codePage = 866;
+    sample.definition.memoBlockSize = 512; // the largest usual FPT block
     sample.definition.fields = {field("NAME", 'C', 30), field("CITY", 'C', 20), field("SUM", 'N', 10, 2),
                                 field("NOTE", 'M')};
     sample.records = {
@@ -331,6 +364,7 @@ Sample cyrillic866()
         {false, {text("Щука съела ЁЖИКА"), text("Санкт-Петербург"), number("-3.5"),
                  text("Съешь же ещё этих мягких французских булок, да выпей чаю.")}},
         {true, {text("удалённая запись"), text("Казань"), number("0"), text("")}},
+        {false, {text("блок"), text(""), number("1234567.99"), text(memoText(512 - 8, "full block"))}},
     };
     return sample;
 }
@@ -341,11 +375,14 @@ Sample cyrillic1251()
     sample.file = "cp1251.dbf";
     sample.definition.layout = Layout::VisualFoxPro;
     sample.definition.codePage = 1251;
+    sample.definition.memoBlockSize = 33; // an odd size: blocks do not align with anything
     sample.definition.fields = {field("NAME", 'C', 40), field("RN", 'I'), field("NOTE", 'M')};
     sample.records = {
         {false, {text("амбулаторно-поликлиническое"), integer(1), text("Цена: 5 € (№ 12)")}},
         {false, {text("ЁЖИК И ЁЛКА"), integer(2), text("Ђорђе, Љубав, Њива — ћирилица")}},
         {true, {text("больничное"), integer(3), text("")}},
+        {false, {text("блок"), integer(4), text(memoText(33 - 8, "one"))}},
+        {false, {text("два блока"), integer(5), text(memoText(33 - 7, "two"))}},
     };
     return sample;
 }
@@ -402,11 +439,15 @@ std::string writeSample(const std::filesystem::path& folder, const Sample& sampl
         }
         const uint32_t recNo = table->appendRecord();
         for (size_t col = 0; col < indexes.size(); ++col) {
-            if (record.cells[col].write)
-                table->setValue(recNo, indexes[col], record.cells[col].value);
+            const Cell& cell = record.cells[col];
+            for (const Value& earlier : cell.earlier)
+                table->setValue(recNo, indexes[col], earlier);
+            if (cell.write)
+                table->setValue(recNo, indexes[col], cell.value);
         }
-        if (record.deleted)
+        if (record.undeleted)
             table->setDeleted(recNo, true);
+        table->setDeleted(recNo, record.deleted);
         json += (rec ? ",\n     " : "\n     ");
         json += "{\"deleted\": " + std::string(record.deleted ? "true" : "false") + ", \"values\": [";
         for (size_t col = 0; col < record.cells.size(); ++col)
