@@ -171,6 +171,7 @@ def read_dump(dump_tool, path):
         records.append((record['recno'], record['deleted'], values))
     reading = Reading(fields, records, header['records'], header['problems'])
     reading.code_page = header['code_page']
+    reading.layout = header.get('layout', '')
     reading.header_records = header['header_records']
     return reading
 
@@ -538,11 +539,11 @@ def check_samples(write_samples, dump_tool, tally):
 def realworld_tables(fixtures):
     folder = os.path.join(fixtures, 'realworld')
     tables = []
-    for sub in ('', 'foxprodb'):
-        where = os.path.join(folder, sub)
-        for name in sorted(os.listdir(where)):
+    for where, dirs, names in os.walk(folder):
+        dirs.sort()
+        for name in sorted(names):
             if name.lower().endswith(('.dbf', '.dbc')):
-                tables.append(os.path.join(sub, name))
+                tables.append(os.path.relpath(os.path.join(where, name), folder))
     return folder, tables
 
 
@@ -573,6 +574,13 @@ def peer_copy(source_folder, relative, target_folder):
     return table
 
 
+def strip_memo_fill(reading):
+    for _, _, values in reading.records or ():
+        for column, field in enumerate(reading.fields):
+            if field.type == 'M' and isinstance(values[column], str):
+                values[column] = values[column].rstrip('\0\x1f')
+
+
 def check_realworld(fixtures, dump_tool, tally):
     try:
         source, tables = realworld_tables(fixtures)
@@ -585,7 +593,15 @@ def check_realworld(fixtures, dump_tool, tally):
             try:
                 dump = read_dump(dump_tool, os.path.join(source, relative))
             except Refused as why:
-                tally.report(label, 'dbf_dump', [str(why)])
+                # Tables we recognise and deliberately do not read (dBase 7) are
+                # skipped; any other refusal is a failure.
+                if 'not supported' in str(why):
+                    tally.skip(label, 'dbf_dump', str(why))
+                else:
+                    tally.report(label, 'dbf_dump', [str(why)])
+                continue
+            if dump.layout == 'dbase2':
+                tally.skip(label, 'peers', 'neither peer reads the dBase II header form')
                 continue
             encoding = codec_for(dump.code_page)
             if encoding is None:
@@ -600,6 +616,19 @@ def check_realworld(fixtures, dump_tool, tally):
                     except Refused as why:
                         tally.skip(label, peer, 'the peer refuses the table: %s' % why)
                         return
+                    except Exception as error:
+                        # A damaged table (the dump names its problems) may make a
+                        # peer fail outright; that is the peer's limit, not ours.
+                        if not dump.problems:
+                            raise
+                        tally.skip(label, peer, 'the peer fails on the damaged table (%s): %s: %s'
+                                   % ('; '.join(dump.problems), type(error).__name__, error))
+                        return
+                    if peer == 'dbfread' and dump.layout == 'dbase4':
+                        # dbfread reads a dBase IV memo's stored length as the data
+                        # length, 8 bytes too many, and cuts at the first 0x1F; what
+                        # is left of the block's fill is dropped here.
+                        strip_memo_fill(reading)
                     # Trailing NULs: the dump keeps them, dbfread drops them; both
                     # sides are compared without them.
                     rules['strip'] = ' \0'

@@ -3,7 +3,7 @@
 //
 //   dbf_dump [--code-page N] table.dbf
 //
-// Values: NULL and blank dates/logicals as null, numbers as JSON numbers, dates
+// Values: NULL as {"null":true}, blank numbers, dates and logicals as null, numbers as JSON numbers, dates
 // as "YYYY-MM-DD", datetimes as "YYYY-MM-DD HH:MM:SS.mmm", texts as stored
 // (trailing blanks kept), binary data as "hex:..." .
 
@@ -43,7 +43,11 @@ void putValue(std::string& out, const dorvak::dbf::Value& value)
 {
     using Kind = dorvak::dbf::Value::Kind;
     char text[64];
-    if (value.isNull() || (value.blank && value.kind != Kind::Text && value.kind != Kind::Binary)) {
+    if (value.isNull()) {
+        out += "{\"null\":true}";
+        return;
+    }
+    if (value.blank && value.kind != Kind::Text && value.kind != Kind::Binary) {
         out += "null";
         return;
     }
@@ -83,6 +87,18 @@ void putValue(std::string& out, const dorvak::dbf::Value& value)
     }
 }
 
+const char* layoutName(dorvak::dbf::Layout layout)
+{
+    switch (layout) {
+    case dorvak::dbf::Layout::DBase2: return "dbase2";
+    case dorvak::dbf::Layout::DBase3: return "dbase3";
+    case dorvak::dbf::Layout::DBase4: return "dbase4";
+    case dorvak::dbf::Layout::FoxPro2: return "foxpro2";
+    case dorvak::dbf::Layout::VisualFoxPro: return "vfp";
+    }
+    return "";
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -102,7 +118,8 @@ int main(int argc, char** argv)
         std::string line = "{\"type\":" + std::to_string(table->header().fileType) +
                            ",\"records\":" + std::to_string(table->recordCount()) +
                            ",\"header_records\":" + std::to_string(table->header().recordCount) +
-                           ",\"code_page\":" + std::to_string(table->codePage()) + ",\"fields\":[";
+                           ",\"code_page\":" + std::to_string(table->codePage()) + ",\"layout\":\"" +
+                           layoutName(table->layout()) + "\",\"fields\":[";
         for (size_t pos = 0; pos < table->userFields().size(); ++pos) {
             const auto& field = table->fields()[table->userFields()[pos]];
             if (pos)
