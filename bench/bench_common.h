@@ -6,8 +6,8 @@
 // The expected file is written by make_bench_dbf.py; only a handful of numbers
 // are taken from it, so a few lines of scanning stand in for a JSON library.
 
-#include "dbf/table.h"
-#include "dbf/value.h"
+#include "engine/dbf/table.h"
+#include "engine/dbf/value.h"
 
 #include <cmath>
 #include <cstdint>
@@ -123,8 +123,8 @@ inline int64_t toCents(double number)
     return static_cast<int64_t>(scaled < 0 ? scaled - 0.5 : scaled + 0.5);
 }
 
-/// Decodes every user field of every record with Table::read, one reused Value
-/// per column. amountField is the index of AMOUNT in fields(), -1 to skip the sum.
+/// Decodes every user field of every record with Table::readRecord into reused
+/// Values. amountField is the index of AMOUNT in fields(), -1 to skip the sum.
 inline ScanResult fullScan(const dbf::Table& table, int amountField)
 {
     const std::vector<int>& fields = table.userFields();
@@ -139,9 +139,9 @@ inline ScanResult fullScan(const dbf::Table& table, int amountField)
     const uint32_t count = table.recordCount();
     for (uint32_t recNo = 1; recNo <= count; ++recNo) {
         const bool deleted = table.isDeleted(recNo);
+        table.readRecord(recNo, values);
         for (size_t column = 0; column < fields.size(); ++column) {
-            dbf::Value& value = values[column];
-            table.read(recNo, fields[column], value);
+            const dbf::Value& value = values[column];
             // Cheap on purpose: the calls cannot be left out anyway (the engine is
             // another library), this only ties every value to the printed result.
             result.fold += value.bytes.size() + static_cast<uint64_t>(value.integer) +

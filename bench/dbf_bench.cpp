@@ -11,13 +11,14 @@
 //   BM_ScanDeletedRecords the record numbers flagged deleted
 //   BM_FullScanDecode     every field of every record through Table::read;
 //                         items_per_second counts field values
-//   BM_Append1M           a new table, 1,000,000 x (appendRecord + 9 setValue)
+//   BM_Append1M           a new table, 1,000,000 x appendRecord(values), as an import does
+//   BM_Append1MFieldByField  the same with appendRecord() + 9 setValue, as grid edits do
 //   BM_AppendBlank1M      a new table, appendRecords(1,000,000)
 
 #include "bench_common.h"
 
-#include "dbf/dbf_utils.h"
-#include "dbf/table.h"
+#include "engine/dbf/dbf_utils.h"
+#include "engine/dbf/table.h"
 
 #include <benchmark/benchmark.h>
 
@@ -205,6 +206,37 @@ void BM_Append1M(benchmark::State& state)
     for (auto _ : state) {
         {
             auto table = dbf::Table::create(path, definition);
+            for (uint32_t idx = 0; idx < AppendCount; ++idx) {
+                std::vector<dbf::Value>& row = rows[idx % rows.size()];
+                row[0].integer = static_cast<int64_t>(idx) + 1;
+                table->appendRecord(row);
+            }
+            if (table->recordCount() != AppendCount) {
+                state.SkipWithError("the table does not hold the appended records");
+                break;
+            }
+        } // closing writes the header's count and date (no sync: that would time the disk)
+        state.PauseTiming();
+        std::error_code ignored;
+        fs::remove(path, ignored);
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * AppendCount);
+}
+
+void BM_Append1MFieldByField(benchmark::State& state)
+{
+    TempFolder folder;
+    if (folder.path().empty()) {
+        state.SkipWithError("cannot make a temporary folder");
+        return;
+    }
+    const fs::path path = folder.path() / "append.dbf";
+    const dbf::TableDefinition definition = benchDefinition();
+    std::vector<std::vector<dbf::Value>> rows = sampleRows();
+    for (auto _ : state) {
+        {
+            auto table = dbf::Table::create(path, definition);
             const std::vector<int>& fields = table->userFields();
             for (uint32_t idx = 0; idx < AppendCount; ++idx) {
                 const uint32_t recNo = table->appendRecord();
@@ -258,6 +290,7 @@ BENCHMARK(BM_Open)->Unit(benchmark::kMicrosecond)->MinTime(0.5);
 BENCHMARK(BM_ScanDeletedRecords)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_FullScanDecode)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Append1M)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_Append1MFieldByField)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_AppendBlank1M)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv)

@@ -18,9 +18,9 @@
 
 #include "bench_common.h"
 
-#include "dbf/dbf_error.h"
-#include "dbf/dbf_utils.h"
-#include "dbf/table.h"
+#include "engine/dbf/dbf_error.h"
+#include "engine/dbf/dbf_utils.h"
+#include "engine/dbf/table.h"
 
 #include <chrono>
 #include <cstdio>

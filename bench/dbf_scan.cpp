@@ -9,8 +9,8 @@
 
 #include "bench_common.h"
 
-#include "dbf/dbf_error.h"
-#include "dbf/table.h"
+#include "engine/dbf/dbf_error.h"
+#include "engine/dbf/table.h"
 
 #include <cinttypes>
 #include <cstdio>

@@ -5,7 +5,7 @@
 #   --big       also measure memory on a 10,000,000-record table (1.4 GB, several
 #               minutes to generate); it is deleted right after
 #   --no-peers  skip peers.sh (the open-source readers, timed with hyperfine)
-#   --keep      keep the generated tables (by default only the results stay)
+#   --keep      keep the tables and the peers' outputs (by default only the results stay)
 #   --out DIR   results folder (default: a new /tmp/dorvak-bench.XXXXXX)
 # env: DORVAK_BUILD   build folder (default: the checkout's build/); configured
 #                     with -DDORVAK_BUILD_BENCH=ON when needed
@@ -30,8 +30,8 @@ while [ $# -gt 0 ]; do
     --no-peers) PEERS=0 ;;
     --keep) KEEP=1 ;;
     --out) OUTDIR=$2; shift ;;
-    -h|--help) sed -n '2,19p' "$0"; exit 0 ;;
-    *) echo "run_bench.sh: unknown option $1" >&2; sed -n '2,19p' "$0" >&2; exit 2 ;;
+    -h|--help) sed -n '2,18p' "$0"; exit 0 ;;
+    *) echo "run_bench.sh: unknown option $1" >&2; sed -n '2,18p' "$0" >&2; exit 2 ;;
   esac
   shift
 done
@@ -46,7 +46,13 @@ PEERS_SH=$SHARED/bench/peers.sh
 if [ -n "$OUTDIR" ]; then mkdir -p "$OUTDIR" && OUT=$(cd "$OUTDIR" && pwd); else OUT=$(mktemp -d /tmp/dorvak-bench.XXXXXX); fi
 TABLES=$OUT/tables
 mkdir -p "$TABLES"
-cleanup() { [ "$KEEP" = 1 ] || rm -rf "$TABLES"; }
+# Without --keep only the results stay: the tables and the peers' large outputs
+# (CSV exports, the SQLite copy: about 500 MB) go.
+cleanup() {
+  [ "$KEEP" = 1 ] && return
+  rm -rf "$TABLES"
+  [ -d "$OUT/peers" ] && find "$OUT/peers" -type f -size +1M ! -name '*.json' -delete
+}
 trap cleanup EXIT
 
 # ---- packages ------------------------------------------------------------------
@@ -158,14 +164,17 @@ def median(name):
             return b
     return None
 
-def ms(b):
+def ms(b, key="real_time"):
     scale = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}[b["time_unit"]]
-    return b["real_time"] * scale
+    return b[key] * scale
+
+def fmt(t):
+    return f"{t * 1000:9.1f} us" if t < 1 else f"{t:9.1f} ms"
 
 print()
 print(f"Dorvak DBF engine: {exp['records_all']:,} records ({exp['bytes']:,} bytes), build {build_type}, "
       f"table in the page cache")
-print(f"{'operation':<44}{'median':>12}  rate")
+print(f"{'operation':<44}{'median':>12}{'cpu':>13}  rate")
 rows = [("BM_Open", "open + read the header", None),
         ("BM_ScanDeletedRecords", "ScanDeletedRecords", "bytes"),
         ("BM_FullScanDecode", "full scan, every field decoded", "items"),
@@ -178,7 +187,6 @@ for name, label, rate in rows:
         print(f"{label:<44}{'-':>12}")
         continue
     t = ms(b)
-    text = f"{t * 1000:9.1f} us" if t < 1 else f"{t:9.1f} ms"
     extra = ""
     if rate == "bytes" and "bytes_per_second" in b:
         extra = f"{b['bytes_per_second'] / 1e9:.2f} GB/s"
@@ -188,7 +196,7 @@ for name, label, rate in rows:
         extra = f"{b['items_per_second'] / 1e6:.2f} M records/s"
     if name == "BM_FullScanDecode":
         scan_ms = t
-    print(f"{label:<44}{text:>12}  {extra}")
+    print(f"{label:<44}{fmt(t):>12}{fmt(ms(b, 'cpu_time')):>13}  {extra}")
 
 peers = os.path.join(out, "peers")
 hf = {}

@@ -11,6 +11,7 @@
 #include "engine/codepage/single_byte_tables.h"
 #include "engine/codepage/system_code_page.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstring>
@@ -19,6 +20,9 @@
 #include <vector>
 
 #include <iconv.h>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace dorvak::codepage {
 
@@ -31,6 +35,14 @@ constexpr char Substitute = '?';
 /// The length of the leading run of bytes below 0x80.
 size_t asciiPrefix(const uint8_t* data, size_t size) {
     size_t i = 0;
+#if defined(__SSE2__)
+    // Sixteen bytes at a time: the sign bits of a block say where a high byte is.
+    for (; i + 16 <= size; i += 16) {
+        const int mask = _mm_movemask_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i)));
+        if (mask != 0)
+            return i + size_t(__builtin_ctz(unsigned(mask)));
+    }
+#endif
     for (; i + 8 <= size; i += 8) {
         uint64_t word;
         std::memcpy(&word, data + i, 8);
@@ -166,18 +178,39 @@ public:
     void decodeAppend(const uint8_t* data, size_t size, std::string& out) const override {
         size_t ascii = asciiPrefix(data, size);
         out.append(reinterpret_cast<const char*>(data), ascii);
-        if (ascii == size)
-            return;
-        // Room for three bytes per remaining byte: every entry is copied whole and the end moves by its length.
-        size_t start = out.size();
-        out.resize(start + 3 * (size - ascii));
-        char* dst = out.data() + start;
-        for (size_t i = ascii; i < size; ++i) {
-            const Utf8Bytes& entry = m_utf8[data[i]];
-            std::memcpy(dst, entry.bytes.data(), 3);
-            dst += entry.length;
+        // The rest goes through a stack buffer in slices, so the string only ever
+        // grows by what it receives. Every entry is copied whole (three bytes) and
+        // the end moves by its length; ASCII bytes are copied as they are.
+        static constexpr size_t Slice = 256;
+        char buffer[3 * Slice];
+        size_t i = ascii;
+        while (i < size) {
+            const size_t sliceEnd = std::min(size, i + Slice);
+            char* dst = buffer;
+            while (i < sliceEnd) {
+                // Eight ASCII bytes at a time: text after an accented letter is
+                // mostly plain letters and the field's blank padding.
+                if (i + 8 <= sliceEnd) {
+                    uint64_t word;
+                    std::memcpy(&word, data + i, 8);
+                    if ((word & 0x8080808080808080ull) == 0) {
+                        std::memcpy(dst, data + i, 8);
+                        dst += 8;
+                        i += 8;
+                        continue;
+                    }
+                }
+                const uint8_t byte = data[i++];
+                if (byte < 0x80) {
+                    *dst++ = char(byte);
+                    continue;
+                }
+                const Utf8Bytes& entry = m_utf8[byte];
+                std::memcpy(dst, entry.bytes.data(), 3);
+                dst += entry.length;
+            }
+            out.append(buffer, size_t(dst - buffer));
         }
-        out.resize(size_t(dst - out.data()));
     }
 
     bool encodeAppend(std::string_view utf8, std::string& out) const override {

@@ -16,6 +16,17 @@ std::string displayName(const std::filesystem::path& file)
     return file.filename().string();
 }
 
+std::string quotedName(const std::filesystem::path& file)
+{
+    std::string text;
+    const std::string name = displayName(file);
+    text.reserve(name.size() + 2);
+    text += '\'';
+    text += name;
+    text += '\'';
+    return text;
+}
+
 void throwIoError(const std::filesystem::path& file, const std::string& action, int errnoValue)
 {
     throw DbfError(ErrorKind::Io, file,

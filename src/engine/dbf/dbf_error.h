@@ -42,5 +42,7 @@ private:
 
 /// The file name as messages show it: the name without its folder.
 std::string displayName(const std::filesystem::path& file);
+/// The same in single quotes: 'orders.dbf'.
+std::string quotedName(const std::filesystem::path& file);
 
 } // namespace dorvak::dbf

@@ -26,7 +26,7 @@ uint32_t u32(const uint8_t* p)
 
 [[noreturn]] void notATable(const std::filesystem::path& file, const std::string& why)
 {
-    throw DbfError(ErrorKind::NotATable, file, "'" + displayName(file) + "' is not a table: " + why);
+    throw DbfError(ErrorKind::NotATable, file, quotedName(file) + " is not a table: " + why);
 }
 
 std::string fieldName(const uint8_t* p, size_t maxLength)
@@ -211,7 +211,7 @@ Header parseHeader(std::span<const uint8_t> bytes, uint64_t fileSize, const std:
     const uint8_t fileType = b[0];
     if (isDBase7(fileType)) {
         throw DbfError(ErrorKind::Unsupported, file,
-                       "'" + displayName(file) + "' is a dBase 7 table; dBase 7 tables are not supported");
+                       quotedName(file) + " is a dBase 7 table; dBase 7 tables are not supported");
     }
     if (fileSize < 33 || bytes.size() < 33)
         notATable(file, "the file is shorter than a header");

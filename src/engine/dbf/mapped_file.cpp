@@ -76,7 +76,7 @@ uint64_t MappedFile::refreshSize()
     return m_size;
 }
 
-std::span<const uint8_t> MappedFile::bytes(uint64_t offset, size_t length)
+std::span<const uint8_t> MappedFile::bytesSlow(uint64_t offset, size_t length)
 {
     if (offset > m_size || length > m_size - offset) {
         refreshSize();
@@ -113,7 +113,7 @@ size_t MappedFile::read(uint64_t offset, void* dest, size_t length)
 void MappedFile::write(uint64_t offset, const void* data, size_t length)
 {
     if (m_mode == Mode::ReadOnly)
-        throw DbfError(ErrorKind::ReadOnly, m_path, "'" + displayName(m_path) + "' is open read-only");
+        throw DbfError(ErrorKind::ReadOnly, m_path, quotedName(m_path) + " is open read-only");
     const char* p = static_cast<const char*>(data);
     size_t done = 0;
     while (done < length) {
@@ -132,7 +132,7 @@ void MappedFile::write(uint64_t offset, const void* data, size_t length)
 void MappedFile::truncate(uint64_t newSize)
 {
     if (m_mode == Mode::ReadOnly)
-        throw DbfError(ErrorKind::ReadOnly, m_path, "'" + displayName(m_path) + "' is open read-only");
+        throw DbfError(ErrorKind::ReadOnly, m_path, quotedName(m_path) + " is open read-only");
     if (::ftruncate(m_fd, static_cast<off_t>(newSize)) != 0)
         throwIoError(m_path, "truncate", errno);
     m_size = newSize;

@@ -31,7 +31,13 @@ public:
 
     /// Bytes at [offset, offset + length) or an empty span when any of them lies
     /// past the end of the file. The span stays valid until the next remap.
-    std::span<const uint8_t> bytes(uint64_t offset, size_t length);
+    std::span<const uint8_t> bytes(uint64_t offset, size_t length)
+    {
+        // The common case inline: the range lies in the file and in the map.
+        if (offset <= m_size && length <= m_size - offset && offset + length <= m_mapSize && m_map)
+            return {m_map + offset, length};
+        return bytesSlow(offset, length);
+    }
     /// As bytes(), but returns what exists when the range runs past the end.
     std::span<const uint8_t> bytesUpTo(uint64_t offset, size_t length);
 
@@ -46,6 +52,7 @@ public:
     int fd() const { return m_fd; }
 
 private:
+    std::span<const uint8_t> bytesSlow(uint64_t offset, size_t length);
     void remap();
 
     std::filesystem::path m_path;

@@ -59,7 +59,7 @@ void MemoFile::readHeader()
 {
     uint8_t header[24] = {};
     const size_t got = m_file.read(0, header, sizeof header);
-    const std::string name = "'" + displayName(path()) + "'";
+    const std::string name = quotedName(path());
     if (got < 8)
         throw DbfError(ErrorKind::Corrupted, path(), "memo file " + name + " is shorter than its header");
     switch (m_format) {

@@ -42,6 +42,9 @@ void putLe64(uint8_t* p, uint64_t v) { std::memcpy(p, &v, 8); }
 constexpr double PowersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11,
                                   1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
+bool parseNumericSlow(const uint8_t* p, size_t start, size_t end, bool seenPoint, bool simple, int64_t& integer,
+                      double& number, bool& isInteger);
+
 // Parses the text of an N or F field. Returns false for blanks, asterisks (an
 // overflow marker) and junk. Sets isInteger when the text has no fraction.
 bool parseNumeric(const uint8_t* p, size_t n, int64_t& integer, double& number, bool& isInteger)
@@ -59,6 +62,36 @@ bool parseNumeric(const uint8_t* p, size_t n, int64_t& integer, double& number, 
     if (p[pos] == '-' || p[pos] == '+') {
         negative = p[pos] == '-';
         ++pos;
+    }
+    // Fifteen characters or fewer cannot hold more than fifteen digits: no digit
+    // counting needed, and the result is exact in a double.
+    if (end - pos <= 15) {
+        uint64_t mantissa = 0;
+        int fractionDigits = -1;
+        for (; pos < end; ++pos) {
+            const unsigned digit = static_cast<unsigned>(p[pos]) - '0';
+            if (digit <= 9) {
+                mantissa = mantissa * 10 + digit;
+                fractionDigits += fractionDigits >= 0;
+            } else if ((p[pos] == '.' || p[pos] == ',') && fractionDigits < 0) {
+                fractionDigits = 0;
+            } else {
+                break;
+            }
+        }
+        if (pos == end) {
+            isInteger = fractionDigits <= 0;
+            if (isInteger) {
+                integer = negative ? -static_cast<int64_t>(mantissa) : static_cast<int64_t>(mantissa);
+                number = static_cast<double>(integer);
+            } else {
+                number = static_cast<double>(mantissa) / PowersOfTen[fractionDigits];
+                if (negative)
+                    number = -number;
+            }
+            return true;
+        }
+        pos = start + (p[start] == '-' || p[start] == '+');
     }
     uint64_t mantissa = 0;
     int digits = 0;
@@ -94,7 +127,14 @@ bool parseNumeric(const uint8_t* p, size_t n, int64_t& integer, double& number, 
         }
         return true;
     }
-    // Long digit strings, exponents and commas: the C library does it right.
+    return parseNumericSlow(p, start, end, seenPoint, simple, integer, number, isInteger);
+}
+
+// Long digit strings, exponents and odd forms: the C library does it right. Out
+// of line, so the fast path above keeps a small stack frame.
+[[gnu::noinline]] bool parseNumericSlow(const uint8_t* p, size_t start, size_t end, bool seenPoint, bool simple,
+                                        int64_t& integer, double& number, bool& isInteger)
+{
     char buffer[64];
     const size_t length = std::min<size_t>(end - start, sizeof buffer - 1);
     for (size_t idx = 0; idx < length; ++idx)
@@ -169,10 +209,10 @@ void Table::load(const OpenOptions& options)
     m_header = parseHeader(headerBytes, size, path());
     if (m_header.layout == Layout::DBase2 && m_file.writable()) {
         throw DbfError(ErrorKind::Unsupported, path(),
-                       "'" + displayName(path()) + "' is a dBase II table; it can be read but not changed");
+                       quotedName(path()) + " is a dBase II table; it can be read but not changed");
     }
 
-    const std::string name = "'" + displayName(path()) + "'";
+    const std::string name = quotedName(path());
     const uint64_t dataBytes = size - m_header.headerLength;
     const uint64_t recordsInFile = dataBytes / m_header.recordLength;
     m_recordCount = static_cast<uint32_t>(std::min<uint64_t>(m_header.recordCount, recordsInFile));
@@ -220,6 +260,8 @@ void Table::load(const OpenOptions& options)
     for (size_t idx = 0; idx < m_header.fields.size(); ++idx) {
         if (!m_header.fields[idx].isSystem())
             m_userFields.push_back(static_cast<int>(idx));
+        if (m_header.isVisualFoxPro() && m_header.fields[idx].isAutoinc())
+            m_autoincFields.push_back(static_cast<int>(idx));
     }
     openMemo(options);
 }
@@ -253,7 +295,7 @@ void Table::openMemo(const OpenOptions& options)
     const std::string expected = displayName(companionPath(path(), dbt ? ".dbt" : ".fpt"));
     if (!memoPath) {
         m_memoMissing = true;
-        const std::string message = "'" + displayName(path()) + "': memo file '" + expected + "' is missing";
+        const std::string message = quotedName(path()) + ": memo file '" + expected + "' is missing";
         if (options.strict)
             throw DbfError(ErrorKind::MissingMemo, path(), message);
         m_problems.push_back({ErrorKind::MissingMemo, message});
@@ -306,14 +348,14 @@ const uint8_t* Table::recordPtr(uint32_t recNo) const
 {
     if (recNo < 1 || recNo > m_recordCount) {
         throw DbfError(ErrorKind::BadArgument, path(),
-                       "'" + displayName(path()) + "': record " + std::to_string(recNo) + " does not exist (the table has " +
+                       quotedName(path()) + ": record " + std::to_string(recNo) + " does not exist (the table has " +
                            std::to_string(m_recordCount) + ")");
     }
     const uint64_t offset = m_header.headerLength + uint64_t{recNo - 1} * m_header.recordLength;
     std::span<const uint8_t> bytes = m_file.bytes(offset, m_header.recordLength);
     if (bytes.empty()) {
         throw DbfError(ErrorKind::Corrupted, path(),
-                       "'" + displayName(path()) + "': record " + std::to_string(recNo) + " lies past the end of the file");
+                       quotedName(path()) + ": record " + std::to_string(recNo) + " lies past the end of the file");
     }
     return bytes.data();
 }
@@ -322,14 +364,14 @@ void Table::checkField(int fieldIdx) const
 {
     if (fieldIdx < 0 || static_cast<size_t>(fieldIdx) >= m_header.fields.size()) {
         throw DbfError(ErrorKind::BadArgument, path(),
-                       "'" + displayName(path()) + "': there is no field number " + std::to_string(fieldIdx));
+                       quotedName(path()) + ": there is no field number " + std::to_string(fieldIdx));
     }
 }
 
 void Table::checkWritable() const
 {
     if (!m_file.writable())
-        throw DbfError(ErrorKind::ReadOnly, path(), "'" + displayName(path()) + "' is open read-only");
+        throw DbfError(ErrorKind::ReadOnly, path(), quotedName(path()) + " is open read-only");
 }
 
 bool Table::isDeleted(uint32_t recNo) const
@@ -389,8 +431,19 @@ Value Table::value(uint32_t recNo, int fieldIdx) const
 void Table::read(uint32_t recNo, int fieldIdx, Value& out) const
 {
     checkField(fieldIdx);
+    decodeField(recordPtr(recNo), m_header.fields[fieldIdx], out);
+}
+
+void Table::readRecord(uint32_t recNo, std::vector<Value>& values) const
+{
     const uint8_t* record = recordPtr(recNo);
-    const Field& field = m_header.fields[fieldIdx];
+    values.resize(m_userFields.size());
+    for (size_t pos = 0; pos < m_userFields.size(); ++pos)
+        decodeField(record, m_header.fields[m_userFields[pos]], values[pos]);
+}
+
+void Table::decodeField(const uint8_t* record, const Field& field, Value& out) const
+{
     const uint8_t* p = record + field.offset;
     out.blank = false;
     out.bytes.clear();
@@ -398,16 +451,8 @@ void Table::read(uint32_t recNo, int fieldIdx, Value& out) const
         out.kind = Value::Kind::Null;
         return;
     }
-    if (field.isMemo()) {
-        const bool binary = field.type != 'M';
-        out.kind = binary ? Value::Kind::Binary : Value::Kind::Text;
-        const uint32_t block = readMemoPointer(p, field);
-        if (block == 0 || !m_memo)
-            return;
-        std::string data;
-        m_memo->read(block, binary ? out.bytes : data);
-        if (!binary)
-            m_codec->decodeAppend(reinterpret_cast<const uint8_t*>(data.data()), data.size(), out.bytes);
+    if (field.isMemo()) [[unlikely]] {
+        decodeMemo(p, field, out);
         return;
     }
     switch (field.type) {
@@ -450,7 +495,7 @@ void Table::read(uint32_t recNo, int fieldIdx, Value& out) const
         out.kind = Value::Kind::Date;
         CivilDate date;
         if (field.width >= 8 && parseDateField(reinterpret_cast<const char*>(p), date)) {
-            out.julianDay = julianDayFromCivil(date);
+            out.julianDay = julianDayOfValidDate(date);
         } else {
             out.julianDay = 0;
             out.blank = true;
@@ -507,6 +552,23 @@ void Table::read(uint32_t recNo, int fieldIdx, Value& out) const
     }
 }
 
+// Out of line, so the common field types do not pay for its buffer.
+void Table::decodeMemo(const uint8_t* fieldBytes, const Field& field, Value& out) const
+{
+    const bool binary = field.type != 'M';
+    out.kind = binary ? Value::Kind::Binary : Value::Kind::Text;
+    const uint32_t block = readMemoPointer(fieldBytes, field);
+    if (block == 0 || !m_memo)
+        return;
+    if (binary) {
+        m_memo->read(block, out.bytes);
+        return;
+    }
+    std::string data;
+    m_memo->read(block, data);
+    m_codec->decodeAppend(reinterpret_cast<const uint8_t*>(data.data()), data.size(), out.bytes);
+}
+
 std::string Table::memoBytes(uint32_t recNo, int fieldIdx) const
 {
     checkField(fieldIdx);
@@ -535,23 +597,40 @@ std::string Table::memoPointerBytes(uint32_t block, const Field& field) const
     return bytes;
 }
 
-void Table::setNullFlagBit(uint32_t recNo, int bit, bool on)
+void Table::setNullFlagBit(uint8_t* record, int bit, bool on) const
 {
     const Field& flags = m_header.fields[m_header.nullFlagsField];
-    const uint64_t offset = m_header.headerLength + uint64_t{recNo - 1} * m_header.recordLength + flags.offset + bit / 8;
-    uint8_t byte = recordPtr(recNo)[flags.offset + bit / 8];
+    uint8_t& byte = record[flags.offset + bit / 8];
     const uint8_t mask = static_cast<uint8_t>(1u << (bit % 8));
-    const uint8_t updated = on ? (byte | mask) : (byte & ~mask);
-    if (updated != byte)
-        m_file.write(offset, &updated, 1);
+    byte = on ? (byte | mask) : (byte & ~mask);
 }
 
-void Table::encodeValue(uint32_t recNo, int fieldIdx, const Value& value, std::string& out)
+void Table::encodeInto(uint8_t* record, int fieldIdx, const Value& value)
 {
     const Field& field = m_header.fields[fieldIdx];
-    const std::string name = "'" + displayName(path()) + "': field " + typeText(field);
+    if (value.isNull()) {
+        if (field.nullBit < 0) {
+            throw DbfError(ErrorKind::BadValue, path(),
+                           quotedName(path()) + ": field " + field.name + " does not accept NULL");
+        }
+        setNullFlagBit(record, field.nullBit, true);
+        // A NULL varchar also carries its length bit, as the files of other writers do.
+        if (field.varLengthBit >= 0)
+            setNullFlagBit(record, field.varLengthBit, true);
+        return;
+    }
+    std::string out;
+    encodeValue(record, field, value, out);
+    std::memcpy(record + field.offset, out.data(), field.width);
+    if (field.nullBit >= 0)
+        setNullFlagBit(record, field.nullBit, false);
+}
+
+void Table::encodeValue(uint8_t* record, const Field& field, const Value& value, std::string& out)
+{
     auto badValue = [&](const std::string& why) -> void {
-        throw DbfError(ErrorKind::BadValue, path(), name + ": " + why);
+        throw DbfError(ErrorKind::BadValue, path(),
+                       quotedName(path()) + ": field " + typeText(field) + ": " + why);
     };
     auto wrongKind = [&]() { badValue("cannot store a value of this kind"); };
     auto text = [&](std::string& bytes) {
@@ -575,12 +654,12 @@ void Table::encodeValue(uint32_t recNo, int fieldIdx, const Value& value, std::s
             data = value.bytes;
         else
             text(data);
-        const uint32_t oldBlock = readMemoPointer(recordPtr(recNo) + field.offset, field);
+        const uint32_t oldBlock = readMemoPointer(record + field.offset, field);
         uint32_t block = 0;
         if (!data.empty()) {
             if (!m_memo) {
                 throw DbfError(ErrorKind::MissingMemo, path(),
-                               "'" + displayName(path()) + "': cannot write a memo: the memo file is missing");
+                               quotedName(path()) + ": cannot write a memo: the memo file is missing");
             }
             const uint32_t blockType = field.type == 'G' ? MemoFile::BlockObject
                                        : field.type == 'P' ? MemoFile::BlockPicture
@@ -614,11 +693,11 @@ void Table::encodeValue(uint32_t recNo, int fieldIdx, const Value& value, std::s
                 bytes.resize(field.width);
             std::memcpy(out.data(), bytes.data(), bytes.size());
             if (field.varLengthBit >= 0)
-                setNullFlagBit(recNo, field.varLengthBit, false);
+                setNullFlagBit(record, field.varLengthBit, false);
         } else {
             std::memcpy(out.data(), bytes.data(), bytes.size());
             out[field.width - 1] = static_cast<char>(bytes.size());
-            setNullFlagBit(recNo, field.varLengthBit, true);
+            setNullFlagBit(record, field.varLengthBit, true);
         }
         return;
     }
@@ -754,45 +833,44 @@ void Table::setValue(uint32_t recNo, int fieldIdx, const Value& value)
 {
     checkWritable();
     checkField(fieldIdx);
-    recordPtr(recNo);
-    const Field& field = m_header.fields[fieldIdx];
-    const uint64_t fieldOffset = m_header.headerLength + uint64_t{recNo - 1} * m_header.recordLength + field.offset;
-    if (value.isNull()) {
-        if (field.nullBit < 0) {
-            throw DbfError(ErrorKind::BadValue, path(),
-                           "'" + displayName(path()) + "': field " + field.name + " does not accept NULL");
-        }
-        setNullFlagBit(recNo, field.nullBit, true);
-        // A NULL varchar also carries its length bit, as the files of other writers do.
-        if (field.varLengthBit >= 0)
-            setNullFlagBit(recNo, field.varLengthBit, true);
-        m_headerDirty = true;
-        return;
-    }
-    std::string bytes;
-    encodeValue(recNo, fieldIdx, value, bytes);
-    m_file.write(fieldOffset, bytes.data(), bytes.size());
-    if (field.nullBit >= 0)
-        setNullFlagBit(recNo, field.nullBit, false);
-    m_headerDirty = true;
+    std::string record(reinterpret_cast<const char*>(recordPtr(recNo)), m_header.recordLength);
+    encodeInto(reinterpret_cast<uint8_t*>(record.data()), fieldIdx, value);
+    writeChangedBytes(recNo, record);
 }
 
 void Table::setRawField(uint32_t recNo, int fieldIdx, std::span<const uint8_t> bytes)
 {
     checkWritable();
     checkField(fieldIdx);
-    recordPtr(recNo);
     const Field& field = m_header.fields[fieldIdx];
     if (bytes.size() != field.width) {
         throw DbfError(ErrorKind::BadArgument, path(),
-                       "'" + displayName(path()) + "': field " + field.name + " is " + std::to_string(field.width) +
+                       quotedName(path()) + ": field " + field.name + " is " + std::to_string(field.width) +
                            " bytes wide, not " + std::to_string(bytes.size()));
     }
-    m_file.write(m_header.headerLength + uint64_t{recNo - 1} * m_header.recordLength + field.offset, bytes.data(),
-                 bytes.size());
+    std::string record(reinterpret_cast<const char*>(recordPtr(recNo)), m_header.recordLength);
+    std::memcpy(record.data() + field.offset, bytes.data(), bytes.size());
     if (field.nullBit >= 0)
-        setNullFlagBit(recNo, field.nullBit, false);
+        setNullFlagBit(reinterpret_cast<uint8_t*>(record.data()), field.nullBit, false);
+    writeChangedBytes(recNo, record);
+}
+
+void Table::writeChangedBytes(uint32_t recNo, const std::string& record)
+{
+    // One write from the first to the last byte that differs: a field and, when
+    // its bits changed, the _NullFlags bytes.
+    const uint8_t* current = recordPtr(recNo);
+    size_t first = 0;
+    while (first < record.size() && static_cast<uint8_t>(record[first]) == current[first])
+        ++first;
     m_headerDirty = true;
+    if (first == record.size())
+        return;
+    size_t last = record.size();
+    while (last > first && static_cast<uint8_t>(record[last - 1]) == current[last - 1])
+        --last;
+    m_file.write(m_header.headerLength + uint64_t{recNo - 1} * m_header.recordLength + first, record.data() + first,
+                 last - first);
 }
 
 void Table::setDeleted(uint32_t recNo, bool deleted)
@@ -832,6 +910,48 @@ std::string Table::blankRecord() const
     return record;
 }
 
+void Table::syncBeforeAppend()
+{
+    // Another handle may have appended: its count and auto-increment values are
+    // in the shared map, so a glance there spares a system call per record.
+    std::span<const uint8_t> count = m_file.bytes(4, 4);
+    if (count.empty() || static_cast<uint32_t>(le32s(count.data())) != m_header.recordCount ||
+        m_recordCount != m_header.recordCount)
+        refresh();
+    for (int fieldIdx : m_autoincFields) {
+        std::span<const uint8_t> next = m_file.bytes(32 + 32 * static_cast<uint64_t>(fieldIdx) + 19, 4);
+        if (!next.empty())
+            m_header.fields[fieldIdx].autoincNext = le32s(next.data());
+    }
+    if (uint64_t{m_recordCount} + 1 > 0xFFFFFFFFu)
+        throw DbfError(ErrorKind::BadArgument, path(), quotedName(path()) + " cannot hold more records");
+}
+
+void Table::assignAutoinc(uint8_t* record, int fieldIdx)
+{
+    Field& field = m_header.fields[fieldIdx];
+    putLe32(record + field.offset, static_cast<uint32_t>(field.autoincNext));
+    field.autoincNext = static_cast<int32_t>(static_cast<uint32_t>(field.autoincNext) + field.autoincStep);
+}
+
+void Table::writeAppended(uint32_t firstIdx, const std::string& records, uint32_t count, bool last)
+{
+    m_file.write(m_header.headerLength + uint64_t{firstIdx} * m_header.recordLength, records.data(), records.size());
+    if (!last)
+        return;
+    for (int fieldIdx : m_autoincFields) {
+        uint8_t next[4];
+        putLe32(next, static_cast<uint32_t>(m_header.fields[fieldIdx].autoincNext));
+        m_file.write(32 + 32 * static_cast<uint64_t>(fieldIdx) + 19, next, 4);
+    }
+    m_recordCount = firstIdx + count;
+    m_header.recordCount = m_recordCount;
+    uint8_t countBytes[4];
+    putLe32(countBytes, m_recordCount);
+    m_file.write(4, countBytes, 4);
+    m_headerDirty = true;
+}
+
 uint32_t Table::appendRecord()
 {
     return appendRecords(1);
@@ -842,24 +962,10 @@ uint32_t Table::appendRecords(uint32_t count)
     checkWritable();
     if (count == 0)
         return m_recordCount;
-    refresh();
-    const uint32_t first = m_recordCount + 1;
+    syncBeforeAppend();
     if (uint64_t{m_recordCount} + count > 0xFFFFFFFFu)
-        throw DbfError(ErrorKind::BadArgument, path(), "'" + displayName(path()) + "' cannot hold more records");
-
-    // Auto-increment: take the next values from the file, so appends through
-    // another handle are respected, and store the advanced values afterwards.
-    std::vector<int> autoincFields;
-    for (size_t idx = 0; idx < m_header.fields.size(); ++idx) {
-        if (m_header.isVisualFoxPro() && m_header.fields[idx].isAutoinc())
-            autoincFields.push_back(static_cast<int>(idx));
-    }
-    for (int fieldIdx : autoincFields) {
-        uint8_t next[4];
-        if (m_file.read(32 + 32 * static_cast<uint64_t>(fieldIdx) + 19, next, 4) == 4)
-            m_header.fields[fieldIdx].autoincNext = le32s(next);
-    }
-
+        throw DbfError(ErrorKind::BadArgument, path(), quotedName(path()) + " cannot hold more records");
+    const uint32_t firstIdx = m_recordCount;
     const std::string blank = blankRecord();
     static constexpr size_t ChunkBytes = 1 << 20;
     const uint32_t perChunk = static_cast<uint32_t>(std::max<size_t>(1, ChunkBytes / m_header.recordLength));
@@ -871,32 +977,45 @@ uint32_t Table::appendRecords(uint32_t count)
         for (uint32_t recIdx = 0; recIdx < n; ++recIdx) {
             const size_t at = buffer.size();
             buffer += blank;
-            for (int fieldIdx : autoincFields) {
-                Field& field = m_header.fields[fieldIdx];
-                putLe32(reinterpret_cast<uint8_t*>(buffer.data() + at + field.offset),
-                        static_cast<uint32_t>(field.autoincNext));
-                field.autoincNext = static_cast<int32_t>(static_cast<uint32_t>(field.autoincNext) + field.autoincStep);
-            }
+            for (int fieldIdx : m_autoincFields)
+                assignAutoinc(reinterpret_cast<uint8_t*>(buffer.data() + at), fieldIdx);
         }
         const bool last = written + n == count;
         if (last)
             buffer.push_back(0x1A);
-        const uint64_t offset = m_header.headerLength + uint64_t{m_recordCount + written} * m_header.recordLength;
-        m_file.write(offset, buffer.data(), buffer.size());
+        writeAppended(firstIdx + written, buffer, n, last);
         written += n;
     }
-    for (int fieldIdx : autoincFields) {
-        uint8_t next[4];
-        putLe32(next, static_cast<uint32_t>(m_header.fields[fieldIdx].autoincNext));
-        m_file.write(32 + 32 * static_cast<uint64_t>(fieldIdx) + 19, next, 4);
+    return firstIdx + 1;
+}
+
+uint32_t Table::appendRecord(std::span<const Value> values)
+{
+    checkWritable();
+    if (values.size() != m_userFields.size()) {
+        throw DbfError(ErrorKind::BadArgument, path(),
+                       quotedName(path()) + " has " + std::to_string(m_userFields.size()) + " fields, not " +
+                           std::to_string(values.size()));
     }
-    m_recordCount += count;
-    m_header.recordCount = m_recordCount;
-    uint8_t countBytes[4];
-    putLe32(countBytes, m_recordCount);
-    m_file.write(4, countBytes, 4);
-    m_headerDirty = true;
-    return first;
+    syncBeforeAppend();
+    std::string record = blankRecord();
+    uint8_t* bytes = reinterpret_cast<uint8_t*>(record.data());
+    for (size_t pos = 0; pos < values.size(); ++pos) {
+        const int fieldIdx = m_userFields[pos];
+        const Field& field = m_header.fields[fieldIdx];
+        if (values[pos].isNull()) {
+            if (field.isAutoinc() && m_header.isVisualFoxPro())
+                assignAutoinc(bytes, fieldIdx);
+            else if (field.nullBit >= 0)
+                encodeInto(bytes, fieldIdx, values[pos]);
+            continue;
+        }
+        encodeInto(bytes, fieldIdx, values[pos]);
+    }
+    record.push_back(0x1A); // the end marker goes in the same write
+    const uint32_t firstIdx = m_recordCount;
+    writeAppended(firstIdx, record, 1, true);
+    return firstIdx + 1;
 }
 
 void Table::setAutoincNext(int fieldIdx, int32_t next)
@@ -905,7 +1024,7 @@ void Table::setAutoincNext(int fieldIdx, int32_t next)
     checkField(fieldIdx);
     if (!m_header.fields[fieldIdx].isAutoinc()) {
         throw DbfError(ErrorKind::BadArgument, path(),
-                       "'" + displayName(path()) + "': field " + m_header.fields[fieldIdx].name +
+                       quotedName(path()) + ": field " + m_header.fields[fieldIdx].name +
                            " does not auto-increment");
     }
     uint8_t bytes[4];

@@ -114,6 +114,9 @@ public:
     /// Reads one value into `out`, reusing its buffer.
     void read(uint32_t recNo, int fieldIdx, Value& out) const;
     Value value(uint32_t recNo, int fieldIdx) const;
+    /// Reads every user field of a record, in userFields() order, into `values`
+    /// (resized to fit; their buffers are reused).
+    void readRecord(uint32_t recNo, std::vector<Value>& values) const;
     /// The stored bytes of a memo field's memo (empty when none or unreadable).
     std::string memoBytes(uint32_t recNo, int fieldIdx) const;
 
@@ -127,6 +130,10 @@ public:
     uint32_t appendRecord();
     /// Appends `count` blank records at once (auto-increment handled per record).
     uint32_t appendRecords(uint32_t count);
+    /// Appends a record holding `values`, one per user field in userFields() order,
+    /// written in one piece. An auto-increment field whose value is NULL gets the
+    /// next value; NULL in a field that does not accept it leaves the field blank.
+    uint32_t appendRecord(std::span<const Value> values);
     /// Sets the next value an auto-increment field hands out.
     void setAutoincNext(int fieldIdx, int32_t next);
     /// Puts the header's last-update date and record count on disk and syncs.
@@ -144,15 +151,26 @@ private:
     void checkField(int fieldIdx) const;
     void checkWritable() const;
     bool nullFlagBit(const uint8_t* record, int bit) const;
-    void setNullFlagBit(uint32_t recNo, int bit, bool on);
+    void setNullFlagBit(uint8_t* record, int bit, bool on) const;
     uint32_t readMemoPointer(const uint8_t* fieldBytes, const Field& field) const;
     std::string memoPointerBytes(uint32_t block, const Field& field) const;
-    void encodeValue(uint32_t recNo, int fieldIdx, const Value& value, std::string& out);
+    void decodeField(const uint8_t* record, const Field& field, Value& out) const;
+    [[gnu::noinline]] void decodeMemo(const uint8_t* fieldBytes, const Field& field, Value& out) const;
+    /// Puts a value into a copy of a record: its bytes, null and length bits, memo.
+    void encodeInto(uint8_t* record, int fieldIdx, const Value& value);
+    void encodeValue(uint8_t* record, const Field& field, const Value& value, std::string& out);
+    void writeChangedBytes(uint32_t recNo, const std::string& record);
+    void syncBeforeAppend();
+    void assignAutoinc(uint8_t* record, int fieldIdx);
+    /// Writes records (and, when given, the end marker after them) at record index
+    /// firstIdx; with `last`, also the auto-increment values and the new count.
+    void writeAppended(uint32_t firstIdx, const std::string& records, uint32_t count, bool last);
     void writeHeaderCountAndDate();
 
     mutable MappedFile m_file;
     Header m_header;
     std::vector<int> m_userFields;
+    std::vector<int> m_autoincFields;
     std::vector<Problem> m_problems;
     uint32_t m_recordCount = 0;
     const codepage::Codec* m_codec = nullptr;

@@ -126,12 +126,12 @@ TEST(TableRoundTrip, everyFieldTypeSurvivesWriteAndReopen)
     {
         auto table = Table::create(path, definition);
         EXPECT_EQ(table->header().fileType, 0x32) << "a table with varchar fields is type 0x32";
-        for (int variant = 0; variant < 2; ++variant) {
-            const uint32_t recNo = table->appendRecord();
-            const auto row = sampleRow(variant);
-            for (size_t pos = 0; pos < row.size(); ++pos)
-                table->setValue(recNo, table->userFields()[pos], row[pos]);
-        }
+        // The first record is written field by field, the second in one piece.
+        const uint32_t recNo = table->appendRecord();
+        const auto first = sampleRow(0);
+        for (size_t pos = 0; pos < first.size(); ++pos)
+            table->setValue(recNo, table->userFields()[pos], first[pos]);
+        EXPECT_EQ(table->appendRecord(sampleRow(1)), 2u);
         table->setDeleted(2, true);
         table->flush();
     }
@@ -141,13 +141,17 @@ TEST(TableRoundTrip, everyFieldTypeSurvivesWriteAndReopen)
     EXPECT_TRUE(table->problems().empty());
     EXPECT_FALSE(table->isDeleted(1));
     EXPECT_TRUE(table->isDeleted(2));
+    std::vector<Value> record;
     for (int variant = 0; variant < 2; ++variant) {
         const auto row = sampleRow(variant);
+        table->readRecord(variant + 1, record);
+        ASSERT_EQ(record.size(), row.size());
         for (size_t pos = 0; pos < row.size(); ++pos) {
             const int fieldIdx = table->userFields()[pos];
             const Field& field = table->fields()[fieldIdx];
             SCOPED_TRACE("record " + std::to_string(variant + 1) + ", field " + field.name);
-            const Value got = table->value(variant + 1, fieldIdx);
+            const Value& got = record[pos];
+            EXPECT_EQ(got, table->value(variant + 1, fieldIdx)) << "readRecord and value agree";
             const Value want = expectedRead(field, row[pos]);
             EXPECT_EQ(got, want) << "got '" << got.toDisplayString() << "', want '" << want.toDisplayString() << "'";
         }
@@ -278,14 +282,25 @@ TEST(TableAppend, autoincrementAssignsNextValuesAndAdvancesTheDescriptor)
         table->appendRecord();
         table->appendRecord();
         table->appendRecords(3);
+        // NULL asks for the next value; a value given is stored as it is.
+        table->appendRecord(std::vector<Value>{Value::null(), text("given")});
+        table->appendRecord(std::vector<Value>{Value::fromInteger(1000), text("kept")});
+        // Enough blank records for several write chunks.
+        table->appendRecords(200000);
     }
     auto table = Table::open(path);
-    ASSERT_EQ(table->recordCount(), 5u);
-    for (uint32_t recNo = 1; recNo <= 5; ++recNo)
+    const uint32_t count = 7 + 200000;
+    ASSERT_EQ(table->recordCount(), count);
+    for (uint32_t recNo = 1; recNo <= 6; ++recNo)
         EXPECT_EQ(table->value(recNo, 0).integer, 5 + 3 * (recNo - 1));
-    EXPECT_EQ(table->fields()[0].autoincNext, 20);
+    EXPECT_EQ(table->value(6, 1).bytes, "given     ");
+    EXPECT_EQ(table->value(7, 0).integer, 1000);
+    EXPECT_EQ(table->value(8, 0).integer, 23);
+    EXPECT_EQ(table->value(count, 0).integer, 23 + 3 * (200000 - 1));
+    EXPECT_EQ(table->fields()[0].autoincNext, 23 + 3 * 200000);
     EXPECT_EQ(table->value(3, 1), text(std::string(10, ' ')));
-    EXPECT_EQ(table->header().recordCount, 5u);
+    EXPECT_EQ(table->header().recordCount, count);
+    EXPECT_TRUE(table->problems().empty()) << "one end marker, right after the last record";
 }
 
 TEST(TableAppend, appendsThroughTwoHandlesDoNotOverwriteEachOther)
