@@ -178,7 +178,8 @@ print(f"{'operation':<44}{'median':>12}{'cpu':>13}  rate")
 rows = [("BM_Open", "open + read the header", None),
         ("BM_ScanDeletedRecords", "ScanDeletedRecords", "bytes"),
         ("BM_FullScanDecode", "full scan, every field decoded", "items"),
-        ("BM_Append1M", "append 1M: appendRecord + 9 setValue each", "records"),
+        ("BM_Append1M", "append 1M: appendRecord(values)", "records"),
+        ("BM_Append1MFieldByField", "append 1M: appendRecord + 9 setValue", "records"),
         ("BM_AppendBlank1M", "append 1M blank: appendRecords", "records")]
 scan_ms = None
 for name, label, rate in rows:
