@@ -421,28 +421,7 @@ uint32_t Table::readMemoPointer(const uint8_t* p, const Field& field) const
     return static_cast<uint32_t>(block);
 }
 
-Value Table::value(uint32_t recNo, int fieldIdx) const
-{
-    Value value;
-    read(recNo, fieldIdx, value);
-    return value;
-}
-
-void Table::read(uint32_t recNo, int fieldIdx, Value& out) const
-{
-    checkField(fieldIdx);
-    decodeField(recordPtr(recNo), m_header.fields[fieldIdx], out);
-}
-
-void Table::readRecord(uint32_t recNo, std::vector<Value>& values) const
-{
-    const uint8_t* record = recordPtr(recNo);
-    values.resize(m_userFields.size());
-    for (size_t pos = 0; pos < m_userFields.size(); ++pos)
-        decodeField(record, m_header.fields[m_userFields[pos]], values[pos]);
-}
-
-void Table::decodeField(const uint8_t* record, const Field& field, Value& out) const
+inline void Table::decodeField(const uint8_t* record, const Field& field, Value& out) const
 {
     const uint8_t* p = record + field.offset;
     out.blank = false;
@@ -550,6 +529,27 @@ void Table::decodeField(const uint8_t* record, const Field& field, Value& out) c
         m_codec->decodeAppend(p, field.width, out.bytes);
         return;
     }
+}
+
+Value Table::value(uint32_t recNo, int fieldIdx) const
+{
+    Value value;
+    read(recNo, fieldIdx, value);
+    return value;
+}
+
+void Table::read(uint32_t recNo, int fieldIdx, Value& out) const
+{
+    checkField(fieldIdx);
+    decodeField(recordPtr(recNo), m_header.fields[fieldIdx], out);
+}
+
+void Table::readRecord(uint32_t recNo, std::vector<Value>& values) const
+{
+    const uint8_t* record = recordPtr(recNo);
+    values.resize(m_userFields.size());
+    for (size_t pos = 0; pos < m_userFields.size(); ++pos)
+        decodeField(record, m_header.fields[m_userFields[pos]], values[pos]);
 }
 
 // Out of line, so the common field types do not pay for its buffer.

@@ -154,7 +154,8 @@ private:
     void setNullFlagBit(uint8_t* record, int bit, bool on) const;
     uint32_t readMemoPointer(const uint8_t* fieldBytes, const Field& field) const;
     std::string memoPointerBytes(uint32_t block, const Field& field) const;
-    void decodeField(const uint8_t* record, const Field& field, Value& out) const;
+    // Inlined into read() and readRecord(): a full scan calls it for every field.
+    [[gnu::always_inline]] inline void decodeField(const uint8_t* record, const Field& field, Value& out) const;
     [[gnu::noinline]] void decodeMemo(const uint8_t* fieldBytes, const Field& field, Value& out) const;
     /// Puts a value into a copy of a record: its bytes, null and length bits, memo.
     void encodeInto(uint8_t* record, int fieldIdx, const Value& value);
