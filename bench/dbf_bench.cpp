@@ -193,7 +193,11 @@ std::vector<std::vector<dbf::Value>> sampleRows()
     return rows;
 }
 
-void BM_Append1M(benchmark::State& state)
+// Times `append` on a fresh table in a temporary folder, once per iteration; it
+// must leave AppendCount records. Closing the table writes the header's count
+// and date (no sync: that would time the disk).
+template <typename Append>
+void appendBenchmark(benchmark::State& state, Append append)
 {
     TempFolder folder;
     if (folder.path().empty()) {
@@ -202,75 +206,10 @@ void BM_Append1M(benchmark::State& state)
     }
     const fs::path path = folder.path() / "append.dbf";
     const dbf::TableDefinition definition = benchDefinition();
-    std::vector<std::vector<dbf::Value>> rows = sampleRows();
     for (auto _ : state) {
         {
             auto table = dbf::Table::create(path, definition);
-            for (uint32_t idx = 0; idx < AppendCount; ++idx) {
-                std::vector<dbf::Value>& row = rows[idx % rows.size()];
-                row[0].integer = static_cast<int64_t>(idx) + 1;
-                table->appendRecord(row);
-            }
-            if (table->recordCount() != AppendCount) {
-                state.SkipWithError("the table does not hold the appended records");
-                break;
-            }
-        } // closing writes the header's count and date (no sync: that would time the disk)
-        state.PauseTiming();
-        std::error_code ignored;
-        fs::remove(path, ignored);
-        state.ResumeTiming();
-    }
-    state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * AppendCount);
-}
-
-void BM_Append1MFieldByField(benchmark::State& state)
-{
-    TempFolder folder;
-    if (folder.path().empty()) {
-        state.SkipWithError("cannot make a temporary folder");
-        return;
-    }
-    const fs::path path = folder.path() / "append.dbf";
-    const dbf::TableDefinition definition = benchDefinition();
-    std::vector<std::vector<dbf::Value>> rows = sampleRows();
-    for (auto _ : state) {
-        {
-            auto table = dbf::Table::create(path, definition);
-            const std::vector<int>& fields = table->userFields();
-            for (uint32_t idx = 0; idx < AppendCount; ++idx) {
-                const uint32_t recNo = table->appendRecord();
-                std::vector<dbf::Value>& row = rows[idx % rows.size()];
-                row[0].integer = static_cast<int64_t>(idx) + 1;
-                for (size_t column = 0; column < fields.size(); ++column)
-                    table->setValue(recNo, fields[column], row[column]);
-            }
-            if (table->recordCount() != AppendCount) {
-                state.SkipWithError("the table does not hold the appended records");
-                break;
-            }
-        } // closing writes the header's count and date (no sync: that would time the disk)
-        state.PauseTiming();
-        std::error_code ignored;
-        fs::remove(path, ignored);
-        state.ResumeTiming();
-    }
-    state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * AppendCount);
-}
-
-void BM_AppendBlank1M(benchmark::State& state)
-{
-    TempFolder folder;
-    if (folder.path().empty()) {
-        state.SkipWithError("cannot make a temporary folder");
-        return;
-    }
-    const fs::path path = folder.path() / "blank.dbf";
-    const dbf::TableDefinition definition = benchDefinition();
-    for (auto _ : state) {
-        {
-            auto table = dbf::Table::create(path, definition);
-            table->appendRecords(AppendCount);
+            append(*table);
             if (table->recordCount() != AppendCount) {
                 state.SkipWithError("the table does not hold the appended records");
                 break;
@@ -282,6 +221,38 @@ void BM_AppendBlank1M(benchmark::State& state)
         state.ResumeTiming();
     }
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * AppendCount);
+}
+
+void BM_Append1M(benchmark::State& state)
+{
+    std::vector<std::vector<dbf::Value>> rows = sampleRows();
+    appendBenchmark(state, [&rows](dbf::Table& table) {
+        for (uint32_t idx = 0; idx < AppendCount; ++idx) {
+            std::vector<dbf::Value>& row = rows[idx % rows.size()];
+            row[0].integer = static_cast<int64_t>(idx) + 1;
+            table.appendRecord(row);
+        }
+    });
+}
+
+void BM_Append1MFieldByField(benchmark::State& state)
+{
+    std::vector<std::vector<dbf::Value>> rows = sampleRows();
+    appendBenchmark(state, [&rows](dbf::Table& table) {
+        const std::vector<int>& fields = table.userFields();
+        for (uint32_t idx = 0; idx < AppendCount; ++idx) {
+            const uint32_t recNo = table.appendRecord();
+            std::vector<dbf::Value>& row = rows[idx % rows.size()];
+            row[0].integer = static_cast<int64_t>(idx) + 1;
+            for (size_t column = 0; column < fields.size(); ++column)
+                table.setValue(recNo, fields[column], row[column]);
+        }
+    });
+}
+
+void BM_AppendBlank1M(benchmark::State& state)
+{
+    appendBenchmark(state, [](dbf::Table& table) { table.appendRecords(AppendCount); });
 }
 
 } // namespace

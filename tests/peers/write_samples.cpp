@@ -20,6 +20,7 @@
 #include "engine/dbf/dbf_error.h"
 #include "engine/dbf/memo_file.h"
 #include "engine/dbf/table.h"
+#include "support/json.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -40,28 +41,7 @@ using dorvak::dbf::Table;
 using dorvak::dbf::TableDefinition;
 using dorvak::dbf::Value;
 
-std::string jsonString(std::string_view text)
-{
-    std::string out = "\"";
-    for (unsigned char c : text) {
-        switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
-        default:
-            if (c < 0x20) {
-                char escaped[8];
-                std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
-                out += escaped;
-            } else {
-                out += static_cast<char>(c);
-            }
-        }
-    }
-    return out + "\"";
-}
+using dorvak::test::jsonString;
 
 /// One field value of a sample record: what is written, and the expected reading.
 struct Cell {
@@ -170,18 +150,18 @@ std::string memoText(size_t size, std::string_view tag)
 
 FieldSpec field(const char* name, char type, int width = 0, int decimals = 0)
 {
-    FieldSpec spec;
-    spec.name = name;
-    spec.type = type;
-    spec.width = width;
-    spec.decimals = decimals;
-    return spec;
+    FieldSpec fieldSpec;
+    fieldSpec.name = name;
+    fieldSpec.type = type;
+    fieldSpec.width = width;
+    fieldSpec.decimals = decimals;
+    return fieldSpec;
 }
 
-FieldSpec nullable(FieldSpec spec)
+FieldSpec nullable(FieldSpec fieldSpec)
 {
-    spec.nullable = true;
-    return spec;
+    fieldSpec.nullable = true;
+    return fieldSpec;
 }
 
 // Visual FoxPro: every type both peers read. Most nullable fields come first:
@@ -399,14 +379,14 @@ std::string layoutName(Layout layout)
 
 /// The width a field should have on disk: fixed widths of each layout, as the
 /// format defines them (written out here, not taken from the engine).
-int expectedWidth(const FieldSpec& spec, Layout layout)
+int expectedWidth(const FieldSpec& fieldSpec, Layout layout)
 {
-    switch (spec.type) {
+    switch (fieldSpec.type) {
     case 'D': case 'T': case 'B': case 'Y': return 8;
     case 'L': return 1;
     case 'I': return 4;
     case 'M': case 'G': case 'P': case 'W': return layout == Layout::VisualFoxPro ? 4 : 10;
-    default: return spec.width;
+    default: return fieldSpec.width;
     }
 }
 
@@ -414,20 +394,20 @@ std::string writeSample(const std::filesystem::path& folder, const Sample& sampl
 {
     auto table = Table::create(folder / sample.file, sample.definition);
     std::vector<int> indexes;
-    for (const FieldSpec& spec : sample.definition.fields)
-        indexes.push_back(table->fieldIndex(spec.name));
+    for (const FieldSpec& fieldSpec : sample.definition.fields)
+        indexes.push_back(table->fieldIndex(fieldSpec.name));
 
     std::string json = "  {\"file\": " + jsonString(sample.file) + ", \"layout\": " +
                        jsonString(layoutName(sample.definition.layout)) +
                        ", \"code_page\": " + std::to_string(sample.definition.codePage) + ",\n   \"fields\": [";
     for (size_t idx = 0; idx < sample.definition.fields.size(); ++idx) {
-        const FieldSpec& spec = sample.definition.fields[idx];
+        const FieldSpec& fieldSpec = sample.definition.fields[idx];
         json += (idx ? ",\n     " : "\n     ");
-        json += "{\"name\": " + jsonString(spec.name) + ", \"type\": " + jsonString(std::string(1, spec.type)) +
-                ", \"width\": " + std::to_string(expectedWidth(spec, sample.definition.layout)) +
-                ", \"decimals\": " + std::to_string(spec.decimals) +
-                ", \"nullable\": " + (spec.nullable ? "true" : "false") +
-                ", \"autoinc\": " + (spec.autoinc ? "true" : "false") + "}";
+        json += "{\"name\": " + jsonString(fieldSpec.name) + ", \"type\": " + jsonString(std::string(1, fieldSpec.type)) +
+                ", \"width\": " + std::to_string(expectedWidth(fieldSpec, sample.definition.layout)) +
+                ", \"decimals\": " + std::to_string(fieldSpec.decimals) +
+                ", \"nullable\": " + (fieldSpec.nullable ? "true" : "false") +
+                ", \"autoinc\": " + (fieldSpec.autoinc ? "true" : "false") + "}";
     }
     json += "],\n   \"records\": [";
     for (size_t rec = 0; rec < sample.records.size(); ++rec) {

@@ -8,6 +8,7 @@
 // (trailing blanks kept), binary data as "hex:..." .
 
 #include "engine/dbf/table.h"
+#include "support/json.h"
 
 #include <cinttypes>
 #include <cstdio>
@@ -18,25 +19,7 @@ namespace {
 
 void putJsonString(std::string& out, std::string_view text)
 {
-    out += '"';
-    for (unsigned char c : text) {
-        switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
-        default:
-            if (c < 0x20) {
-                char escaped[8];
-                std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
-                out += escaped;
-            } else {
-                out += static_cast<char>(c);
-            }
-        }
-    }
-    out += '"';
+    out += dorvak::test::jsonString(text);
 }
 
 void putValue(std::string& out, const dorvak::dbf::Value& value)

@@ -592,14 +592,14 @@ void RemoveMemoFields(const fs::path& file, bool createBackups)
     try {
         for (const std::string& name : memoFields) {
             ClearMemoFlag(file);
-            FieldSpec spec;
-            spec.name = name;
-            spec.type = 'C';
-            spec.width = 254;
-            spec.decimals = 0;
-            spec.nullable = true;
+            FieldSpec fieldSpec;
+            fieldSpec.name = name;
+            fieldSpec.type = 'C';
+            fieldSpec.width = 254;
+            fieldSpec.decimals = 0;
+            fieldSpec.nullable = true;
             try {
-                ops::alterColumn(file, name, spec);
+                ops::alterColumn(file, name, fieldSpec);
             } catch (const std::exception&) {
                 // A field that cannot be rewritten stays as it is; the memo file is dropped regardless.
             }

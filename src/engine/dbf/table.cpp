@@ -45,6 +45,21 @@ constexpr double PowersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1
 bool parseNumericSlow(const uint8_t* p, size_t start, size_t end, bool seenPoint, bool simple, int64_t& integer,
                       double& number, bool& isInteger);
 
+// A number of at most fifteen digits: exact as a double, one division for the fraction.
+inline void storeNumber(uint64_t mantissa, int fractionDigits, bool negative, int64_t& integer, double& number,
+                        bool& isInteger)
+{
+    isInteger = fractionDigits == 0;
+    if (isInteger) {
+        integer = negative ? -static_cast<int64_t>(mantissa) : static_cast<int64_t>(mantissa);
+        number = static_cast<double>(integer);
+        return;
+    }
+    number = static_cast<double>(mantissa) / PowersOfTen[fractionDigits];
+    if (negative)
+        number = -number;
+}
+
 // Parses the text of an N or F field. Returns false for blanks, asterisks (an
 // overflow marker) and junk. Sets isInteger when the text has no fraction.
 bool parseNumeric(const uint8_t* p, size_t n, int64_t& integer, double& number, bool& isInteger)
@@ -80,15 +95,7 @@ bool parseNumeric(const uint8_t* p, size_t n, int64_t& integer, double& number, 
             }
         }
         if (pos == end) {
-            isInteger = fractionDigits <= 0;
-            if (isInteger) {
-                integer = negative ? -static_cast<int64_t>(mantissa) : static_cast<int64_t>(mantissa);
-                number = static_cast<double>(integer);
-            } else {
-                number = static_cast<double>(mantissa) / PowersOfTen[fractionDigits];
-                if (negative)
-                    number = -number;
-            }
+            storeNumber(mantissa, std::max(fractionDigits, 0), negative, integer, number, isInteger);
             return true;
         }
         pos = start + (p[start] == '-' || p[start] == '+');
@@ -116,15 +123,7 @@ bool parseNumeric(const uint8_t* p, size_t n, int64_t& integer, double& number, 
         }
     }
     if (simple && digits <= 15 && fractionDigits <= 22) {
-        isInteger = fractionDigits == 0;
-        if (isInteger) {
-            integer = negative ? -static_cast<int64_t>(mantissa) : static_cast<int64_t>(mantissa);
-            number = static_cast<double>(integer);
-        } else {
-            number = static_cast<double>(mantissa) / PowersOfTen[fractionDigits];
-            if (negative)
-                number = -number;
-        }
+        storeNumber(mantissa, fractionDigits, negative, integer, number, isInteger);
         return true;
     }
     return parseNumericSlow(p, start, end, seenPoint, simple, integer, number, isInteger);

@@ -41,43 +41,43 @@ std::vector<FieldSpec> checkedFields(const std::filesystem::path& path, const Ta
     std::string allowed = vfp ? "CNFDTLMGPIBYVQW" : definition.layout == Layout::FoxPro2 ? "CNFDLMGP" : "CNFDLM";
     std::vector<FieldSpec> fields = definition.fields;
     for (size_t idx = 0; idx < fields.size(); ++idx) {
-        FieldSpec& spec = fields[idx];
-        const std::string what = "field '" + spec.name + "'";
-        if (spec.name.empty() || spec.name.size() > MaxFieldNameLength)
+        FieldSpec& fieldSpec = fields[idx];
+        const std::string what = "field '" + fieldSpec.name + "'";
+        if (fieldSpec.name.empty() || fieldSpec.name.size() > MaxFieldNameLength)
             badDefinition(path, what + ": a name has 1 to 10 characters");
-        if (std::isdigit(static_cast<unsigned char>(spec.name[0])))
+        if (std::isdigit(static_cast<unsigned char>(fieldSpec.name[0])))
             badDefinition(path, what + ": a name cannot start with a digit");
-        for (char c : spec.name) {
+        for (char c : fieldSpec.name) {
             if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_')
                 badDefinition(path, what + ": a name holds only letters, digits and '_'");
         }
         for (size_t other = 0; other < idx; ++other) {
-            if (sameFieldName(fields[other].name, spec.name))
+            if (sameFieldName(fields[other].name, fieldSpec.name))
                 badDefinition(path, what + " appears twice");
         }
-        spec.type = static_cast<char>(std::toupper(static_cast<unsigned char>(spec.type)));
-        if (allowed.find(spec.type) == std::string::npos)
-            badDefinition(path, what + ": type '" + std::string(1, spec.type) + "' is not available in this table type");
-        int fixed = fixedWidthVfp(spec.type);
-        if (needsMemo(spec.type) && !vfp)
+        fieldSpec.type = static_cast<char>(std::toupper(static_cast<unsigned char>(fieldSpec.type)));
+        if (allowed.find(fieldSpec.type) == std::string::npos)
+            badDefinition(path, what + ": type '" + std::string(1, fieldSpec.type) + "' is not available in this table type");
+        int fixed = fixedWidthVfp(fieldSpec.type);
+        if (needsMemo(fieldSpec.type) && !vfp)
             fixed = 10;
         if (fixed) {
-            spec.width = fixed;
-            if (spec.type != 'B')
-                spec.decimals = 0;
+            fieldSpec.width = fixed;
+            if (fieldSpec.type != 'B')
+                fieldSpec.decimals = 0;
         } else {
-            const int maxWidth = spec.type == 'N' || spec.type == 'F' ? 20 : 254;
-            if (spec.width < 1 || spec.width > maxWidth)
+            const int maxWidth = fieldSpec.type == 'N' || fieldSpec.type == 'F' ? 20 : 254;
+            if (fieldSpec.width < 1 || fieldSpec.width > maxWidth)
                 badDefinition(path, what + ": the width must be 1 to " + std::to_string(maxWidth));
-            if (spec.type != 'N' && spec.type != 'F')
-                spec.decimals = 0;
+            if (fieldSpec.type != 'N' && fieldSpec.type != 'F')
+                fieldSpec.decimals = 0;
         }
-        if (spec.decimals < 0 || spec.decimals > 18 ||
-            ((spec.type == 'N' || spec.type == 'F') && spec.decimals > 0 && spec.decimals > spec.width - 2))
-            badDefinition(path, what + ": " + std::to_string(spec.decimals) + " decimals do not fit");
-        if (!vfp && (spec.nullable || spec.autoinc || spec.binary))
+        if (fieldSpec.decimals < 0 || fieldSpec.decimals > 18 ||
+            ((fieldSpec.type == 'N' || fieldSpec.type == 'F') && fieldSpec.decimals > 0 && fieldSpec.decimals > fieldSpec.width - 2))
+            badDefinition(path, what + ": " + std::to_string(fieldSpec.decimals) + " decimals do not fit");
+        if (!vfp && (fieldSpec.nullable || fieldSpec.autoinc || fieldSpec.binary))
             badDefinition(path, what + ": NULL, auto-increment and binary fields need a Visual FoxPro table");
-        if (spec.autoinc && spec.type != 'I')
+        if (fieldSpec.autoinc && fieldSpec.type != 'I')
             badDefinition(path, what + ": only Integer fields can auto-increment");
     }
     return fields;
@@ -101,11 +101,11 @@ void removeIfExists(const std::optional<std::filesystem::path>& path)
 uint8_t fileTypeFor(const TableDefinition& definition)
 {
     bool memo = false, varying = false, autoinc = false;
-    for (const FieldSpec& spec : definition.fields) {
-        const char type = static_cast<char>(std::toupper(static_cast<unsigned char>(spec.type)));
+    for (const FieldSpec& fieldSpec : definition.fields) {
+        const char type = static_cast<char>(std::toupper(static_cast<unsigned char>(fieldSpec.type)));
         memo = memo || needsMemo(type);
         varying = varying || type == 'V' || type == 'Q' || type == 'W';
-        autoinc = autoinc || spec.autoinc;
+        autoinc = autoinc || fieldSpec.autoinc;
     }
     switch (definition.layout) {
     case Layout::VisualFoxPro:
@@ -125,16 +125,16 @@ std::unique_ptr<Table> Table::create(const std::filesystem::path& path, const Ta
     const bool vfp = definition.layout == Layout::VisualFoxPro;
     bool memo = false;
     int nullBits = 0;
-    for (const FieldSpec& spec : fields) {
-        memo = memo || needsMemo(spec.type);
+    for (const FieldSpec& fieldSpec : fields) {
+        memo = memo || needsMemo(fieldSpec.type);
         if (vfp)
-            nullBits += (spec.type == 'V' || spec.type == 'Q') + spec.nullable;
+            nullBits += (fieldSpec.type == 'V' || fieldSpec.type == 'Q') + fieldSpec.nullable;
     }
     const size_t descriptorCount = fields.size() + (nullBits > 0 ? 1 : 0);
     const size_t headerLength = 32 + 32 * descriptorCount + 1 + (vfp ? VfpBacklinkSize : 0);
     size_t recordLength = 1;
-    for (const FieldSpec& spec : fields)
-        recordLength += static_cast<size_t>(spec.width);
+    for (const FieldSpec& fieldSpec : fields)
+        recordLength += static_cast<size_t>(fieldSpec.width);
     const int nullFlagsWidth = (nullBits + 7) / 8;
     recordLength += static_cast<size_t>(nullFlagsWidth);
     if (recordLength > 65500)
@@ -177,16 +177,16 @@ std::unique_ptr<Table> Table::create(const std::filesystem::path& path, const Ta
         offset += static_cast<uint32_t>(width);
         slot += 32;
     };
-    for (const FieldSpec& spec : fields) {
+    for (const FieldSpec& fieldSpec : fields) {
         uint8_t flags = 0;
-        if (spec.nullable)
+        if (fieldSpec.nullable)
             flags |= FieldFlag::Nullable;
-        if (spec.binary)
+        if (fieldSpec.binary)
             flags |= FieldFlag::Binary;
-        if (spec.autoinc)
+        if (fieldSpec.autoinc)
             flags |= FieldFlag::Autoinc | FieldFlag::Binary;
-        descriptor(spec.name, spec.type, spec.width, spec.decimals, flags, spec.autoinc ? spec.autoincNext : 0,
-                   spec.autoinc ? spec.autoincStep : 0);
+        descriptor(fieldSpec.name, fieldSpec.type, fieldSpec.width, fieldSpec.decimals, flags, fieldSpec.autoinc ? fieldSpec.autoincNext : 0,
+                   fieldSpec.autoinc ? fieldSpec.autoincStep : 0);
     }
     if (nullBits > 0) {
         // The system field keeps its mixed-case name; only user names are upper-cased.

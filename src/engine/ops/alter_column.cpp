@@ -75,18 +75,18 @@ Value convertValue(const Value& value, const dbf::FieldSpec& target)
 
 dbf::FieldSpec specOf(const dbf::Field& field)
 {
-    dbf::FieldSpec spec;
-    spec.name = field.name;
-    spec.type = field.type;
-    spec.width = field.width;
-    spec.decimals = field.decimals;
-    spec.nullable = field.acceptsNull();
-    spec.autoinc = field.isAutoinc();
-    spec.binary = field.isBinary() && !spec.autoinc && field.type != 'I' && field.type != 'T' && field.type != 'Y' &&
+    dbf::FieldSpec fieldSpec;
+    fieldSpec.name = field.name;
+    fieldSpec.type = field.type;
+    fieldSpec.width = field.width;
+    fieldSpec.decimals = field.decimals;
+    fieldSpec.nullable = field.acceptsNull();
+    fieldSpec.autoinc = field.isAutoinc();
+    fieldSpec.binary = field.isBinary() && !fieldSpec.autoinc && field.type != 'I' && field.type != 'T' && field.type != 'Y' &&
                   field.type != 'B';
-    spec.autoincNext = field.autoincNext;
-    spec.autoincStep = field.autoincStep;
-    return spec;
+    fieldSpec.autoincNext = field.autoincNext;
+    fieldSpec.autoincStep = field.autoincStep;
+    return fieldSpec;
 }
 
 void alterColumn(const std::filesystem::path& table, std::string_view fieldName, const dbf::FieldSpec& newSpec)
@@ -109,10 +109,10 @@ void alterColumn(const std::filesystem::path& table, std::string_view fieldName,
         definition.memoBlockSize = source->memoFile()->blockSize();
     std::vector<int> sourceFields = source->userFields();
     for (int fieldIdx : sourceFields) {
-        dbf::FieldSpec spec = fieldIdx == changedIdx ? newSpec : specOf(source->fields()[fieldIdx]);
-        if (spec.autoinc)
-            spec.autoincNext = source->fields()[fieldIdx].autoincNext;
-        definition.fields.push_back(spec);
+        dbf::FieldSpec fieldSpec = fieldIdx == changedIdx ? newSpec : specOf(source->fields()[fieldIdx]);
+        if (fieldSpec.autoinc)
+            fieldSpec.autoincNext = source->fields()[fieldIdx].autoincNext;
+        definition.fields.push_back(fieldSpec);
     }
 
     const std::filesystem::path temporary = tildePath(table);
@@ -139,9 +139,9 @@ void alterColumn(const std::filesystem::path& table, std::string_view fieldName,
                     value.clear(); // the memo file is gone: the value is unknown
                 else
                     source->read(recNo, fieldIdx, value);
-                const dbf::FieldSpec& spec = definition.fields[pos];
-                const Value converted = fieldIdx == changedIdx || value.isNull() ? convertValue(value, spec) : value;
-                if (converted.isNull() && !spec.nullable)
+                const dbf::FieldSpec& fieldSpec = definition.fields[pos];
+                const Value converted = fieldIdx == changedIdx || value.isNull() ? convertValue(value, fieldSpec) : value;
+                if (converted.isNull() && !fieldSpec.nullable)
                     continue;
                 target->setValue(newRecNo, targetFields[pos], converted);
             }

@@ -17,7 +17,7 @@ namespace dorvak::ops {
 /// differ); other fields, deletion flags and memos are kept. Throws DbfError.
 void alterColumn(const std::filesystem::path& table, std::string_view fieldName, const dbf::FieldSpec& newSpec);
 
-/// The spec that recreates an existing field as it is.
+/// The fieldSpec that recreates an existing field as it is.
 dbf::FieldSpec specOf(const dbf::Field& field);
 
 } // namespace dorvak::ops

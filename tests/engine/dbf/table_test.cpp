@@ -366,7 +366,7 @@ TEST(TableRead, fieldBytesFromOtherWritersDecode)
 {
     struct Case {
         const char* what;
-        FieldSpec spec;
+        FieldSpec fieldSpec;
         std::string bytes;
         std::string display; // Value::toDisplayString, "" for blank
         bool blank;
@@ -399,7 +399,7 @@ TEST(TableRead, fieldBytesFromOtherWritersDecode)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         TableDefinition definition;
-        definition.fields = {c.spec};
+        definition.fields = {c.fieldSpec};
         auto table = Table::create(dir / "bytes.dbf", definition);
         table->appendRecord();
         table->setRawField(1, 0, std::span(reinterpret_cast<const uint8_t*>(c.bytes.data()), c.bytes.size()));
