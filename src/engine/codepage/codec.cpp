@@ -8,6 +8,7 @@
 
 #include "engine/codepage/codec.h"
 
+#include "engine/codepage/ascii.h"
 #include "engine/codepage/single_byte_tables.h"
 #include "engine/codepage/system_code_page.h"
 
@@ -20,9 +21,6 @@
 #include <vector>
 
 #include <iconv.h>
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace dorvak::codepage {
 
@@ -32,27 +30,7 @@ constexpr int FallbackCodePage = 1252;
 constexpr char32_t MarkerBase = 0xF700;
 constexpr char Substitute = '?';
 
-/// The length of the leading run of bytes below 0x80.
-size_t asciiPrefix(const uint8_t* data, size_t size) {
-    size_t i = 0;
-#if defined(__SSE2__)
-    // Sixteen bytes at a time: the sign bits of a block say where a high byte is.
-    for (; i + 16 <= size; i += 16) {
-        const int mask = _mm_movemask_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i)));
-        if (mask != 0)
-            return i + size_t(__builtin_ctz(unsigned(mask)));
-    }
-#endif
-    for (; i + 8 <= size; i += 8) {
-        uint64_t word;
-        std::memcpy(&word, data + i, 8);
-        if (word & 0x8080808080808080ull)
-            break;
-    }
-    while (i < size && data[i] < 0x80)
-        ++i;
-    return i;
-}
+using codepage::asciiPrefix;
 
 size_t asciiPrefix(std::string_view text) {
     return asciiPrefix(reinterpret_cast<const uint8_t*>(text.data()), text.size());

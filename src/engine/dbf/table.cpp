@@ -7,6 +7,7 @@
 
 #include "engine/dbf/table.h"
 
+#include "engine/codepage/ascii.h"
 #include "engine/codepage/code_page_table.h"
 #include "engine/codepage/codec.h"
 #include "engine/dbf/companion_files.h"
@@ -436,7 +437,11 @@ inline void Table::decodeField(const uint8_t* record, const Field& field, Value&
     switch (field.type) {
     case 'C':
         out.kind = Value::Kind::Text;
-        m_codec->decodeAppend(p, field.width, out.bytes);
+        // ASCII is ASCII in every code page: most fields need no conversion at all.
+        if (codepage::asciiPrefix(p, field.width) == field.width)
+            out.bytes.assign(reinterpret_cast<const char*>(p), field.width);
+        else
+            m_codec->decodeAppend(p, field.width, out.bytes);
         return;
     case 'V':
     case 'Q': {
