@@ -186,7 +186,7 @@ Table::~Table()
 {
     if (m_headerDirty && m_file.writable()) {
         try {
-            writeHeaderCountAndDate();
+            writeHeaderDate();
         } catch (...) {
             // A destructor cannot report; the record data itself is already written.
         }
@@ -1037,13 +1037,12 @@ void Table::setAutoincNext(int fieldIdx, int32_t next)
     m_header.fields[fieldIdx].autoincNext = next;
 }
 
-void Table::writeHeaderCountAndDate()
+// Only the date: the record count is written by each append, and writing it here
+// again could undo the appends another handle made in the meantime.
+void Table::writeHeaderDate()
 {
     const std::string date = todayHeaderBytes(m_header.fileType);
     m_file.write(1, date.data(), 3);
-    uint8_t countBytes[4];
-    putLe32(countBytes, m_header.recordCount);
-    m_file.write(4, countBytes, 4);
     m_headerDirty = false;
 }
 
@@ -1051,7 +1050,7 @@ void Table::flush()
 {
     checkWritable();
     if (m_headerDirty)
-        writeHeaderCountAndDate();
+        writeHeaderDate();
     m_file.sync();
     if (m_memo)
         m_memo->sync();

@@ -136,7 +136,7 @@ public:
     uint32_t appendRecord(std::span<const Value> values);
     /// Sets the next value an auto-increment field hands out.
     void setAutoincNext(int fieldIdx, int32_t next);
-    /// Puts the header's last-update date and record count on disk and syncs.
+    /// Puts the header's last-update date on disk and syncs.
     void flush();
 
     /// Bytes of a blank record for this table (deletion flag blank).
@@ -166,7 +166,7 @@ private:
     /// Writes records (and, when given, the end marker after them) at record index
     /// firstIdx; with `last`, also the auto-increment values and the new count.
     void writeAppended(uint32_t firstIdx, const std::string& records, uint32_t count, bool last);
-    void writeHeaderCountAndDate();
+    void writeHeaderDate();
 
     mutable MappedFile m_file;
     Header m_header;

@@ -318,6 +318,15 @@ TEST(TableAppend, appendsThroughTwoHandlesDoNotOverwriteEachOther)
     auto reader = Table::open(path);
     ASSERT_EQ(reader->recordCount(), 3u);
     EXPECT_EQ(reader->value(3, 0).integer, 3);
+
+    // A handle that only edited closes after another one appended: the appends stay.
+    first->setDeleted(1, true);
+    second->appendRecords(2);
+    first.reset();
+    second.reset();
+    reader = Table::open(path);
+    EXPECT_EQ(reader->recordCount(), 5u);
+    EXPECT_TRUE(reader->isDeleted(1));
 }
 
 TEST(TableWrite, textWithNulAndUndefinedBytesIsWrittenBackUnchanged)
