@@ -196,6 +196,12 @@ uint32_t MemoFile::append(std::string_view data, uint32_t blockType)
 {
     if (data.size() > 0xFFFFFFF0u)
         throw DbfError(ErrorKind::BadValue, path(), "a memo of " + std::to_string(data.size()) + " bytes is too long");
+    // Another handle on the same memo file may have appended since we last looked:
+    // its next-free block in the header is the one to use.
+    if (std::span<const uint8_t> head = m_file.bytes(0, 4); !head.empty()) {
+        const uint32_t onDisk = m_format == Format::Fpt ? be32(head.data()) : le32(head.data());
+        m_nextFree = std::max(m_nextFree, onDisk);
+    }
     std::vector<uint8_t> bytes;
     bool advanceHeader = true;
     uint32_t block = m_nextFree;

@@ -329,6 +329,25 @@ TEST(TableAppend, appendsThroughTwoHandlesDoNotOverwriteEachOther)
     EXPECT_TRUE(reader->isDeleted(1));
 }
 
+TEST(TableAppend, memosWrittenThroughTwoHandlesKeepTheirOwnBlocks)
+{
+    TempDir dir;
+    TableDefinition definition;
+    definition.fields = {{"NOTES", 'M'}};
+    const auto path = dir / "memos.dbf";
+    Table::create(path, definition);
+    auto first = Table::open(path, OpenOptions{.writable = true});
+    auto second = Table::open(path, OpenOptions{.writable = true});
+    first->appendRecord(std::vector<Value>{text("from the first handle")});
+    second->appendRecord(std::vector<Value>{text("from the second handle")});
+    first->appendRecord(std::vector<Value>{text("the first again")});
+    auto reader = Table::open(path);
+    ASSERT_EQ(reader->recordCount(), 3u);
+    EXPECT_EQ(reader->value(1, 0).bytes, "from the first handle");
+    EXPECT_EQ(reader->value(2, 0).bytes, "from the second handle");
+    EXPECT_EQ(reader->value(3, 0).bytes, "the first again");
+}
+
 TEST(TableWrite, textWithNulAndUndefinedBytesIsWrittenBackUnchanged)
 {
     TempDir dir;
