@@ -269,6 +269,50 @@ INSTANTIATE_TEST_SUITE_P(Formats, MemoRoundTrip,
                                            MemoCase{"DBase3", Layout::DBase3, 512}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// dBase IV memos: a block size in the header, each memo behind FF FF 08 00 and its
+// length plus 8. The table is built byte by byte, as we do not create this form.
+TEST(MemoRoundTripDBase4, memosAreReadAndAppendedInTheirOwnForm)
+{
+    TempDir dir;
+    std::string header(32, '\0');
+    header[0] = '\x8B';
+    header[4] = 1;         // one record
+    header[8] = 32 + 64 + 1; // header length
+    header[10] = 1 + 10 + 10;
+    auto descriptor = [](const char* name, char type, int width) {
+        std::string d(32, '\0');
+        d.replace(0, std::strlen(name), name);
+        d[11] = type;
+        d[16] = static_cast<char>(width);
+        return d;
+    };
+    const std::string tableBytes = header + descriptor("NAME", 'C', 10) + descriptor("NOTES", 'M', 10) + "\r" +
+                                   " Alpha              1" + "\x1A";
+    test::writeFile(dir / "four.dbf", tableBytes);
+    std::string memo(1024, '\0');
+    memo[0] = 2;           // next free block
+    memo[20] = 0;          // block size 512, little-endian at 20
+    memo[21] = 2;
+    const std::string first = "First memo\r\n";
+    memo.replace(512, 8, std::string("\xFF\xFF\x08\x00", 4) + std::string(1, static_cast<char>(first.size() + 8)) +
+                             std::string(3, '\0'));
+    memo.replace(520, first.size(), first);
+    std::fill(memo.begin() + 520 + static_cast<long>(first.size()), memo.end(), '\x1F');
+    test::writeFile(dir / "four.dbt", memo);
+
+    auto writable = Table::open(dir / "four.dbf", OpenOptions{.writable = true});
+    EXPECT_EQ(writable->layout(), Layout::DBase4);
+    EXPECT_EQ(writable->value(1, 1).bytes, first) << "the fill after the length does not belong to the memo";
+    const std::string second(700, 'x');
+    writable->appendRecord(std::vector<Value>{text("Beta"), text(second)});
+    writable.reset();
+    auto table = Table::open(dir / "four.dbf");
+    EXPECT_EQ(table->value(1, 1).bytes, first);
+    EXPECT_EQ(table->value(2, 1).bytes, second);
+    EXPECT_EQ(table->memoFile()->format(), MemoFile::Format::DbtIV);
+    EXPECT_EQ(table->memoFile()->nextFreeBlock(), 4u) << "700 bytes and their 8-byte head take two blocks";
+}
+
 TEST(TableAppend, autoincrementAssignsNextValuesAndAdvancesTheDescriptor)
 {
     TempDir dir;
