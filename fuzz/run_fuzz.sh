@@ -2,7 +2,8 @@
 # run_fuzz.sh: builds the fuzz targets with clang (AddressSanitizer, UBSan) and
 # runs one of them, seeded from the real-world fixtures.
 #
-# usage: fuzz/run_fuzz.sh [SECONDS] [TARGET]     (defaults: 600, dbf_reader_fuzz; or cdx_reader_fuzz)
+# usage: fuzz/run_fuzz.sh [SECONDS] [TARGET]     (defaults: 600, dbf_reader_fuzz;
+#                                                 or cdx_reader_fuzz, sql_lexer_fuzz)
 # env:   DORVAK_FUZZ_BUILD  build folder (default: build-fuzz/ in the checkout)
 #        DORVAK_SHARED      the shared folder (default: shared/ beside the checkout)
 set -eu
@@ -28,6 +29,14 @@ mkdir -p "$CORPUS"
 python3 - "$SHARED/fixtures/realworld" "$CORPUS" "$TARGET" <<'PY'
 import os, shutil, struct, sys
 src, out, target = sys.argv[1:]
+if target == 'sql_lexer_fuzz':
+    seeds = ["SELECT name, COUNT(*) FROM \"c:\\x.dbf\" AS t0 WHERE t0.qty > 1.5 GROUP BY 1",
+             "EXECSCRIPT([USE \"x\" EXCLUSIVE] + CHR(13) + [ZAP]) -- done",
+             "UPDATE t SET d = {^2024-03-05 14:07:09}, n = .NULL. WHERE .NOT.DELETED() AND x = :\"a -> b\"",
+             "/* block */ INSERT INTO t (a, [b]) VALUES ('it''s', .T., 1e3)"]
+    for idx, text in enumerate(seeds):
+        open(os.path.join(out, 'seed-%d' % idx), 'w').write(text)
+    sys.exit(0)
 for where, _, names in os.walk(src):
     if target == 'cdx_reader_fuzz':
         for name in names:

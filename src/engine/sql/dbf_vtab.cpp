@@ -1,0 +1,1 @@
+// dbf_vtab.cpp: placeholder, written next.
