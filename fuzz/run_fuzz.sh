@@ -3,7 +3,7 @@
 # runs one of them, seeded from the real-world fixtures.
 #
 # usage: fuzz/run_fuzz.sh [SECONDS] [TARGET]     (defaults: 600, dbf_reader_fuzz;
-#                                                 or cdx_reader_fuzz, sql_lexer_fuzz)
+#                                                 or cdx_reader_fuzz, sql_parser_fuzz)
 # env:   DORVAK_FUZZ_BUILD  build folder (default: build-fuzz/ in the checkout)
 #        DORVAK_SHARED      the shared folder (default: shared/ beside the checkout)
 set -eu
@@ -29,7 +29,7 @@ mkdir -p "$CORPUS"
 python3 - "$SHARED/fixtures/realworld" "$CORPUS" "$TARGET" <<'PY'
 import os, shutil, struct, sys
 src, out, target = sys.argv[1:]
-if target == 'sql_lexer_fuzz':
+if target == 'sql_parser_fuzz':
     seeds = ["SELECT name, COUNT(*) FROM \"c:\\x.dbf\" AS t0 WHERE t0.qty > 1.5 GROUP BY 1",
              "EXECSCRIPT([USE \"x\" EXCLUSIVE] + CHR(13) + [ZAP]) -- done",
              "UPDATE t SET d = {^2024-03-05 14:07:09}, n = .NULL. WHERE .NOT.DELETED() AND x = :\"a -> b\"",

@@ -44,7 +44,7 @@ std::string upper(std::string_view text)
 
 // Operators of two characters first, so "<=" is not read as "<" and "=".
 constexpr std::string_view TwoCharOperators[] = {"==", "<>", "!=", "<=", ">=", "**"};
-constexpr std::string_view OneCharOperators = "=<>+-*/%^(),.;#$!";
+constexpr std::string_view OneCharOperators = "=<>+-*/%^(),.;#$!\\";
 
 } // namespace
 

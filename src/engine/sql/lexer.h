@@ -27,7 +27,7 @@ enum class TokenKind {
     Date,         // {^2024-03-05}, text "2024-03-05"; {} and {//} give text ""
     DateTime,     // {^2024-03-05 14:07:09}, text "2024-03-05 14:07:09"
     Parameter,    // :name or :"a -> b", text is the name
-    Operator,     // = == <> != # < <= > >= + - * / % ^ ** ( ) , . ; $ ! and .AND. .OR. .NOT. (text "AND" ...)
+    Operator,     // = == <> != # < <= > >= + - * / % ^ ** ( ) , . ; $ ! \ and .AND. .OR. .NOT. (text "AND" ...)
 };
 
 struct Token {
