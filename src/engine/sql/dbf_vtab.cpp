@@ -1,1 +1,647 @@
-// dbf_vtab.cpp: placeholder, written next.
+// dbf_vtab.cpp: the SQLite virtual-table module that presents one DBF file as a table.
+//
+//   CREATE VIRTUAL TABLE temp.t0 USING dbf('/data/orders.dbf', 0, 0);
+//   SELECT CITY, COUNT(*) FROM t0 WHERE recno IN (2, 5) GROUP BY CITY;
+//
+// Two hidden columns carry the record number (also the rowid) and the deletion flag. An
+// equality or IN list on the record number becomes a direct seek; every other constraint
+// is left to SQLite. Registered DIRECTONLY, so a view or trigger stored in a database
+// cannot make us open a file. Texts go to SQLite as copies: see resultValue.
+
+#include "engine/sql/dbf_vtab.h"
+
+// Project
+#include "engine/codepage/codec.h"
+#include "engine/dbf/dbf_error.h"
+#include "engine/dbf/table.h"
+#include "engine/sql/sql_error.h"
+
+// SQLite
+#include <sqlite3.h>
+
+// std
+#include <algorithm>
+#include <cassert>
+#include <charconv>
+#include <cstdio>
+#include <memory>
+#include <new>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace dorvak::sql {
+namespace {
+
+using dbf::Value;
+
+static constexpr std::string_view Usage = "arguments are ('file.dbf', codepage, deleted)";
+
+/// One open virtual table: the DBF file and how its columns map to fields.
+struct DbfVtab : sqlite3_vtab {
+    std::unique_ptr<dbf::Table> table;
+    std::vector<int> fieldIndexes; // SQL column -> index into table->fields()
+    int recnoColumn = 0;           // the first hidden column, right after the user fields
+    int deletedColumn = 0;
+    bool showDeleted = false;
+};
+
+// Errors ------------------------------------------------------------------------
+
+void setVtabError(sqlite3_vtab* vtab, const char* message)
+{
+    sqlite3_free(vtab->zErrMsg);
+    vtab->zErrMsg = sqlite3_mprintf("%s", message);
+}
+
+/// Runs a method body and turns an escaping exception into an SQLite error code with
+/// its message in zErrMsg, the way every entry point below reports failures.
+template <typename Body>
+int guarded(sqlite3_vtab* vtab, Body&& body)
+{
+    try {
+        body();
+        return SQLITE_OK;
+    } catch (const std::bad_alloc&) {
+        return SQLITE_NOMEM;
+    } catch (const std::exception& error) {
+        setVtabError(vtab, error.what());
+    } catch (...) {
+        setVtabError(vtab, "dbf module: unexpected error");
+    }
+    return SQLITE_ERROR;
+}
+
+// Arguments and declaration -------------------------------------------------------
+
+struct Arguments {
+    std::string file;
+    int codePage = 0;
+    bool showDeleted = false;
+};
+
+std::string_view trimmed(std::string_view text)
+{
+    const size_t first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string_view::npos)
+        return {};
+    const size_t last = text.find_last_not_of(" \t\r\n");
+    return text.substr(first, last - first + 1);
+}
+
+/// An argument as SQLite passes it (its source text) without SQL quotes: 'a''b', "a",
+/// [a] and `a` give their contents; anything else stands for itself.
+std::string unquoted(std::string_view text)
+{
+    text = trimmed(text);
+    if (text.size() < 2)
+        return std::string(text);
+    const char open = text.front();
+    const char close = open == '[' ? ']' : open;
+    if ((open != '\'' && open != '"' && open != '`' && open != '[') || text.back() != close)
+        return std::string(text);
+    std::string out;
+    for (size_t pos = 1; pos + 1 < text.size(); ++pos) {
+        out += text[pos];
+        if (text[pos] == close && open != '[' && text[pos + 1] == close)
+            ++pos; // a doubled delimiter stands for one
+    }
+    return out;
+}
+
+bool parseInt(const std::string& text, int& out)
+{
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+Arguments parseArguments(int argc, const char* const* argv)
+{
+    // argv[0..2] are the module, database and table names; ours follow.
+    const int given = argc - 3;
+    Arguments args;
+    if (given >= 1)
+        args.file = unquoted(argv[3]);
+    if (given < 1 || args.file.empty())
+        throw SqlError("dbf module: no file given; " + std::string(Usage));
+    if (given > 3)
+        throw SqlError("dbf module: too many arguments; " + std::string(Usage));
+    if (given >= 2) {
+        const std::string text = unquoted(argv[4]);
+        if (!parseInt(text, args.codePage) || args.codePage < 0)
+            throw SqlError("dbf module: code page '" + text + "' is not a number");
+        if (args.codePage != 0 && !codepage::isSupported(args.codePage))
+            throw SqlError("dbf module: code page " + text + " is not supported");
+    }
+    if (given >= 3) {
+        const std::string text = unquoted(argv[5]);
+        int flag = 0;
+        if (!parseInt(text, flag) || (flag != 0 && flag != 1))
+            throw SqlError("dbf module: deleted must be 0 or 1, not '" + text + "'");
+        args.showDeleted = flag == 1;
+    }
+    return args;
+}
+
+/// The declared type of a field's column. Affinity only steers comparisons with
+/// literals (virtual tables do not convert what xColumn returns); the collation makes
+/// padded character values equal their trimmed form.
+const char* declaredType(const dbf::Field& field)
+{
+    if (field.isMemo())
+        return field.type == dbf::FieldType::Memo ? "TEXT" : "BLOB"; // G, P, W; B in dBase files
+    switch (field.type) {
+    case dbf::FieldType::Character:
+    case dbf::FieldType::Varchar:
+        return "TEXT COLLATE RTRIM";
+    case dbf::FieldType::Numeric:
+    case dbf::FieldType::Float:
+        return field.decimals > 0 ? "REAL" : "INTEGER";
+    case dbf::FieldType::Integer:
+    case dbf::FieldType::Logical:
+        return "INTEGER";
+    case dbf::FieldType::Double:
+    case dbf::FieldType::Currency:
+        return "REAL";
+    case dbf::FieldType::Varbinary:
+        return "BLOB";
+    default: // D, T and letters we do not know
+        return "TEXT";
+    }
+}
+
+std::string quotedIdentifier(std::string_view name)
+{
+    std::string out = "\"";
+    for (const char c : name) {
+        out += c;
+        if (c == '"')
+            out += '"';
+    }
+    out += '"';
+    return out;
+}
+
+std::string declaration(const dbf::Table& table, const std::vector<std::string>& names)
+{
+    const std::vector<int>& userFields = table.userFields();
+    std::string sql = "CREATE TABLE x(";
+    for (size_t pos = 0; pos < userFields.size(); ++pos) {
+        sql += quotedIdentifier(names[pos]);
+        sql += ' ';
+        sql += declaredType(table.fields()[userFields[pos]]);
+        sql += ", ";
+    }
+    sql += quotedIdentifier(names[userFields.size()]) + " INTEGER HIDDEN, ";
+    sql += quotedIdentifier(names[userFields.size() + 1]) + " INTEGER HIDDEN)";
+    return sql;
+}
+
+// Values ------------------------------------------------------------------------
+
+int64_t floorDiv(int64_t a, int64_t b)
+{
+    return a / b - (a % b != 0 && (a < 0) != (b < 0));
+}
+
+/// Writes "YYYY-MM-DD" into `out` (at least 32 bytes) and returns its length.
+size_t formatDate(int32_t julianDay, char* out)
+{
+    const dbf::CivilDate date = dbf::civilFromJulianDay(julianDay);
+    if (date.year < 0 || date.year > 9999) // junk in a T field; keep it readable
+        return static_cast<size_t>(std::snprintf(out, 32, "%04d-%02d-%02d", date.year, date.month, date.day));
+    auto put2 = [](char* at, int number) {
+        at[0] = static_cast<char>('0' + number / 10);
+        at[1] = static_cast<char>('0' + number % 10);
+    };
+    put2(out, date.year / 100);
+    put2(out + 2, date.year % 100);
+    out[4] = '-';
+    put2(out + 5, date.month);
+    out[7] = '-';
+    put2(out + 8, date.day);
+    return 10;
+}
+
+/// "YYYY-MM-DD HH:MM:SS" at the nearest second (files often hold 13:35:38.999).
+size_t formatDateTime(int32_t julianDay, int32_t milliseconds, char* out)
+{
+    const int64_t seconds = floorDiv(int64_t{milliseconds} + 500, 1000);
+    const int64_t days = floorDiv(seconds, 86400);
+    const int64_t secondOfDay = seconds - days * 86400;
+    size_t length = formatDate(static_cast<int32_t>(julianDay + days), out);
+    length += static_cast<size_t>(std::snprintf(out + length, 16, " %02d:%02d:%02d",
+                                                static_cast<int>(secondOfDay / 3600),
+                                                static_cast<int>(secondOfDay / 60 % 60),
+                                                static_cast<int>(secondOfDay % 60)));
+    return length;
+}
+
+/// Hands a decoded value to SQLite. Blank numbers, dates, datetimes and logicals are
+/// NULL, like the _NullFlags NULL; an empty memo is '' (or an empty blob).
+///
+/// Texts and blobs are passed SQLITE_TRANSIENT: SQLite copies them into the result
+/// register, which keeps its buffer from row to row, so the copy costs a memcpy and no
+/// allocation. SQLITE_STATIC would not be safe with our per-column buffers: SQLite
+/// treats a static string as valid for the whole statement and keeps the bare pointer
+/// when it copies the value, as max() and min() do for their running result.
+void resultValue(sqlite3_context* context, const Value& value)
+{
+    if (value.blank && value.kind != Value::Kind::Text && value.kind != Value::Kind::Binary) {
+        sqlite3_result_null(context);
+        return;
+    }
+    char text[48];
+    switch (value.kind) {
+    case Value::Kind::Null:
+        sqlite3_result_null(context);
+        return;
+    case Value::Kind::Logical:
+        sqlite3_result_int(context, value.logical ? 1 : 0);
+        return;
+    case Value::Kind::Integer:
+        sqlite3_result_int64(context, value.integer);
+        return;
+    case Value::Kind::Double:
+        sqlite3_result_double(context, value.number);
+        return;
+    case Value::Kind::Currency: // a double: exact up to about 900 billion
+        sqlite3_result_double(context, static_cast<double>(value.integer) / 10000.0);
+        return;
+    case Value::Kind::Date:
+        sqlite3_result_text(context, text, static_cast<int>(formatDate(value.julianDay, text)), SQLITE_TRANSIENT);
+        return;
+    case Value::Kind::DateTime:
+        sqlite3_result_text(context, text,
+                            static_cast<int>(formatDateTime(value.julianDay, value.milliseconds, text)),
+                            SQLITE_TRANSIENT);
+        return;
+    case Value::Kind::Text:
+        sqlite3_result_text64(context, value.bytes.data(), value.bytes.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+        return;
+    case Value::Kind::Binary:
+        sqlite3_result_blob64(context, value.bytes.data(), value.bytes.size(), SQLITE_TRANSIENT);
+        return;
+    }
+    sqlite3_result_null(context);
+}
+
+/// The record number a constraint value names, with the INTEGER affinity SQLite gives
+/// the recno column when comparing ('3' and 3.0 name record 3); 0 when none does.
+uint32_t recordNumberOf(sqlite3_value* value, uint32_t recordCount)
+{
+    std::unique_ptr<sqlite3_value, decltype(&sqlite3_value_free)> converted(nullptr, &sqlite3_value_free);
+    int type = sqlite3_value_type(value);
+    if (type == SQLITE_TEXT) {
+        // Converting changes the value, and xFilter's arguments are not ours to change.
+        converted.reset(sqlite3_value_dup(value));
+        if (!converted)
+            throw std::bad_alloc();
+        value = converted.get();
+        type = sqlite3_value_numeric_type(value);
+    }
+    int64_t number = 0;
+    if (type == SQLITE_INTEGER) {
+        number = sqlite3_value_int64(value);
+    } else if (type == SQLITE_FLOAT) {
+        const double real = sqlite3_value_double(value);
+        if (!(real >= 1.0 && real <= static_cast<double>(recordCount))) // also false for NaN
+            return 0;
+        number = static_cast<int64_t>(real);
+        if (static_cast<double>(number) != real)
+            return 0; // 3.5 names no record
+    } else {
+        return 0; // NULL, a blob or a text that is not a number equals no record number
+    }
+    return number >= 1 && number <= int64_t{recordCount} ? static_cast<uint32_t>(number) : 0;
+}
+
+// Cursor ------------------------------------------------------------------------
+
+/// The plan xBestIndex picks, passed to xFilter as idxNum: see DbfCursor::filter.
+enum Plan : int { FullScan = 0, SeekOne = 1, SeekList = 2 };
+
+class DbfCursor : public sqlite3_vtab_cursor {
+public:
+    explicit DbfCursor(DbfVtab& vtab)
+        : sqlite3_vtab_cursor{}, m_vtab(vtab), m_values(vtab.fieldIndexes.size()),
+          m_decodedRecNo(vtab.fieldIndexes.size(), 0)
+    {
+    }
+
+    // xFilter. idxNum is the plan; idxStr says the same in words for EXPLAIN QUERY PLAN
+    // ("SCAN t0 VIRTUAL TABLE INDEX 1:recno="):
+    //   FullScan  0  "scan"      no arguments; every record in physical order.
+    //   SeekOne   1  "recno="    argv[0] is a record number (or a text or real naming one).
+    //   SeekList  2  "recno IN"  argv[0] is an IN list, read with sqlite3_vtab_in_first/next.
+    // Records come out in ascending record number on every path; deleted ones are
+    // skipped unless the table shows them.
+    void filter(int plan, [[maybe_unused]] int argc, sqlite3_value** argv)
+    {
+        const uint32_t recordCount = m_vtab.table->recordCount();
+        // A new statement may follow a write through another handle: decode afresh.
+        std::fill(m_decodedRecNo.begin(), m_decodedRecNo.end(), 0);
+        m_seekList.clear();
+        m_listPos = 0;
+        m_recNo = 0;
+        m_eof = false;
+        m_useList = plan != FullScan;
+        assert(!m_useList || argc == 1); // every seek plan asks xBestIndex for one argument
+        if (plan == SeekOne) {
+            if (const uint32_t recNo = recordNumberOf(argv[0], recordCount))
+                m_seekList.push_back(recNo);
+        } else if (plan == SeekList) {
+            sqlite3_value* item = nullptr;
+            int rc = sqlite3_vtab_in_first(argv[0], &item);
+            for (; rc == SQLITE_OK && item; rc = sqlite3_vtab_in_next(argv[0], &item)) {
+                if (const uint32_t recNo = recordNumberOf(item, recordCount))
+                    m_seekList.push_back(recNo);
+            }
+            if (rc != SQLITE_OK && rc != SQLITE_DONE)
+                throw SqlError(std::string("dbf module: cannot read an IN list: ") + sqlite3_errstr(rc));
+            // Physical order, each record once: the plan may have consumed ORDER BY recno.
+            std::sort(m_seekList.begin(), m_seekList.end());
+            m_seekList.erase(std::unique(m_seekList.begin(), m_seekList.end()), m_seekList.end());
+        } else {
+            m_lastRecNo = recordCount;
+        }
+        next();
+    }
+
+    void next()
+    {
+        const dbf::Table& table = *m_vtab.table;
+        const bool showDeleted = m_vtab.showDeleted;
+        if (m_useList) {
+            while (m_listPos < m_seekList.size()) {
+                const uint32_t recNo = m_seekList[m_listPos++];
+                if (showDeleted || !table.isDeleted(recNo)) {
+                    m_recNo = recNo;
+                    return;
+                }
+            }
+        } else {
+            while (m_recNo < m_lastRecNo) {
+                ++m_recNo;
+                if (showDeleted || !table.isDeleted(m_recNo))
+                    return;
+            }
+        }
+        m_eof = true;
+    }
+
+    bool eof() const { return m_eof; }
+    uint32_t recNo() const { return m_recNo; }
+
+    void column(sqlite3_context* context, int columnIdx)
+    {
+        if (columnIdx == m_vtab.recnoColumn) {
+            sqlite3_result_int64(context, m_recNo);
+            return;
+        }
+        if (columnIdx == m_vtab.deletedColumn) {
+            sqlite3_result_int(context, m_vtab.table->isDeleted(m_recNo) ? 1 : 0);
+            return;
+        }
+        Value& value = m_values[columnIdx];
+        if (m_decodedRecNo[columnIdx] != m_recNo) {
+            m_decodedRecNo[columnIdx] = 0; // stays 0 when read() throws
+            m_vtab.table->read(m_recNo, m_vtab.fieldIndexes[columnIdx], value);
+            m_decodedRecNo[columnIdx] = m_recNo;
+        }
+        resultValue(context, value);
+    }
+
+private:
+    DbfVtab& m_vtab;
+    std::vector<Value> m_values;          // per column, buffers reused from record to record
+    std::vector<uint32_t> m_decodedRecNo; // per column: the record m_values holds, 0 for none
+    std::vector<uint32_t> m_seekList;     // SeekOne and SeekList: record numbers, ascending
+    size_t m_listPos = 0;
+    bool m_useList = false;
+    uint32_t m_recNo = 0;     // current record, 1-based
+    uint32_t m_lastRecNo = 0; // FullScan: the last record to visit
+    bool m_eof = true;
+};
+
+DbfVtab& vtabOf(sqlite3_vtab* base) { return *static_cast<DbfVtab*>(base); }
+DbfCursor& cursorOf(sqlite3_vtab_cursor* base) { return *static_cast<DbfCursor*>(base); }
+
+// Module methods ------------------------------------------------------------------
+
+int dbfConnect(sqlite3* db, int argc, const char* const* argv, sqlite3_vtab** vtabOut, char** errorOut)
+{
+    *vtabOut = nullptr;
+    try {
+        const Arguments args = parseArguments(argc, argv);
+        auto vtab = std::make_unique<DbfVtab>();
+        dbf::OpenOptions options;
+        options.codePage = args.codePage;
+        vtab->table = dbf::Table::open(args.file, options);
+        vtab->showDeleted = args.showDeleted;
+        vtab->fieldIndexes = vtab->table->userFields();
+        vtab->recnoColumn = static_cast<int>(vtab->fieldIndexes.size());
+        vtab->deletedColumn = vtab->recnoColumn + 1;
+
+        const std::string sql = declaration(*vtab->table, dbfColumnNames(*vtab->table));
+        if (sqlite3_declare_vtab(db, sql.c_str()) != SQLITE_OK) {
+            throw SqlError("dbf module: cannot declare the columns of " + dbf::quotedName(vtab->table->path()) +
+                           ": " + sqlite3_errmsg(db));
+        }
+        sqlite3_vtab_config(db, SQLITE_VTAB_DIRECTONLY);
+        *vtabOut = vtab.release();
+        return SQLITE_OK;
+    } catch (const std::bad_alloc&) {
+        return SQLITE_NOMEM;
+    } catch (const std::exception& error) {
+        *errorOut = sqlite3_mprintf("%s", error.what());
+    } catch (...) {
+        *errorOut = sqlite3_mprintf("dbf module: unexpected error");
+    }
+    return SQLITE_ERROR;
+}
+
+// Two functions, not one: a module whose xCreate is its xConnect would also be
+// eponymous, and "SELECT * FROM dbf" would try to open a table without a file name.
+int dbfCreate(sqlite3* db, void*, int argc, const char* const* argv, sqlite3_vtab** vtabOut, char** errorOut)
+{
+    return dbfConnect(db, argc, argv, vtabOut, errorOut);
+}
+
+int dbfReconnect(sqlite3* db, void*, int argc, const char* const* argv, sqlite3_vtab** vtabOut, char** errorOut)
+{
+    return dbfConnect(db, argc, argv, vtabOut, errorOut);
+}
+
+int dbfDisconnect(sqlite3_vtab* base)
+{
+    DbfVtab* vtab = static_cast<DbfVtab*>(base);
+    sqlite3_free(vtab->zErrMsg);
+    delete vtab;
+    return SQLITE_OK;
+}
+
+int dbfBestIndex(sqlite3_vtab* base, sqlite3_index_info* info)
+{
+    const DbfVtab& vtab = vtabOf(base);
+    return guarded(base, [&] {
+        int seek = -1;
+        for (int idx = 0; idx < info->nConstraint && seek < 0; ++idx) {
+            const auto& constraint = info->aConstraint[idx];
+            const bool onRecNo = constraint.iColumn == vtab.recnoColumn || constraint.iColumn == -1;
+            const bool equality =
+                constraint.op == SQLITE_INDEX_CONSTRAINT_EQ || constraint.op == SQLITE_INDEX_CONSTRAINT_IS;
+            if (constraint.usable && onRecNo && equality)
+                seek = idx;
+        }
+        const double recordCount = vtab.table->recordCount();
+        if (seek >= 0) {
+            info->aConstraintUsage[seek].argvIndex = 1;
+            info->aConstraintUsage[seek].omit = 1;
+            if (sqlite3_vtab_in(info, seek, -1)) {
+                sqlite3_vtab_in(info, seek, 1);
+                info->idxNum = SeekList;
+                info->idxStr = sqlite3_mprintf("recno IN");
+                info->estimatedCost = 10;
+                info->estimatedRows = 10;
+            } else {
+                info->idxNum = SeekOne;
+                info->idxStr = sqlite3_mprintf("recno=");
+                info->estimatedCost = 1;
+                info->estimatedRows = 1;
+                info->idxFlags |= SQLITE_INDEX_SCAN_UNIQUE;
+            }
+        } else {
+            info->idxNum = FullScan;
+            info->idxStr = sqlite3_mprintf("scan");
+            info->estimatedCost = 10 + recordCount; // above any seek, even on a tiny table
+            info->estimatedRows = static_cast<sqlite3_int64>(recordCount);
+        }
+        if (!info->idxStr)
+            throw std::bad_alloc();
+        info->needToFreeIdxStr = 1;
+
+        // Records come in physical order; recno is unique, so terms after it do not
+        // matter. (SQLite itself drops this when it feeds an IN list one value at a time.)
+        if (info->nOrderBy >= 1) {
+            const auto& first = info->aOrderBy[0];
+            if ((first.iColumn == vtab.recnoColumn || first.iColumn == -1) && !first.desc)
+                info->orderByConsumed = 1;
+        }
+    });
+}
+
+int dbfOpen(sqlite3_vtab* base, sqlite3_vtab_cursor** cursorOut)
+{
+    *cursorOut = nullptr;
+    return guarded(base, [&] { *cursorOut = new DbfCursor(vtabOf(base)); });
+}
+
+int dbfClose(sqlite3_vtab_cursor* base)
+{
+    delete static_cast<DbfCursor*>(base);
+    return SQLITE_OK;
+}
+
+int dbfFilter(sqlite3_vtab_cursor* base, int idxNum, const char*, int argc, sqlite3_value** argv)
+{
+    return guarded(base->pVtab, [&] { cursorOf(base).filter(idxNum, argc, argv); });
+}
+
+int dbfNext(sqlite3_vtab_cursor* base)
+{
+    return guarded(base->pVtab, [&] { cursorOf(base).next(); });
+}
+
+int dbfEof(sqlite3_vtab_cursor* base)
+{
+    return cursorOf(base).eof() ? 1 : 0;
+}
+
+int dbfColumn(sqlite3_vtab_cursor* base, sqlite3_context* context, int columnIdx)
+{
+    try {
+        cursorOf(base).column(context, columnIdx);
+        return SQLITE_OK;
+    } catch (const std::bad_alloc&) {
+        sqlite3_result_error_nomem(context);
+        return SQLITE_NOMEM;
+    } catch (const std::exception& error) {
+        sqlite3_result_error(context, error.what(), -1);
+    } catch (...) {
+        sqlite3_result_error(context, "dbf module: unexpected error", -1);
+    }
+    return SQLITE_ERROR;
+}
+
+int dbfRowid(sqlite3_vtab_cursor* base, sqlite3_int64* rowid)
+{
+    *rowid = cursorOf(base).recNo();
+    return SQLITE_OK;
+}
+
+// No xUpdate: SQLite refuses INSERT, UPDATE and DELETE with "table t0 may not be modified".
+const sqlite3_module DbfModule = {
+    /* iVersion      */ 0,
+    /* xCreate       */ dbfCreate,
+    /* xConnect      */ dbfReconnect,
+    /* xBestIndex    */ dbfBestIndex,
+    /* xDisconnect   */ dbfDisconnect,
+    /* xDestroy      */ dbfDisconnect, // nothing of ours to remove: the file stays
+    /* xOpen         */ dbfOpen,
+    /* xClose        */ dbfClose,
+    /* xFilter       */ dbfFilter,
+    /* xNext         */ dbfNext,
+    /* xEof          */ dbfEof,
+    /* xColumn       */ dbfColumn,
+    /* xRowid        */ dbfRowid,
+    /* xUpdate       */ nullptr,
+    /* xBegin        */ nullptr,
+    /* xSync         */ nullptr,
+    /* xCommit       */ nullptr,
+    /* xRollback     */ nullptr,
+    /* xFindFunction */ nullptr,
+    /* xRename       */ nullptr,
+    /* xSavepoint    */ nullptr,
+    /* xRelease      */ nullptr,
+    /* xRollbackTo   */ nullptr,
+    /* xShadowName   */ nullptr,
+};
+
+} // namespace
+
+void registerDbfModule(sqlite3* db)
+{
+    const int rc = sqlite3_create_module_v2(db, "dbf", &DbfModule, nullptr, nullptr);
+    if (rc != SQLITE_OK)
+        throw SqlError(std::string("cannot register the dbf module: ") + sqlite3_errmsg(db));
+}
+
+std::vector<std::string> dbfColumnNames(const dbf::Table& table)
+{
+    std::vector<std::string> names;
+    auto taken = [&names](std::string_view name) {
+        return std::any_of(names.begin(), names.end(),
+                           [name](const std::string& other) { return dbf::sameFieldName(other, name); });
+    };
+    const std::vector<int>& userFields = table.userFields();
+    for (size_t pos = 0; pos < userFields.size(); ++pos) {
+        std::string base = table.fields()[userFields[pos]].name;
+        if (base.empty())
+            base = "FIELD" + std::to_string(pos + 1);
+        std::string name = base;
+        for (int suffix = 2; taken(name); ++suffix)
+            name = base + "_" + std::to_string(suffix);
+        names.push_back(std::move(name));
+    }
+    for (const char* hidden : {"recno", "deleted"}) {
+        std::string name = hidden;
+        while (taken(name))
+            name.insert(0, "_");
+        names.push_back(std::move(name));
+    }
+    return names;
+}
+
+} // namespace dorvak::sql
