@@ -2,6 +2,7 @@
 
 #include "engine/dbf/cdx_file.h"
 
+#include "engine/dbf/byte_order.h"
 #include "engine/dbf/dbf_error.h"
 
 #include <unordered_set>
@@ -9,18 +10,6 @@
 namespace dorvak::dbf {
 
 namespace {
-
-uint16_t le16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
-uint32_t le32(const uint8_t* p)
-{
-    return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) | (static_cast<uint32_t>(p[2]) << 16) |
-           (static_cast<uint32_t>(p[3]) << 24);
-}
-uint32_t be32(const uint8_t* p)
-{
-    return (static_cast<uint32_t>(p[0]) << 24) | (static_cast<uint32_t>(p[1]) << 16) |
-           (static_cast<uint32_t>(p[2]) << 8) | p[3];
-}
 
 constexpr uint32_t HeaderSize = 1024;
 constexpr uint16_t LeafAttribute = 0x02;
@@ -81,15 +70,15 @@ CdxFile::IndexHeader CdxFile::readIndexHeader(uint32_t offset)
         damaged("an index header at offset " + std::to_string(offset) + " lies outside the file");
     const uint8_t* b = bytes.data();
     IndexHeader header;
-    header.root = le32(b);
-    header.keyLength = le16(b + 12);
+    header.root = readLe32(b);
+    header.keyLength = readLe16(b + 12);
     header.options = b[14];
-    header.descending = le16(b + 502) == 1;
+    header.descending = readLe16(b + 502) == 1;
     if (header.keyLength == 0 || header.keyLength > 240)
         damaged("a key length of " + std::to_string(header.keyLength));
     const uint8_t* pool = b + PageSize;
-    header.keyExpression = poolText(pool, le16(b + 508), le16(b + 510));
-    header.forExpression = poolText(pool, le16(b + 504), le16(b + 506));
+    header.keyExpression = poolText(pool, readLe16(b + 508), readLe16(b + 510));
+    header.forExpression = poolText(pool, readLe16(b + 504), readLe16(b + 506));
     return header;
 }
 
@@ -115,19 +104,19 @@ void CdxFile::walk(uint32_t root, uint16_t keyLength, uint8_t padByte,
         if (bytes.empty() || offset % PageSize != 0)
             damaged("node offset " + std::to_string(offset) + " lies outside the file");
         const uint8_t* node = bytes.data();
-        const uint16_t attributes = le16(node);
-        const uint16_t count = le16(node + 2);
+        const uint16_t attributes = readLe16(node);
+        const uint16_t count = readLe16(node + 2);
 
         if (!(attributes & LeafAttribute)) {
             const size_t entrySize = size_t{keyLength} + 8;
             if (InteriorEntriesStart + count * entrySize > PageSize)
                 damaged("interior node " + std::to_string(offset) + " claims " + std::to_string(count) + " keys");
             for (size_t entry = count; entry-- > 0;)
-                pending.push_back(be32(node + InteriorEntriesStart + entry * entrySize + keyLength + 4));
+                pending.push_back(readBe32(node + InteriorEntriesStart + entry * entrySize + keyLength + 4));
             continue;
         }
 
-        const uint32_t recordMask = le32(node + 14);
+        const uint32_t recordMask = readLe32(node + 14);
         const uint8_t dupMask = node[18];
         const uint8_t trailMask = node[19];
         const uint8_t recordBits = node[20];

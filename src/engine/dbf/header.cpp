@@ -8,6 +8,7 @@
 
 #include "engine/dbf/header.h"
 
+#include "engine/dbf/byte_order.h"
 #include "engine/dbf/dbf_error.h"
 
 #include <ctime>
@@ -16,13 +17,6 @@
 namespace dorvak::dbf {
 
 namespace {
-
-uint16_t u16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
-uint32_t u32(const uint8_t* p)
-{
-    return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) | (static_cast<uint32_t>(p[2]) << 16) |
-           (static_cast<uint32_t>(p[3]) << 24);
-}
 
 [[noreturn]] void notATable(const std::filesystem::path& file, const std::string& why)
 {
@@ -162,11 +156,11 @@ Header parseDBase2(std::span<const uint8_t> bytes, uint64_t fileSize, const std:
     Header header;
     header.fileType = b[0];
     header.layout = Layout::DBase2;
-    header.recordCount = u16(b + 1);
+    header.recordCount = readLe16(b + 1);
     header.lastUpdateMonth = b[3];
     header.lastUpdateDay = b[4];
     header.lastUpdateYear = fullYear(b[5], true);
-    header.recordLength = u16(b + 6);
+    header.recordLength = readLe16(b + 6);
     header.headerLength = DataStart;
     uint32_t offset = 8;
     for (; offset + 16 <= 520; offset += 16) {
@@ -216,8 +210,8 @@ Header parseHeader(std::span<const uint8_t> bytes, uint64_t fileSize, const std:
     if (fileSize < 33 || bytes.size() < 33)
         notATable(file, "the file is shorter than a header");
 
-    const uint32_t headerLength = u16(b + 8);
-    const uint32_t recordLength = u16(b + 10);
+    const uint32_t headerLength = readLe16(b + 8);
+    const uint32_t recordLength = readLe16(b + 10);
     const bool looksLikeDBase3 = headerLength >= 33 && headerLength <= fileSize && recordLength >= 1;
     if (fileType == 0x02 && !looksLikeDBase3)
         return parseDBase2(bytes, fileSize, file);
@@ -239,7 +233,7 @@ Header parseHeader(std::span<const uint8_t> bytes, uint64_t fileSize, const std:
     header.lastUpdateYear = fullYear(b[1], false);
     header.lastUpdateMonth = b[2];
     header.lastUpdateDay = b[3];
-    header.recordCount = u32(b + 4);
+    header.recordCount = readLe32(b + 4);
     header.headerLength = headerLength;
     header.recordLength = recordLength;
     header.tableFlags = b[28];
@@ -263,7 +257,7 @@ Header parseHeader(std::span<const uint8_t> bytes, uint64_t fileSize, const std:
         field.decimals = d[17];
         if (vfp) {
             field.flags = d[18];
-            field.autoincNext = static_cast<int32_t>(u32(d + 19));
+            field.autoincNext = static_cast<int32_t>(readLe32(d + 19));
             field.autoincStep = d[23];
         }
         header.fields.push_back(std::move(field));

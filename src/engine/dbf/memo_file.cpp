@@ -2,6 +2,7 @@
 
 #include "engine/dbf/memo_file.h"
 
+#include "engine/dbf/byte_order.h"
 #include "engine/dbf/dbf_error.h"
 
 #include <algorithm>
@@ -11,31 +12,6 @@
 namespace dorvak::dbf {
 
 namespace {
-
-uint32_t be32(const uint8_t* p)
-{
-    return (static_cast<uint32_t>(p[0]) << 24) | (static_cast<uint32_t>(p[1]) << 16) |
-           (static_cast<uint32_t>(p[2]) << 8) | p[3];
-}
-uint32_t le32(const uint8_t* p)
-{
-    return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) | (static_cast<uint32_t>(p[2]) << 16) |
-           (static_cast<uint32_t>(p[3]) << 24);
-}
-void putBe32(uint8_t* p, uint32_t v)
-{
-    p[0] = static_cast<uint8_t>(v >> 24);
-    p[1] = static_cast<uint8_t>(v >> 16);
-    p[2] = static_cast<uint8_t>(v >> 8);
-    p[3] = static_cast<uint8_t>(v);
-}
-void putLe32(uint8_t* p, uint32_t v)
-{
-    p[0] = static_cast<uint8_t>(v);
-    p[1] = static_cast<uint8_t>(v >> 8);
-    p[2] = static_cast<uint8_t>(v >> 16);
-    p[3] = static_cast<uint8_t>(v >> 24);
-}
 
 constexpr uint8_t DbtIVSignature[4] = {0xFF, 0xFF, 0x08, 0x00};
 constexpr uint32_t FptHeaderSize = 512;
@@ -64,17 +40,17 @@ void MemoFile::readHeader()
         throw DbfError(ErrorKind::Corrupted, path(), "memo file " + name + " is shorter than its header");
     switch (m_format) {
     case Format::Fpt:
-        m_nextFree = be32(header);
+        m_nextFree = readBe32(header);
         m_blockSize = (static_cast<uint32_t>(header[6]) << 8) | header[7];
         if (m_blockSize == 0)
             throw DbfError(ErrorKind::Corrupted, path(), "memo file " + name + " has the block size 0");
         break;
     case Format::DbtIII:
-        m_nextFree = le32(header);
+        m_nextFree = readLe32(header);
         m_blockSize = DbtBlockSize;
         break;
     case Format::DbtIV:
-        m_nextFree = le32(header);
+        m_nextFree = readLe32(header);
         m_blockSize = got >= 22 ? static_cast<uint32_t>(header[20] | (header[21] << 8)) : 0;
         if (m_blockSize == 0 || m_blockSize % 512 != 0)
             m_blockSize = DbtBlockSize;
@@ -99,7 +75,7 @@ std::unique_ptr<MemoFile> MemoFile::create(const std::filesystem::path& path, Fo
         memo->m_blockSize = blockSize;
         memo->m_nextFree = memo->blocksFor(FptHeaderSize);
         header.assign(static_cast<size_t>(memo->m_nextFree) * blockSize, 0);
-        putBe32(header.data(), memo->m_nextFree);
+        writeBe32(header.data(), memo->m_nextFree);
         header[6] = static_cast<uint8_t>(blockSize >> 8);
         header[7] = static_cast<uint8_t>(blockSize);
         break;
@@ -108,14 +84,14 @@ std::unique_ptr<MemoFile> MemoFile::create(const std::filesystem::path& path, Fo
         memo->m_blockSize = DbtBlockSize;
         memo->m_nextFree = 1;
         header.assign(DbtBlockSize, 0);
-        putLe32(header.data(), 1);
+        writeLe32(header.data(), 1);
         header[16] = 0x03;
         break;
     case Format::DbtIV: {
         memo->m_blockSize = blockSize % 512 == 0 && blockSize != 0 ? blockSize : DbtBlockSize;
         memo->m_nextFree = 1;
         header.assign(memo->m_blockSize, 0);
-        putLe32(header.data(), 1);
+        writeLe32(header.data(), 1);
         const size_t nameLength = std::min<size_t>(8, tableBaseName.size());
         std::memcpy(header.data() + 8, tableBaseName.data(), nameLength);
         header[18] = 0x02;
@@ -151,8 +127,8 @@ bool MemoFile::read(uint32_t block, std::string& out, uint32_t* blockType, std::
         if (head.empty())
             return fail("has no complete block header");
         if (blockType)
-            *blockType = be32(head.data());
-        const uint32_t length = be32(head.data() + 4);
+            *blockType = readBe32(head.data());
+        const uint32_t length = readBe32(head.data() + 4);
         std::span<const uint8_t> data = m_file.bytesUpTo(offset + 8, length);
         out.assign(reinterpret_cast<const char*>(data.data()), data.size());
         return true;
@@ -160,7 +136,7 @@ bool MemoFile::read(uint32_t block, std::string& out, uint32_t* blockType, std::
 
     std::span<const uint8_t> head = m_file.bytesUpTo(offset, 8);
     if (head.size() == 8 && std::memcmp(head.data(), DbtIVSignature, 4) == 0) {
-        const uint32_t length = le32(head.data() + 4);
+        const uint32_t length = readLe32(head.data() + 4);
         const uint32_t dataLength = length >= 8 ? length - 8 : 0;
         std::span<const uint8_t> data = m_file.bytesUpTo(offset + 8, dataLength);
         out.assign(reinterpret_cast<const char*>(data.data()), data.size());
@@ -186,9 +162,9 @@ void MemoFile::writeNextFree()
 {
     uint8_t bytes[4];
     if (m_format == Format::Fpt)
-        putBe32(bytes, m_nextFree);
+        writeBe32(bytes, m_nextFree);
     else
-        putLe32(bytes, m_nextFree);
+        writeLe32(bytes, m_nextFree);
     m_file.write(0, bytes, 4);
 }
 
@@ -199,7 +175,7 @@ uint32_t MemoFile::append(std::string_view data, uint32_t blockType)
     // Another handle on the same memo file may have appended since we last looked:
     // its next-free block in the header is the one to use.
     if (std::span<const uint8_t> head = m_file.bytes(0, 4); !head.empty()) {
-        const uint32_t onDisk = m_format == Format::Fpt ? be32(head.data()) : le32(head.data());
+        const uint32_t onDisk = m_format == Format::Fpt ? readBe32(head.data()) : readLe32(head.data());
         m_nextFree = std::max(m_nextFree, onDisk);
     }
     std::vector<uint8_t> bytes;
@@ -208,8 +184,8 @@ uint32_t MemoFile::append(std::string_view data, uint32_t blockType)
     switch (m_format) {
     case Format::Fpt:
         bytes.resize(8 + data.size());
-        putBe32(bytes.data(), blockType);
-        putBe32(bytes.data() + 4, static_cast<uint32_t>(data.size()));
+        writeBe32(bytes.data(), blockType);
+        writeBe32(bytes.data() + 4, static_cast<uint32_t>(data.size()));
         std::memcpy(bytes.data() + 8, data.data(), data.size());
         break;
     case Format::DbtIII:
@@ -227,7 +203,7 @@ uint32_t MemoFile::append(std::string_view data, uint32_t blockType)
         }
         bytes.resize(8 + data.size());
         std::memcpy(bytes.data(), DbtIVSignature, 4);
-        putLe32(bytes.data() + 4, static_cast<uint32_t>(data.size() + 8));
+        writeLe32(bytes.data() + 4, static_cast<uint32_t>(data.size() + 8));
         std::memcpy(bytes.data() + 8, data.data(), data.size());
         break;
     }
@@ -248,12 +224,12 @@ uint32_t MemoFile::replace(uint32_t oldBlock, std::string_view data, uint32_t bl
         const uint64_t offset = static_cast<uint64_t>(oldBlock) * m_blockSize;
         std::span<const uint8_t> head = offset >= FptHeaderSize ? m_file.bytes(offset, 8) : std::span<const uint8_t>{};
         if (!head.empty() && oldBlock < m_nextFree) {
-            const uint32_t oldBlocks = std::max<uint32_t>(1, blocksFor(8 + uint64_t{be32(head.data() + 4)}));
+            const uint32_t oldBlocks = std::max<uint32_t>(1, blocksFor(8 + uint64_t{readBe32(head.data() + 4)}));
             const uint32_t newBlocks = std::max<uint32_t>(1, blocksFor(8 + data.size()));
             if (newBlocks <= oldBlocks && oldBlock + oldBlocks <= m_nextFree) {
                 std::vector<uint8_t> bytes(8 + data.size());
-                putBe32(bytes.data(), blockType);
-                putBe32(bytes.data() + 4, static_cast<uint32_t>(data.size()));
+                writeBe32(bytes.data(), blockType);
+                writeBe32(bytes.data() + 4, static_cast<uint32_t>(data.size()));
                 std::memcpy(bytes.data() + 8, data.data(), data.size());
                 bytes.resize(static_cast<size_t>(newBlocks) * m_blockSize, 0);
                 m_file.write(offset, bytes.data(), bytes.size());

@@ -10,6 +10,7 @@
 #include "engine/codepage/ascii.h"
 #include "engine/codepage/code_page_table.h"
 #include "engine/codepage/codec.h"
+#include "engine/dbf/byte_order.h"
 #include "engine/dbf/companion_files.h"
 
 #include <algorithm>
@@ -24,21 +25,6 @@
 namespace dorvak::dbf {
 
 namespace {
-
-int32_t le32s(const uint8_t* p)
-{
-    uint32_t v;
-    std::memcpy(&v, p, 4);
-    return static_cast<int32_t>(v);
-}
-int64_t le64s(const uint8_t* p)
-{
-    uint64_t v;
-    std::memcpy(&v, p, 8);
-    return static_cast<int64_t>(v);
-}
-void putLe32(uint8_t* p, uint32_t v) { std::memcpy(p, &v, 4); }
-void putLe64(uint8_t* p, uint64_t v) { std::memcpy(p, &v, 8); }
 
 constexpr double PowersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11,
                                   1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
@@ -339,7 +325,7 @@ void Table::refresh()
     uint8_t bytes[8] = {};
     if (m_file.read(0, bytes, 8) < 8)
         return;
-    m_header.recordCount = static_cast<uint32_t>(le32s(bytes + 4));
+    m_header.recordCount = readLe32(bytes + 4);
     const uint64_t recordsInFile = size > m_header.headerLength ? (size - m_header.headerLength) / m_header.recordLength : 0;
     m_recordCount = static_cast<uint32_t>(std::min<uint64_t>(m_header.recordCount, recordsInFile));
 }
@@ -407,7 +393,7 @@ bool Table::isNull(uint32_t recNo, int fieldIdx) const
 uint32_t Table::readMemoPointer(const uint8_t* p, const Field& field) const
 {
     if (field.memoIsBinaryPointer)
-        return static_cast<uint32_t>(le32s(p));
+        return readLe32(p);
     uint64_t block = 0;
     for (size_t idx = 0; idx < field.width; ++idx) {
         const uint8_t c = p[idx];
@@ -491,8 +477,8 @@ inline void Table::decodeField(const uint8_t* record, const Field& field, Value&
             out.blank = true;
             return;
         }
-        out.julianDay = le32s(p);
-        out.milliseconds = le32s(p + 4);
+        out.julianDay = static_cast<int32_t>(readLe32(p));
+        out.milliseconds = static_cast<int32_t>(readLe32(p + 4));
         out.blank = out.julianDay == 0 && out.milliseconds == 0;
         return;
     case 'L':
@@ -511,7 +497,7 @@ inline void Table::decodeField(const uint8_t* record, const Field& field, Value&
         return;
     case 'I':
         out.kind = Value::Kind::Integer;
-        out.integer = field.width >= 4 ? le32s(p) : 0;
+        out.integer = field.width >= 4 ? static_cast<int32_t>(readLe32(p)) : 0;
         return;
     case 'B':
         out.kind = Value::Kind::Double;
@@ -522,7 +508,7 @@ inline void Table::decodeField(const uint8_t* record, const Field& field, Value&
         return;
     case 'Y':
         out.kind = Value::Kind::Currency;
-        out.integer = field.width >= 8 ? le64s(p) : 0;
+        out.integer = field.width >= 8 ? static_cast<int64_t>(readLe64(p)) : 0;
         return;
     case '0':
         out.kind = Value::Kind::Binary;
@@ -592,7 +578,7 @@ std::string Table::memoPointerBytes(uint32_t block, const Field& field) const
 {
     std::string bytes(field.width, block == 0 && !field.memoIsBinaryPointer ? ' ' : '\0');
     if (field.memoIsBinaryPointer) {
-        putLe32(reinterpret_cast<uint8_t*>(bytes.data()), block);
+        writeLe32(reinterpret_cast<uint8_t*>(bytes.data()), block);
     } else if (block != 0) {
         char digits[16];
         const int length = std::snprintf(digits, sizeof digits, "%*u", static_cast<int>(field.width), block);
@@ -761,8 +747,8 @@ void Table::encodeValue(uint8_t* record, const Field& field, const Value& value,
         const int32_t ms = value.kind == Value::Kind::DateTime ? value.milliseconds : 0;
         if (ms < 0 || ms >= 86400000)
             badValue("the time of day is out of range");
-        putLe32(reinterpret_cast<uint8_t*>(out.data()), static_cast<uint32_t>(value.julianDay));
-        putLe32(reinterpret_cast<uint8_t*>(out.data()) + 4, static_cast<uint32_t>(ms));
+        writeLe32(reinterpret_cast<uint8_t*>(out.data()), static_cast<uint32_t>(value.julianDay));
+        writeLe32(reinterpret_cast<uint8_t*>(out.data()) + 4, static_cast<uint32_t>(ms));
         return;
     }
     case 'L':
@@ -788,7 +774,7 @@ void Table::encodeValue(uint8_t* record, const Field& field, const Value& value,
             wrongKind();
         if (v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max())
             badValue("the value " + std::to_string(v) + " does not fit");
-        putLe32(reinterpret_cast<uint8_t*>(out.data()), static_cast<uint32_t>(static_cast<int32_t>(v)));
+        writeLe32(reinterpret_cast<uint8_t*>(out.data()), static_cast<uint32_t>(static_cast<int32_t>(v)));
         return;
     }
     case 'B': {
@@ -820,7 +806,7 @@ void Table::encodeValue(uint8_t* record, const Field& field, const Value& value,
             v = static_cast<int64_t>(scaled);
         } else
             wrongKind();
-        putLe64(reinterpret_cast<uint8_t*>(out.data()), static_cast<uint64_t>(v));
+        writeLe64(reinterpret_cast<uint8_t*>(out.data()), static_cast<uint64_t>(v));
         return;
     }
     default: {
@@ -919,13 +905,13 @@ void Table::syncBeforeAppend()
     // Another handle may have appended: its count and auto-increment values are
     // in the shared map, so a glance there spares a system call per record.
     std::span<const uint8_t> count = m_file.bytes(4, 4);
-    if (count.empty() || static_cast<uint32_t>(le32s(count.data())) != m_header.recordCount ||
+    if (count.empty() || readLe32(count.data()) != m_header.recordCount ||
         m_recordCount != m_header.recordCount)
         refresh();
     for (int fieldIdx : m_autoincFields) {
         std::span<const uint8_t> next = m_file.bytes(32 + 32 * static_cast<uint64_t>(fieldIdx) + 19, 4);
         if (!next.empty())
-            m_header.fields[fieldIdx].autoincNext = le32s(next.data());
+            m_header.fields[fieldIdx].autoincNext = static_cast<int32_t>(readLe32(next.data()));
     }
     if (uint64_t{m_recordCount} + 1 > 0xFFFFFFFFu)
         throw DbfError(ErrorKind::BadArgument, path(), quotedName(path()) + " cannot hold more records");
@@ -934,7 +920,7 @@ void Table::syncBeforeAppend()
 void Table::assignAutoinc(uint8_t* record, int fieldIdx)
 {
     Field& field = m_header.fields[fieldIdx];
-    putLe32(record + field.offset, static_cast<uint32_t>(field.autoincNext));
+    writeLe32(record + field.offset, static_cast<uint32_t>(field.autoincNext));
     field.autoincNext = static_cast<int32_t>(static_cast<uint32_t>(field.autoincNext) + field.autoincStep);
 }
 
@@ -945,13 +931,13 @@ void Table::writeAppended(uint32_t firstIdx, const std::string& records, uint32_
         return;
     for (int fieldIdx : m_autoincFields) {
         uint8_t next[4];
-        putLe32(next, static_cast<uint32_t>(m_header.fields[fieldIdx].autoincNext));
+        writeLe32(next, static_cast<uint32_t>(m_header.fields[fieldIdx].autoincNext));
         m_file.write(32 + 32 * static_cast<uint64_t>(fieldIdx) + 19, next, 4);
     }
     m_recordCount = firstIdx + count;
     m_header.recordCount = m_recordCount;
     uint8_t countBytes[4];
-    putLe32(countBytes, m_recordCount);
+    writeLe32(countBytes, m_recordCount);
     m_file.write(4, countBytes, 4);
     m_headerDirty = true;
 }
@@ -1032,7 +1018,7 @@ void Table::setAutoincNext(int fieldIdx, int32_t next)
                            " does not auto-increment");
     }
     uint8_t bytes[4];
-    putLe32(bytes, static_cast<uint32_t>(next));
+    writeLe32(bytes, static_cast<uint32_t>(next));
     m_file.write(32 + 32 * static_cast<uint64_t>(fieldIdx) + 19, bytes, 4);
     m_header.fields[fieldIdx].autoincNext = next;
 }

@@ -8,6 +8,7 @@
 #include "engine/dbf/table.h"
 
 #include "engine/codepage/code_page_table.h"
+#include "engine/dbf/byte_order.h"
 #include "engine/dbf/companion_files.h"
 
 #include <cctype>
@@ -83,12 +84,6 @@ std::vector<FieldSpec> checkedFields(const std::filesystem::path& path, const Ta
     return fields;
 }
 
-void putLe16(uint8_t* p, uint32_t v)
-{
-    p[0] = static_cast<uint8_t>(v);
-    p[1] = static_cast<uint8_t>(v >> 8);
-}
-
 void removeIfExists(const std::optional<std::filesystem::path>& path)
 {
     std::error_code ec;
@@ -149,8 +144,8 @@ std::unique_ptr<Table> Table::create(const std::filesystem::path& path, const Ta
     header[1] = headerYearByte(fileType, local.tm_year + 1900);
     header[2] = static_cast<uint8_t>(local.tm_mon + 1);
     header[3] = static_cast<uint8_t>(local.tm_mday);
-    putLe16(header.data() + 8, static_cast<uint32_t>(headerLength));
-    putLe16(header.data() + 10, static_cast<uint32_t>(recordLength));
+    writeLe16(header.data() + 8, static_cast<uint32_t>(headerLength));
+    writeLe16(header.data() + 10, static_cast<uint32_t>(recordLength));
     header[28] = vfp && memo ? TableFlag::HasMemo : 0;
     header[29] = definition.codePage ? codepage::markFromNumber(definition.codePage) : 0;
 
