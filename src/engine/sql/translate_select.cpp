@@ -1,0 +1,210 @@
+// translate_select.cpp: a parsed SELECT as SQLite text over the "dbf" virtual tables.
+//
+// Names and structure pass through: SQLite resolves aliases and scopes, so each
+// table reference only becomes its virtual table with the alias it was given (the
+// file's base name when it had none). The dialect's own pieces are mapped here:
+// RECNO() and DELETED() to the hidden columns, .T./.F. to 1/0, dates to ISO text,
+// $ to instr(), ^ to power(), and the functions that have a SQLite twin. Not yet:
+// parameters, '+' joining texts (it adds numbers, as SQLite does), and the
+// functions of the dialect that SQLite lacks; they give an error naming them.
+
+#include "engine/sql/connection.h"
+
+#include "engine/sql/ast.h"
+#include "engine/sql/sql_error.h"
+
+#include <map>
+
+namespace dorvak::sql {
+
+namespace {
+
+std::string quoteIdentifier(const std::string& name)
+{
+    std::string out = "\"";
+    for (char c : name) {
+        out += c;
+        if (c == '"')
+            out += '"';
+    }
+    return out + "\"";
+}
+
+std::string quoteString(const std::string& text)
+{
+    std::string out = "'";
+    for (char c : text) {
+        out += c;
+        if (c == '\'')
+            out += '\'';
+    }
+    return out + "'";
+}
+
+[[noreturn]] void failAt(const Expr& expr, const std::string& message)
+{
+    throw SqlError(expr.place.line, expr.place.column, message);
+}
+
+// Functions with a SQLite twin: the dialect's name and SQLite's.
+const std::map<std::string, std::string>& sameFunctions()
+{
+    static const std::map<std::string, std::string> functions = {
+        {"ABS", "abs"},       {"ALLTRIM", "trim"}, {"LTRIM", "ltrim"}, {"RTRIM", "rtrim"}, {"TRIM", "rtrim"},
+        {"LEN", "length"},    {"SUBSTR", "substr"}, {"IIF", "iif"},    {"NVL", "ifnull"},  {"ROUND", "round"},
+        {"COUNT", "count"},   {"CNT", "count"},    {"SUM", "sum"},     {"AVG", "avg"},     {"MIN", "min"},
+        {"MAX", "max"},       {"UPPER", "upper"},  {"LOWER", "lower"}, {"CHR", "char"},
+    };
+    return functions;
+}
+
+class SelectTranslator {
+public:
+    explicit SelectTranslator(Connection& connection) : m_connection(connection) {}
+
+    std::string select(const SelectStatement& select)
+    {
+        std::string sql = "SELECT ";
+        if (select.distinct)
+            sql += "DISTINCT ";
+        for (size_t idx = 0; idx < select.items.size(); ++idx) {
+            if (idx)
+                sql += ", ";
+            sql += expression(*select.items[idx].expr);
+            if (!select.items[idx].alias.empty())
+                sql += " AS " + quoteIdentifier(select.items[idx].alias);
+        }
+        if (select.from)
+            sql += " FROM " + tableRef(*select.from);
+        if (select.where)
+            sql += " WHERE " + expression(*select.where);
+        for (size_t idx = 0; idx < select.groupBy.size(); ++idx)
+            sql += (idx ? ", " : " GROUP BY ") + expression(*select.groupBy[idx]);
+        if (select.having)
+            sql += " HAVING " + expression(*select.having);
+        for (const SelectStatement::Union& part : select.unions)
+            sql += std::string(" UNION ") + (part.all ? "ALL " : "") + this->select(*part.select);
+        for (size_t idx = 0; idx < select.orderBy.size(); ++idx)
+            sql += (idx ? ", " : " ORDER BY ") + expression(*select.orderBy[idx].expr) +
+                   (select.orderBy[idx].descending ? " DESC" : "");
+        if (select.top) {
+            if (select.topPercent)
+                throw SqlError("TOP ... PERCENT is not available yet");
+            sql += " LIMIT " + std::to_string(*select.top);
+        }
+        return sql;
+    }
+
+private:
+    std::string tableRef(const TableRef& ref)
+    {
+        switch (ref.kind) {
+        case TableRef::Kind::Table: {
+            const std::filesystem::path file = m_connection.resolveTable(ref.name);
+            const std::string alias = ref.alias.empty() ? file.stem().string() : ref.alias;
+            return "temp." + quoteIdentifier(m_connection.attachTable(file)) + " AS " + quoteIdentifier(alias);
+        }
+        case TableRef::Kind::Subquery:
+            return "(" + select(*ref.subquery) + ")" + (ref.alias.empty() ? "" : " AS " + quoteIdentifier(ref.alias));
+        case TableRef::Kind::Join: {
+            static constexpr const char* Joins[] = {"JOIN", "LEFT JOIN", "RIGHT JOIN", "FULL JOIN", "CROSS JOIN"};
+            std::string sql = tableRef(*ref.left) + " " + Joins[static_cast<int>(ref.joinType)] + " " +
+                              tableRef(*ref.right);
+            if (ref.on)
+                sql += " ON " + expression(*ref.on);
+            return sql;
+        }
+        }
+        return {};
+    }
+
+    std::string list(const Expr& expr, size_t from)
+    {
+        std::string sql;
+        for (size_t idx = from; idx < expr.args.size(); ++idx)
+            sql += (idx > from ? ", " : "") + expression(*expr.args[idx]);
+        return sql;
+    }
+
+    // RECNO() and DELETED(), optionally with the alias of a table: the hidden columns.
+    std::string hiddenColumn(const Expr& call, const char* column)
+    {
+        if (call.args.empty())
+            return column;
+        const Expr& alias = *call.args[0];
+        if (alias.kind != ExprKind::Column && !(alias.kind == ExprKind::Literal && alias.literalType == LiteralType::String))
+            failAt(call, call.text + "() takes the alias of a table");
+        return quoteIdentifier(alias.text) + "." + column;
+    }
+
+    std::string expression(const Expr& expr)
+    {
+        switch (expr.kind) {
+        case ExprKind::Literal:
+            switch (expr.literalType) {
+            case LiteralType::Number: return expr.text;
+            case LiteralType::String: return quoteString(expr.text);
+            case LiteralType::Logical: return expr.text == "T" ? "1" : "0";
+            case LiteralType::Null: return "NULL";
+            case LiteralType::Date:
+            case LiteralType::DateTime: return expr.text.empty() ? "NULL" : quoteString(expr.text);
+            }
+            break;
+        case ExprKind::Column:
+            return (expr.qualifier.empty() ? "" : quoteIdentifier(expr.qualifier) + ".") + quoteIdentifier(expr.text);
+        case ExprKind::Star: return expr.qualifier.empty() ? "*" : quoteIdentifier(expr.qualifier) + ".*";
+        case ExprKind::Parameter: failAt(expr, "parameters are not available yet (:" + expr.text + ")");
+        case ExprKind::Unary:
+            return "(" + std::string(expr.text == "NOT" ? "NOT " : expr.text) + expression(*expr.args[0]) + ")";
+        case ExprKind::Binary: {
+            const std::string left = expression(*expr.args[0]);
+            const std::string right = expression(*expr.args[1]);
+            if (expr.text == "$")
+                return "(instr(" + right + ", " + left + ") > 0)";
+            if (expr.text == "^")
+                return "power(" + left + ", " + right + ")";
+            const std::string op = expr.text == "==" ? "=" : expr.text;
+            return "(" + left + " " + op + " " + right + ")";
+        }
+        case ExprKind::Like:
+            return "(" + expression(*expr.args[0]) + (expr.negated ? " NOT LIKE " : " LIKE ") +
+                   expression(*expr.args[1]) + ")";
+        case ExprKind::Between:
+            return "(" + expression(*expr.args[0]) + (expr.negated ? " NOT BETWEEN " : " BETWEEN ") +
+                   expression(*expr.args[1]) + " AND " + expression(*expr.args[2]) + ")";
+        case ExprKind::InList:
+            return "(" + expression(*expr.args[0]) + (expr.negated ? " NOT IN (" : " IN (") + list(expr, 1) + "))";
+        case ExprKind::InSubquery:
+            return "(" + expression(*expr.args[0]) + (expr.negated ? " NOT IN (" : " IN (") + select(*expr.subquery) +
+                   "))";
+        case ExprKind::IsNull:
+            return "(" + expression(*expr.args[0]) + (expr.negated ? " IS NOT NULL)" : " IS NULL)");
+        case ExprKind::Exists: return "EXISTS (" + select(*expr.subquery) + ")";
+        case ExprKind::Subquery: return "(" + select(*expr.subquery) + ")";
+        case ExprKind::Function: {
+            if (expr.text == "RECNO")
+                return hiddenColumn(expr, "recno");
+            if (expr.text == "DELETED")
+                return hiddenColumn(expr, "deleted");
+            const auto& functions = sameFunctions();
+            const auto it = functions.find(expr.text);
+            if (it == functions.end())
+                failAt(expr, "unknown function '" + expr.text + "'");
+            return it->second + "(" + (expr.distinct ? "DISTINCT " : "") + list(expr, 0) + ")";
+        }
+        case ExprKind::Cast: failAt(expr, "CAST is not available yet");
+        }
+        failAt(expr, "this expression is not available yet");
+    }
+
+    Connection& m_connection;
+};
+
+} // namespace
+
+std::string Connection::translate(const SelectStatement& select)
+{
+    return SelectTranslator(*this).select(select);
+}
+
+} // namespace dorvak::sql
