@@ -5,6 +5,7 @@
 
 #include "engine/dbf/companion_files.h"
 #include "engine/sql/dbf_vtab.h"
+#include "engine/sql/functions_string.h"
 #include "engine/sql/parser.h"
 #include "engine/sql/sql_error.h"
 
@@ -46,6 +47,7 @@ Connection::Connection(std::filesystem::path dataFolder, int codePage)
     sqlite3_db_config(m_db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
     sqlite3_db_config(m_db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
     registerDbfModule(m_db);
+    registerStringFunctions(m_db);
 }
 
 Connection::~Connection()

@@ -53,7 +53,7 @@ const std::map<std::string, std::string>& sameFunctions()
         {"ABS", "abs"},       {"ALLTRIM", "trim"}, {"LTRIM", "ltrim"}, {"RTRIM", "rtrim"}, {"TRIM", "rtrim"},
         {"LEN", "length"},    {"SUBSTR", "substr"}, {"IIF", "iif"},    {"NVL", "ifnull"},  {"ROUND", "round"},
         {"COUNT", "count"},   {"CNT", "count"},    {"SUM", "sum"},     {"AVG", "avg"},     {"MIN", "min"},
-        {"MAX", "max"},       {"UPPER", "upper"},  {"LOWER", "lower"}, {"CHR", "char"},
+        {"MAX", "max"},       {"UPPER", "upper"},  {"LOWER", "lower"}, {"CHR", "char"},   {"LIKE", "vfp_like"},
     };
     return functions;
 }

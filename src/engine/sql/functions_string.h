@@ -1,0 +1,12 @@
+#pragma once
+// functions_string.h: text functions of the dialect, as SQLite functions.
+
+struct sqlite3;
+
+namespace dorvak::sql {
+
+/// Registers UPPER and LOWER for all of Unicode (SQLite's own know only ASCII) and
+/// vfp_like(pattern, text), the LIKE() function with '*' and '?'. Throws SqlError.
+void registerStringFunctions(sqlite3* db);
+
+} // namespace dorvak::sql
