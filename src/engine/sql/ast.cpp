@@ -2,20 +2,12 @@
 
 #include "engine/sql/ast.h"
 
+#include "engine/sql/quoting.h"
+
 namespace dorvak::sql {
 
 namespace {
 
-std::string quoted(const std::string& text)
-{
-    std::string out = "'";
-    for (char c : text) {
-        out += c;
-        if (c == '\'')
-            out += '\'';
-    }
-    return out + "'";
-}
 
 std::string joinName(JoinType type)
 {
@@ -62,7 +54,7 @@ std::string toText(const Expr& expr)
     case ExprKind::Literal:
         switch (expr.literalType) {
         case LiteralType::Number: return expr.text;
-        case LiteralType::String: return quoted(expr.text);
+        case LiteralType::String: return quoteString(expr.text);
         case LiteralType::Logical: return expr.text == "T" ? ".T." : ".F.";
         case LiteralType::Null: return ".NULL.";
         case LiteralType::Date:

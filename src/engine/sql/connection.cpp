@@ -7,6 +7,7 @@
 #include "engine/sql/dbf_vtab.h"
 #include "engine/sql/functions_string.h"
 #include "engine/sql/parser.h"
+#include "engine/sql/quoting.h"
 #include "engine/sql/sql_error.h"
 
 #include <sqlite3.h>
@@ -15,17 +16,6 @@ namespace dorvak::sql {
 
 namespace {
 
-std::string sqlQuoted(const std::string& text)
-{
-    std::string out = "'";
-    for (char c : text) {
-        out += c;
-        if (c == '\'')
-            out += '\'';
-    }
-    out += '\'';
-    return out;
-}
 
 // Statements are finalized on every path out of query().
 struct Statement {
@@ -82,7 +72,7 @@ std::string Connection::attachTable(const std::filesystem::path& file)
     if (auto it = m_attached.find(key); it != m_attached.end())
         return it->second;
     const std::string name = "dbf_" + std::to_string(m_attached.size() + 1);
-    const std::string sql = "CREATE VIRTUAL TABLE temp.\"" + name + "\" USING dbf(" + sqlQuoted(file.string()) + ", " +
+    const std::string sql = "CREATE VIRTUAL TABLE temp.\"" + name + "\" USING dbf(" + quoteString(file.string()) + ", " +
                             std::to_string(m_codePage) + ", " + (m_hideDeleted ? "0" : "1") + ")";
     char* error = nullptr;
     if (sqlite3_exec(m_db, sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {

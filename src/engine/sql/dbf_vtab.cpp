@@ -14,6 +14,7 @@
 #include "engine/codepage/codec.h"
 #include "engine/dbf/dbf_error.h"
 #include "engine/dbf/table.h"
+#include "engine/sql/quoting.h"
 #include "engine/sql/sql_error.h"
 
 // SQLite
@@ -171,30 +172,18 @@ const char* declaredType(const dbf::Field& field)
     }
 }
 
-std::string quotedIdentifier(std::string_view name)
-{
-    std::string out = "\"";
-    for (const char c : name) {
-        out += c;
-        if (c == '"')
-            out += '"';
-    }
-    out += '"';
-    return out;
-}
-
 std::string declaration(const dbf::Table& table, const std::vector<std::string>& names)
 {
     const std::vector<int>& userFields = table.userFields();
     std::string sql = "CREATE TABLE x(";
     for (size_t pos = 0; pos < userFields.size(); ++pos) {
-        sql += quotedIdentifier(names[pos]);
+        sql += quoteIdentifier(names[pos]);
         sql += ' ';
         sql += declaredType(table.fields()[userFields[pos]]);
         sql += ", ";
     }
-    sql += quotedIdentifier(names[userFields.size()]) + " INTEGER HIDDEN, ";
-    sql += quotedIdentifier(names[userFields.size() + 1]) + " INTEGER HIDDEN)";
+    sql += quoteIdentifier(names[userFields.size()]) + " INTEGER HIDDEN, ";
+    sql += quoteIdentifier(names[userFields.size() + 1]) + " INTEGER HIDDEN)";
     return sql;
 }
 

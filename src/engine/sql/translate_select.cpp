@@ -11,6 +11,7 @@
 #include "engine/sql/connection.h"
 
 #include "engine/sql/ast.h"
+#include "engine/sql/quoting.h"
 #include "engine/sql/sql_error.h"
 
 #include <map>
@@ -19,27 +20,7 @@ namespace dorvak::sql {
 
 namespace {
 
-std::string quoteIdentifier(const std::string& name)
-{
-    std::string out = "\"";
-    for (char c : name) {
-        out += c;
-        if (c == '"')
-            out += '"';
-    }
-    return out + "\"";
-}
 
-std::string quoteString(const std::string& text)
-{
-    std::string out = "'";
-    for (char c : text) {
-        out += c;
-        if (c == '\'')
-            out += '\'';
-    }
-    return out + "'";
-}
 
 [[noreturn]] void failAt(const Expr& expr, const std::string& message)
 {
