@@ -197,6 +197,15 @@ uint8_t headerYearByte(uint8_t fileType, int year)
     return static_cast<uint8_t>(year - 1900);
 }
 
+std::array<uint8_t, 3> todayHeaderDate(uint8_t fileType)
+{
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return {headerYearByte(fileType, local.tm_year + 1900), static_cast<uint8_t>(local.tm_mon + 1),
+            static_cast<uint8_t>(local.tm_mday)};
+}
+
 Header parseHeader(std::span<const uint8_t> bytes, uint64_t fileSize, const std::filesystem::path& file)
 {
     if (fileSize == 0)

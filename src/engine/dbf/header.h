@@ -8,6 +8,7 @@
 
 #include "engine/dbf/field.h"
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <span>
@@ -79,5 +80,8 @@ Header parseHeader(std::span<const uint8_t> bytes, uint64_t fileSize, const std:
 
 /// The year byte convention of a file type: VFP writes year mod 100, the rest year - 1900.
 uint8_t headerYearByte(uint8_t fileType, int year);
+
+/// Today's date as header bytes 1-3 (year byte, month, day) for a file type.
+std::array<uint8_t, 3> todayHeaderDate(uint8_t fileType);
 
 } // namespace dorvak::dbf

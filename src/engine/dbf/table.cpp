@@ -14,12 +14,12 @@
 #include "engine/dbf/companion_files.h"
 
 #include <algorithm>
+#include <array>
 #include <cinttypes>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <limits>
 
 namespace dorvak::dbf {
@@ -142,18 +142,6 @@ bool parseNumeric(const uint8_t* p, size_t n, int64_t& integer, double& number, 
         return false;
     isInteger = false;
     return true;
-}
-
-std::string todayHeaderBytes(uint8_t fileType)
-{
-    std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    std::string bytes(3, '\0');
-    bytes[0] = static_cast<char>(headerYearByte(fileType, local.tm_year + 1900));
-    bytes[1] = static_cast<char>(local.tm_mon + 1);
-    bytes[2] = static_cast<char>(local.tm_mday);
-    return bytes;
 }
 
 std::string typeText(const Field& field)
@@ -1027,8 +1015,8 @@ void Table::setAutoincNext(int fieldIdx, int32_t next)
 // again could undo the appends another handle made in the meantime.
 void Table::writeHeaderDate()
 {
-    const std::string date = todayHeaderBytes(m_header.fileType);
-    m_file.write(1, date.data(), 3);
+    const std::array<uint8_t, 3> date = todayHeaderDate(m_header.fileType);
+    m_file.write(1, date.data(), date.size());
     m_headerDirty = false;
 }
 

@@ -11,9 +11,9 @@
 #include "engine/dbf/byte_order.h"
 #include "engine/dbf/companion_files.h"
 
+#include <array>
 #include <cctype>
 #include <cstring>
-#include <ctime>
 #include <system_error>
 
 namespace dorvak::dbf {
@@ -137,13 +137,9 @@ std::unique_ptr<Table> Table::create(const std::filesystem::path& path, const Ta
 
     std::vector<uint8_t> header(headerLength + 1, 0);
     const uint8_t fileType = fileTypeFor(definition);
-    std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
     header[0] = fileType;
-    header[1] = headerYearByte(fileType, local.tm_year + 1900);
-    header[2] = static_cast<uint8_t>(local.tm_mon + 1);
-    header[3] = static_cast<uint8_t>(local.tm_mday);
+    const std::array<uint8_t, 3> date = todayHeaderDate(fileType);
+    std::copy(date.begin(), date.end(), header.begin() + 1);
     writeLe16(header.data() + 8, static_cast<uint32_t>(headerLength));
     writeLe16(header.data() + 10, static_cast<uint32_t>(recordLength));
     header[28] = vfp && memo ? TableFlag::HasMemo : 0;
