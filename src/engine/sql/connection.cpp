@@ -5,7 +5,7 @@
 
 #include "engine/dbf/companion_files.h"
 #include "engine/sql/dbf_vtab.h"
-#include "engine/sql/functions_string.h"
+#include "engine/sql/function_catalog.h"
 #include "engine/sql/parser.h"
 #include "engine/sql/quoting.h"
 #include "engine/sql/sql_error.h"
@@ -28,6 +28,7 @@ struct Statement {
 Connection::Connection(std::filesystem::path dataFolder, int codePage)
     : m_folder(std::move(dataFolder)), m_codePage(codePage)
 {
+    m_functions.dataFolder = m_folder;
     if (sqlite3_open_v2(":memory:", &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
         const std::string message = m_db ? sqlite3_errmsg(m_db) : "out of memory";
         sqlite3_close(m_db);
@@ -37,7 +38,7 @@ Connection::Connection(std::filesystem::path dataFolder, int codePage)
     sqlite3_db_config(m_db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
     sqlite3_db_config(m_db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
     registerDbfModule(m_db);
-    registerStringFunctions(m_db);
+    registerFunctions(m_db, &m_functions);
 }
 
 Connection::~Connection()

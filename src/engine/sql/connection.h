@@ -8,6 +8,7 @@
 // show records flagged deleted.
 
 #include "engine/dbf/value.h"
+#include "engine/sql/function_catalog.h"
 
 #include <filesystem>
 #include <map>
@@ -58,6 +59,7 @@ private:
     std::filesystem::path m_folder;
     int m_codePage = 0;
     bool m_hideDeleted = true;
+    FunctionContext m_functions;
     sqlite3* m_db = nullptr;
     std::map<std::string, std::string> m_attached; // "path|deleted" -> virtual table name
 };

@@ -11,10 +11,10 @@
 #include "engine/sql/connection.h"
 
 #include "engine/sql/ast.h"
+#include "engine/sql/function_catalog.h"
 #include "engine/sql/quoting.h"
 #include "engine/sql/sql_error.h"
 
-#include <map>
 
 namespace dorvak::sql {
 
@@ -25,18 +25,6 @@ namespace {
 [[noreturn]] void failAt(const Expr& expr, const std::string& message)
 {
     throw SqlError(expr.place.line, expr.place.column, message);
-}
-
-// Functions with a SQLite twin: the dialect's name and SQLite's.
-const std::map<std::string, std::string>& sameFunctions()
-{
-    static const std::map<std::string, std::string> functions = {
-        {"ABS", "abs"},       {"ALLTRIM", "trim"}, {"LTRIM", "ltrim"}, {"RTRIM", "rtrim"}, {"TRIM", "rtrim"},
-        {"LEN", "length"},    {"SUBSTR", "substr"}, {"IIF", "iif"},    {"NVL", "ifnull"},  {"ROUND", "round"},
-        {"COUNT", "count"},   {"CNT", "count"},    {"SUM", "sum"},     {"AVG", "avg"},     {"MIN", "min"},
-        {"MAX", "max"},       {"UPPER", "upper"},  {"LOWER", "lower"}, {"CHR", "char"},   {"LIKE", "vfp_like"},
-    };
-    return functions;
 }
 
 class SelectTranslator {
@@ -167,11 +155,13 @@ private:
                 return hiddenColumn(expr, "recno");
             if (expr.text == "DELETED")
                 return hiddenColumn(expr, "deleted");
-            const auto& functions = sameFunctions();
-            const auto it = functions.find(expr.text);
-            if (it == functions.end())
+            const FunctionInfo* info = findFunction(expr.text);
+            if (!info)
                 failAt(expr, "unknown function '" + expr.text + "'");
-            return it->second + "(" + (expr.distinct ? "DISTINCT " : "") + list(expr, 0) + ")";
+            const int argc = static_cast<int>(expr.args.size());
+            if (argc < info->minArgs || (info->maxArgs >= 0 && argc > info->maxArgs))
+                failAt(expr, "wrong number of arguments to " + expr.text + "()");
+            return std::string(info->sqliteName) + "(" + (expr.distinct ? "DISTINCT " : "") + list(expr, 0) + ")";
         }
         case ExprKind::Cast: failAt(expr, "CAST is not available yet");
         }
