@@ -220,7 +220,7 @@ uint32_t MemoFile::append(std::string_view data, uint32_t blockType)
 
 uint32_t MemoFile::replace(uint32_t oldBlock, std::string_view data, uint32_t blockType)
 {
-    if (m_format == Format::Fpt && oldBlock != 0) {
+    if (m_format == Format::Fpt && oldBlock != 0 && !m_appendOnly) {
         const uint64_t offset = static_cast<uint64_t>(oldBlock) * m_blockSize;
         std::span<const uint8_t> head = offset >= FptHeaderSize ? m_file.bytes(offset, 8) : std::span<const uint8_t>{};
         if (!head.empty() && oldBlock < m_nextFree) {
@@ -238,6 +238,23 @@ uint32_t MemoFile::replace(uint32_t oldBlock, std::string_view data, uint32_t bl
         }
     }
     return append(data, blockType);
+}
+
+MemoFile::Mark MemoFile::mark()
+{
+    if (std::span<const uint8_t> head = m_file.bytes(0, 4); !head.empty()) {
+        const uint32_t onDisk = m_format == Format::Fpt ? readBe32(head.data()) : readLe32(head.data());
+        m_nextFree = std::max(m_nextFree, onDisk);
+    }
+    return Mark{m_nextFree, m_file.refreshSize()};
+}
+
+void MemoFile::rollbackTo(const Mark& mark)
+{
+    m_nextFree = mark.nextFree;
+    writeNextFree();
+    if (m_file.refreshSize() > mark.size)
+        m_file.truncate(mark.size);
 }
 
 } // namespace dorvak::dbf

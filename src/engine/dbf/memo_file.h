@@ -54,6 +54,18 @@ public:
 
     void sync() { m_file.sync(); }
 
+    /// While on, replace() always appends, so the blocks of the memos being
+    /// replaced stay as they were until rollbackTo() or the end of the changes.
+    void setAppendOnly(bool on) { m_appendOnly = on; }
+
+    /// Where the memo file ends now; rollbackTo() cuts it back there.
+    struct Mark {
+        uint32_t nextFree = 0;
+        uint64_t size = 0;
+    };
+    Mark mark();
+    void rollbackTo(const Mark& mark);
+
 private:
     MemoFile(const std::filesystem::path& path, Format format, MappedFile::Mode mode);
     void readHeader();
@@ -64,6 +76,7 @@ private:
     Format m_format;
     uint32_t m_blockSize = DefaultFptBlockSize;
     uint32_t m_nextFree = 0;
+    bool m_appendOnly = false;
 };
 
 } // namespace dorvak::dbf

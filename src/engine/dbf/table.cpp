@@ -21,6 +21,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <optional>
 
 namespace dorvak::dbf {
 
@@ -156,8 +157,31 @@ std::string typeText(const Field& field)
 
 Table::Table(const std::filesystem::path& path, MappedFile::Mode mode) : m_file(path, mode) {}
 
+struct Table::Journal {
+    std::string header;            // the header bytes as they were
+    uint32_t recordCount = 0;
+    uint64_t fileSize = 0;
+    uint8_t lastByte = 0;          // the end marker, which an append overwrites
+    std::vector<bool> saved;       // records whose old bytes are in the log
+    std::FILE* log = nullptr;      // record number, then the record's old bytes
+    std::optional<MemoFile::Mark> memo;
+
+    ~Journal()
+    {
+        if (log)
+            std::fclose(log);
+    }
+};
+
 Table::~Table()
 {
+    if (m_journal) {
+        try {
+            rollbackChanges();
+        } catch (...) {
+            // Nothing can be reported here; the journal's file goes with it.
+        }
+    }
     if (m_headerDirty && m_file.writable()) {
         try {
             writeHeaderDate();
@@ -838,6 +862,8 @@ void Table::writeChangedBytes(uint32_t recNo, const std::string& record)
     // One write from the first to the last byte that differs: a field and, when
     // its bits changed, the _NullFlags bytes.
     const uint8_t* current = recordPtr(recNo);
+    if (m_journal)
+        journalRecord(recNo);
     size_t first = 0;
     while (first < record.size() && static_cast<uint8_t>(record[first]) == current[first])
         ++first;
@@ -855,9 +881,92 @@ void Table::setDeleted(uint32_t recNo, bool deleted)
 {
     checkWritable();
     recordPtr(recNo);
+    if (m_journal)
+        journalRecord(recNo);
     const uint8_t flag = deleted ? '*' : ' ';
     m_file.write(m_header.headerLength + uint64_t{recNo - 1} * m_header.recordLength, &flag, 1);
     m_headerDirty = true;
+}
+
+void Table::setValues(uint32_t recNo, std::span<const int> fieldIdxs, std::span<const Value> values)
+{
+    checkWritable();
+    std::string record(reinterpret_cast<const char*>(recordPtr(recNo)), m_header.recordLength);
+    for (size_t idx = 0; idx < fieldIdxs.size() && idx < values.size(); ++idx) {
+        checkField(fieldIdxs[idx]);
+        encodeInto(reinterpret_cast<uint8_t*>(record.data()), fieldIdxs[idx], values[idx]);
+    }
+    writeChangedBytes(recNo, record);
+}
+
+void Table::beginChanges()
+{
+    checkWritable();
+    if (m_journal)
+        throw DbfError(ErrorKind::BadArgument, path(), quotedName(path()) + ": changes are already being recorded");
+    refresh();
+    auto journal = std::make_unique<Journal>();
+    journal->header.resize(m_header.headerLength);
+    if (m_file.read(0, journal->header.data(), journal->header.size()) != journal->header.size())
+        throw DbfError(ErrorKind::Corrupted, path(), quotedName(path()) + ": the header cannot be read");
+    journal->recordCount = m_recordCount;
+    journal->fileSize = m_file.size();
+    if (journal->fileSize > 0)
+        m_file.read(journal->fileSize - 1, &journal->lastByte, 1);
+    journal->saved.assign(m_recordCount + size_t{1}, false);
+    journal->log = std::tmpfile();
+    if (!journal->log)
+        throwIoError(path(), "create a journal for", errno);
+    if (m_memo) {
+        journal->memo = m_memo->mark();
+        m_memo->setAppendOnly(true);
+    }
+    m_journal = std::move(journal);
+}
+
+void Table::journalRecord(uint32_t recNo)
+{
+    Journal& journal = *m_journal;
+    if (recNo > journal.recordCount || journal.saved[recNo])
+        return; // appended during the changes, or saved already
+    const uint8_t* record = recordPtr(recNo);
+    if (std::fwrite(&recNo, sizeof recNo, 1, journal.log) != 1 ||
+        std::fwrite(record, 1, m_header.recordLength, journal.log) != m_header.recordLength)
+        throwIoError(path(), "write the journal of", errno);
+    journal.saved[recNo] = true;
+}
+
+void Table::commitChanges()
+{
+    if (m_memo)
+        m_memo->setAppendOnly(false);
+    m_journal.reset();
+}
+
+void Table::rollbackChanges()
+{
+    if (!m_journal)
+        return;
+    std::unique_ptr<Journal> journal = std::move(m_journal);
+    if (m_memo)
+        m_memo->setAppendOnly(false);
+    std::string record(m_header.recordLength, '\0');
+    uint32_t recNo = 0;
+    std::rewind(journal->log);
+    while (std::fread(&recNo, sizeof recNo, 1, journal->log) == 1) {
+        if (std::fread(record.data(), 1, record.size(), journal->log) != record.size())
+            throwIoError(path(), "read the journal of", errno);
+        m_file.write(m_header.headerLength + uint64_t{recNo - 1} * m_header.recordLength, record.data(), record.size());
+    }
+    m_file.write(0, journal->header.data(), journal->header.size());
+    if (m_file.refreshSize() > journal->fileSize) {
+        m_file.truncate(journal->fileSize);
+        if (journal->fileSize > 0)
+            m_file.write(journal->fileSize - 1, &journal->lastByte, 1);
+    }
+    if (m_memo && journal->memo)
+        m_memo->rollbackTo(*journal->memo);
+    refresh();
 }
 
 std::string Table::blankRecord() const

@@ -134,6 +134,20 @@ public:
     /// written in one piece. An auto-increment field whose value is NULL gets the
     /// next value; NULL in a field that does not accept it leaves the field blank.
     uint32_t appendRecord(std::span<const Value> values);
+    /// Puts several values into one record with one write; `values[i]` goes to the
+    /// field fieldIdxs[i]. Nothing is written when a value does not fit.
+    void setValues(uint32_t recNo, std::span<const int> fieldIdxs, std::span<const Value> values);
+
+    // Changes that can be undone. Between beginChanges() and commitChanges() the
+    // first write to each record saves its old bytes in a journal (a temporary
+    // file), memos are appended rather than overwritten, and the header is kept;
+    // rollbackChanges() puts back every record, cuts off appended records and
+    // memo blocks, and restores the header with its count and auto-increment values.
+    void beginChanges();
+    void commitChanges();
+    void rollbackChanges();
+    bool inChanges() const { return m_journal != nullptr; }
+
     /// Sets the next value an auto-increment field hands out.
     void setAutoincNext(int fieldIdx, int32_t next);
     /// Puts the header's last-update date on disk and syncs.
@@ -168,6 +182,10 @@ private:
     void writeAppended(uint32_t firstIdx, const std::string& records, uint32_t count, bool last);
     void writeHeaderDate();
 
+    void journalRecord(uint32_t recNo);
+
+    struct Journal;
+    std::unique_ptr<Journal> m_journal;
     mutable MappedFile m_file;
     Header m_header;
     std::vector<int> m_userFields;

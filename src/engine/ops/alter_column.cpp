@@ -1,185 +1,198 @@
-// alter_column.cpp: rewriting a table with one field changed.
+// alter_column.cpp: rewriting a table with one field changed, and the value
+// conversions between field types.
 
 #include "engine/ops/alter_column.h"
 
-#include "engine/codepage/code_page_table.h"
-#include "engine/dbf/companion_files.h"
-
+#include <algorithm>
+#include <cctype>
+#include <cinttypes>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
-#include <system_error>
 
 namespace dorvak::ops {
 
-using dbf::DbfError;
-using dbf::ErrorKind;
 using dbf::Value;
 
 namespace {
 
-std::filesystem::path tildePath(const std::filesystem::path& table)
-{
-    std::filesystem::path result = table;
-    result.replace_filename(table.stem().string() + "~" + table.extension().string());
-    return result;
-}
-
 bool isTextType(char type) { return type == 'C' || type == 'V' || type == 'M'; }
+bool isBinaryType(char type) { return type == 'G' || type == 'P' || type == 'Q' || type == 'W'; }
 bool isNumberType(char type) { return type == 'N' || type == 'F' || type == 'I' || type == 'B' || type == 'Y'; }
 
-// Carries a value over to a field of another type, as far as it has a meaning there.
-Value convertValue(const Value& value, const dbf::FieldSpec& target)
+std::string dateText(int32_t julianDay)
+{
+    const dbf::CivilDate date = dbf::civilFromJulianDay(julianDay);
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d%02d%02d", date.year, date.month, date.day);
+    return text;
+}
+
+// A value of any type as the text a character field receives.
+std::string textOf(const Value& value, const dbf::Field& sourceField)
+{
+    if (value.blank)
+        return {};
+    char text[400];
+    switch (value.kind) {
+    case Value::Kind::Text:
+    case Value::Kind::Binary:
+        return value.bytes;
+    case Value::Kind::Integer:
+    case Value::Kind::Double:
+        if (sourceField.decimals > 0)
+            std::snprintf(text, sizeof text, "%.*f", static_cast<int>(sourceField.decimals), value.toDouble());
+        else if (value.kind == Value::Kind::Integer)
+            std::snprintf(text, sizeof text, "%" PRId64, value.integer);
+        else
+            std::snprintf(text, sizeof text, "%.15g", value.number);
+        return text;
+    case Value::Kind::Currency:
+        return value.toDisplayString();
+    case Value::Kind::Date:
+        return dateText(value.julianDay);
+    case Value::Kind::DateTime: {
+        int64_t seconds = (static_cast<int64_t>(value.milliseconds) + 500) / 1000; // files carry ms one off
+        int32_t day = value.julianDay;
+        if (seconds >= 86400) {
+            seconds -= 86400;
+            ++day;
+        }
+        std::snprintf(text, sizeof text, "%s%02d%02d%02d", dateText(day).c_str(), static_cast<int>(seconds / 3600),
+                      static_cast<int>(seconds / 60 % 60), static_cast<int>(seconds % 60));
+        return text;
+    }
+    case Value::Kind::Logical:
+        return value.logical ? "T" : "F";
+    case Value::Kind::Null:
+        break;
+    }
+    return {};
+}
+
+std::string trimmed(const std::string& text)
+{
+    const size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+Value numberFromText(const std::string& text, char type)
+{
+    const std::string digits = trimmed(text);
+    char* end = nullptr;
+    const double number = std::strtod(digits.c_str(), &end);
+    if (digits.empty() || end == digits.c_str())
+        return Value::blankOf(type == 'I' ? Value::Kind::Integer : Value::Kind::Double);
+    return type == 'I' ? Value::fromDouble(std::round(number)) : Value::fromDouble(number);
+}
+
+Value dateFromText(const std::string& text, char type)
+{
+    const std::string digits = trimmed(text);
+    dbf::CivilDate date;
+    if (digits.size() < 8 || !dbf::parseDateField(digits.c_str(), date))
+        return Value::blankOf(type == 'T' ? Value::Kind::DateTime : Value::Kind::Date);
+    if (type == 'D' || digits.size() == 8)
+        return Value::fromDate(date);
+    int hms[3] = {};
+    for (size_t part = 0; part < 3; ++part) {
+        const size_t at = 8 + 2 * part;
+        if (digits.size() < at + 2 || !std::isdigit(static_cast<unsigned char>(digits[at])) ||
+            !std::isdigit(static_cast<unsigned char>(digits[at + 1])))
+            return Value::fromDate(date);
+        hms[part] = (digits[at] - '0') * 10 + (digits[at + 1] - '0');
+    }
+    if (hms[0] > 23 || hms[1] > 59 || hms[2] > 59)
+        return Value::fromDate(date);
+    return Value::fromDateTime(date, hms[0], hms[1], hms[2]);
+}
+
+Value logicalFromText(const std::string& text)
+{
+    const std::string letters = trimmed(text);
+    switch (letters.empty() ? ' ' : letters[0]) {
+    case 'T': case 't': case 'Y': case 'y':
+        return Value::fromLogical(true);
+    case 'F': case 'f': case 'N': case 'n':
+        return Value::fromLogical(false);
+    default:
+        return Value::blankOf(Value::Kind::Logical);
+    }
+}
+
+} // namespace
+
+Value convertValue(const Value& value, const dbf::Field& sourceField, const dbf::FieldSpec& target)
 {
     if (value.isNull())
-        return target.nullable ? Value::null() : Value::blankOf(Value::Kind::Text);
-    const char type = target.type;
-    if (isTextType(type)) {
-        if (value.kind == Value::Kind::Text || value.kind == Value::Kind::Binary)
-            return value;
-        return Value::fromText(value.toDisplayString());
-    }
-    if (type == 'G' || type == 'P' || type == 'W' || type == 'Q') {
-        if (value.kind == Value::Kind::Text || value.kind == Value::Kind::Binary)
-            return Value::fromBinary(value.bytes);
-        return Value::fromBinary(value.toDisplayString());
-    }
+        return value;
+    const char type = static_cast<char>(std::toupper(static_cast<unsigned char>(target.type)));
+    const bool isText = value.kind == Value::Kind::Text || value.kind == Value::Kind::Binary;
+    const bool isNumber = value.kind == Value::Kind::Integer || value.kind == Value::Kind::Double ||
+                          value.kind == Value::Kind::Currency;
+    if (isTextType(type))
+        return isText ? value : Value::fromText(textOf(value, sourceField));
+    if (isBinaryType(type))
+        return Value::fromBinary(textOf(value, sourceField));
     if (isNumberType(type)) {
-        if (value.kind == Value::Kind::Integer || value.kind == Value::Kind::Double ||
-            value.kind == Value::Kind::Currency) {
-            if (type == 'I' && value.kind != Value::Kind::Integer)
-                return Value::fromInteger(static_cast<int64_t>(std::llround(value.toDouble())));
-            return value;
-        }
-        if (value.kind == Value::Kind::Text) {
-            char* end = nullptr;
-            const double number = std::strtod(value.bytes.c_str(), &end);
-            if (end != value.bytes.c_str())
-                return type == 'I' ? Value::fromInteger(std::llround(number)) : Value::fromDouble(number);
-        }
-        return Value::blankOf(type == 'I' ? Value::Kind::Integer : Value::Kind::Double);
+        if (isText)
+            return numberFromText(value.bytes, type);
+        if (!isNumber || value.blank)
+            return Value::blankOf(type == 'I' ? Value::Kind::Integer : Value::Kind::Double);
+        if (type == 'I' && value.kind != Value::Kind::Integer)
+            return Value::fromDouble(std::round(value.toDouble()));
+        return value;
     }
     if (type == 'D' || type == 'T') {
         if (value.kind == Value::Kind::Date || value.kind == Value::Kind::DateTime)
             return value;
+        if (isText)
+            return dateFromText(value.bytes, type);
         return Value::blankOf(Value::Kind::Date);
     }
     if (type == 'L') {
         if (value.kind == Value::Kind::Logical)
             return value;
+        if (isText)
+            return logicalFromText(value.bytes);
         return Value::blankOf(Value::Kind::Logical);
     }
     return value;
 }
 
-} // namespace
-
-dbf::FieldSpec specOf(const dbf::Field& field)
-{
-    dbf::FieldSpec fieldSpec;
-    fieldSpec.name = field.name;
-    fieldSpec.type = field.type;
-    fieldSpec.width = field.width;
-    fieldSpec.decimals = field.decimals;
-    fieldSpec.nullable = field.acceptsNull();
-    fieldSpec.autoinc = field.isAutoinc();
-    fieldSpec.binary = field.isBinary() && !fieldSpec.autoinc && field.type != 'I' && field.type != 'T' && field.type != 'Y' &&
-                  field.type != 'B';
-    fieldSpec.autoincNext = field.autoincNext;
-    fieldSpec.autoincStep = field.autoincStep;
-    return fieldSpec;
-}
-
 void alterColumn(const std::filesystem::path& table, std::string_view fieldName, const dbf::FieldSpec& newSpec)
 {
-    std::unique_ptr<dbf::Table> source = dbf::Table::open(table);
-    const int changedIdx = source->fieldIndex(fieldName);
-    if (changedIdx < 0 || source->fields()[changedIdx].isSystem()) {
-        throw DbfError(ErrorKind::BadArgument, table,
-                       "'" + dbf::displayName(table) + "' has no field '" + std::string(fieldName) + "'");
-    }
+    std::unique_ptr<dbf::Table> source = openForRewrite(table, true);
+    const int changedIdx = userFieldIndex(*source, fieldName);
+    checkNewFieldName(*source, newSpec.name, changedIdx);
+    const std::vector<int>& userFields = source->userFields();
+    const size_t pos = static_cast<size_t>(std::find(userFields.begin(), userFields.end(), changedIdx) - userFields.begin());
 
-    dbf::TableDefinition definition;
-    switch (source->layout()) {
-    case dbf::Layout::VisualFoxPro: definition.layout = dbf::Layout::VisualFoxPro; break;
-    case dbf::Layout::FoxPro2: definition.layout = dbf::Layout::FoxPro2; break;
-    default: definition.layout = dbf::Layout::DBase3; break;
-    }
-    definition.codePage = codepage::numberFromMark(source->header().codePageMark);
-    if (source->memoFile() && source->memoFile()->format() == dbf::MemoFile::Format::Fpt)
-        definition.memoBlockSize = source->memoFile()->blockSize();
-    std::vector<int> sourceFields = source->userFields();
-    for (int fieldIdx : sourceFields) {
-        dbf::FieldSpec fieldSpec = fieldIdx == changedIdx ? newSpec : specOf(source->fields()[fieldIdx]);
-        if (fieldSpec.autoinc)
-            fieldSpec.autoincNext = source->fields()[fieldIdx].autoincNext;
-        definition.fields.push_back(fieldSpec);
-    }
+    dbf::TableDefinition definition = definitionOf(*source);
+    definition.fields[pos] = newSpec;
+    TableRewrite rewrite(table, definition);
+    rewrite.keepHeaderOf(table, source->header());
 
-    const std::filesystem::path temporary = tildePath(table);
-    const std::filesystem::path temporaryFpt = dbf::companionPath(temporary, ".fpt");
-    const std::filesystem::path temporaryDbt = dbf::companionPath(temporary, ".dbt");
-    auto removeTemporary = [&]() {
-        std::error_code ec;
-        std::filesystem::remove(temporary, ec);
-        std::filesystem::remove(temporaryFpt, ec);
-        std::filesystem::remove(temporaryDbt, ec);
-    };
-    bool newHasMemo = false;
-    try {
-        std::unique_ptr<dbf::Table> target = dbf::Table::create(temporary, definition);
-        newHasMemo = target->memoFile() != nullptr;
-        const std::vector<int>& targetFields = target->userFields();
-        Value value;
-        for (uint32_t recNo = 1; recNo <= source->recordCount(); ++recNo) {
-            const uint32_t newRecNo = target->appendRecord();
-            for (size_t pos = 0; pos < sourceFields.size(); ++pos) {
-                const int fieldIdx = sourceFields[pos];
-                const dbf::Field& field = source->fields()[fieldIdx];
-                if (field.isMemo() && !source->memoFile())
-                    value.clear(); // the memo file is gone: the value is unknown
-                else
-                    source->read(recNo, fieldIdx, value);
-                const dbf::FieldSpec& fieldSpec = definition.fields[pos];
-                const Value converted = fieldIdx == changedIdx || value.isNull() ? convertValue(value, fieldSpec) : value;
-                if (converted.isNull() && !fieldSpec.nullable)
-                    continue;
-                target->setValue(newRecNo, targetFields[pos], converted);
-            }
-            if (source->isDeleted(recNo))
-                target->setDeleted(newRecNo, true);
-        }
-        // appendRecord advanced the counters once per record; the copied values
-        // came from the source, so its next values stand.
-        for (size_t pos = 0; pos < sourceFields.size(); ++pos) {
-            if (definition.fields[pos].autoinc)
-                target->setAutoincNext(targetFields[pos], definition.fields[pos].autoincNext);
-        }
-        target->flush();
-    } catch (...) {
-        removeTemporary();
-        throw;
+    CopyPlan plan = planByName(*source, rewrite.header());
+    plan.fields[pos].sourceIdx = changedIdx;
+    // The definition as created (widths filled in) decides whether the bytes can stay.
+    const dbf::Field& from = source->fields()[changedIdx];
+    const dbf::Field* to = nullptr;
+    for (const dbf::Field& field : rewrite.header().fields) {
+        if (dbf::sameFieldName(field.name, newSpec.name))
+            to = &field;
     }
+    if (!to || to->type != from.type || to->width != from.width || to->decimals != from.decimals) {
+        const dbf::FieldSpec target = to ? specOf(*to) : newSpec;
+        plan.fields[pos].convert = [target](const Value& value, const dbf::Field& sourceField) {
+            return convertValue(value, sourceField, target);
+        };
+    }
+    copyRecords(*source, rewrite, plan);
     source.reset();
-
-    std::error_code ec;
-    std::filesystem::rename(temporary, table, ec);
-    if (ec) {
-        removeTemporary();
-        dbf::throwIoError(table, "replace", ec.value());
-    }
-    const std::optional<std::filesystem::path> oldFpt = dbf::findCompanion(table, ".fpt");
-    const std::optional<std::filesystem::path> oldDbt = dbf::findCompanion(table, ".dbt");
-    if (oldFpt)
-        std::filesystem::remove(*oldFpt, ec);
-    if (oldDbt)
-        std::filesystem::remove(*oldDbt, ec);
-    if (newHasMemo) {
-        const bool dbt = definition.layout == dbf::Layout::DBase3;
-        std::filesystem::rename(dbt ? temporaryDbt : temporaryFpt, dbf::companionPath(table, dbt ? ".dbt" : ".fpt"),
-                                ec);
-        if (ec)
-            dbf::throwIoError(table, "replace the memo file of", ec.value());
-    }
+    rewrite.commit();
 }
 
 } // namespace dorvak::ops

@@ -1,29 +1,59 @@
-// connection.cpp: opening the in-memory SQLite database, attaching tables, and
-// running queries.
+// connection.cpp: opening the in-memory SQLite database, attaching tables,
+// preparing statements and dispatching each statement to what runs it.
 
 #include "engine/sql/connection.h"
 
+#include "engine/codepage/code_page_table.h"
+#include "engine/codepage/system_code_page.h"
 #include "engine/dbf/companion_files.h"
+#include "engine/dbf/table.h"
 #include "engine/sql/dbf_vtab.h"
-#include "engine/sql/function_catalog.h"
+#include "engine/sql/operators.h"
 #include "engine/sql/parser.h"
 #include "engine/sql/quoting.h"
 #include "engine/sql/sql_error.h"
+#include "engine/sql/statement.h"
+#include "engine/sql/value_binding.h"
 
 #include <sqlite3.h>
+
+#include <algorithm>
+#include <cctype>
 
 namespace dorvak::sql {
 
 namespace {
 
-
-// Statements are finalized on every path out of query().
-struct Statement {
-    sqlite3_stmt* handle = nullptr;
-    ~Statement() { sqlite3_finalize(handle); }
-};
+std::string upperName(std::string name)
+{
+    for (char& c : name)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return name;
+}
 
 } // namespace
+
+Connection::Prepared::~Prepared()
+{
+    sqlite3_finalize(handle);
+}
+
+int QueryResult::columnIndex(std::string_view name) const
+{
+    for (size_t idx = 0; idx < columns.size(); ++idx) {
+        if (dbf::equalsIgnoringCase(columns[idx], name))
+            return static_cast<int>(idx);
+    }
+    return -1;
+}
+
+const dbf::Value& QueryResult::value(size_t row, std::string_view column) const
+{
+    const int idx = columnIndex(column);
+    if (idx < 0)
+        throw SqlError("the result has no column '" + std::string(column) + "'");
+    return rows.at(row).at(static_cast<size_t>(idx));
+}
 
 Connection::Connection(std::filesystem::path dataFolder, int codePage)
     : m_folder(std::move(dataFolder)), m_codePage(codePage)
@@ -39,32 +69,70 @@ Connection::Connection(std::filesystem::path dataFolder, int codePage)
     sqlite3_db_config(m_db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
     registerDbfModule(m_db);
     registerFunctions(m_db, &m_functions);
+    registerOperators(m_db);
 }
 
 Connection::~Connection()
 {
-    sqlite3_close(m_db);
+    sqlite3_close_v2(m_db);
+}
+
+void Connection::setParameter(const std::string& name, dbf::Value value)
+{
+    m_parameters[upperName(name)] = std::move(value);
+}
+
+std::string Connection::parameterMarker(const std::string& name)
+{
+    const std::string key = upperName(name);
+    auto it = std::find(m_boundNames.begin(), m_boundNames.end(), key);
+    if (it == m_boundNames.end())
+        it = m_boundNames.insert(m_boundNames.end(), key);
+    return "?" + std::to_string(it - m_boundNames.begin() + 1);
+}
+
+void Connection::interrupt()
+{
+    m_interrupted = true;
+    sqlite3_interrupt(m_db);
+}
+
+void Connection::checkInterrupted() const
+{
+    if (m_interrupted)
+        throw SqlError("interrupted");
 }
 
 std::filesystem::path Connection::resolveTable(const std::string& name) const
 {
     std::string text = name;
-    for (char& c : text) {
-        if (c == '\\')
-            c = '/';
-    }
+    std::replace(text.begin(), text.end(), '\\', '/');
     std::filesystem::path path(text);
     if (path.is_relative())
         path = m_folder / path;
-    if (auto found = dbf::findIgnoringCase(path))
+    if (auto found = dbf::findIgnoringCase(path); found && std::filesystem::is_regular_file(*found))
         return *found;
-    if (!path.has_extension() || path.extension() != ".dbf") {
+    if (!path.has_extension() || !dbf::equalsIgnoringCase(path.extension().string(), ".dbf")) {
         std::filesystem::path withExtension = path;
         withExtension += ".dbf";
         if (auto found = dbf::findIgnoringCase(withExtension))
             return *found;
     }
-    throw SqlError("table '" + name + "' does not exist (looked for '" + path.string() + "')");
+    throw SqlError("File '" + path.string() + "' does not exist.");
+}
+
+std::filesystem::path Connection::newTablePath(const std::string& name) const
+{
+    std::string text = name;
+    std::replace(text.begin(), text.end(), '\\', '/');
+    std::filesystem::path path(text);
+    if (path.is_relative())
+        path = m_folder / path;
+    if (!path.has_extension())
+        path += ".dbf";
+    if (auto found = dbf::findIgnoringCase(path))
+        return *found;
+    return path;
 }
 
 std::string Connection::attachTable(const std::filesystem::path& file)
@@ -72,7 +140,7 @@ std::string Connection::attachTable(const std::filesystem::path& file)
     const std::string key = file.string() + (m_hideDeleted ? "|0" : "|1");
     if (auto it = m_attached.find(key); it != m_attached.end())
         return it->second;
-    const std::string name = "dbf_" + std::to_string(m_attached.size() + 1);
+    const std::string name = "dbf_" + std::to_string(++m_attachCounter);
     const std::string sql = "CREATE VIRTUAL TABLE temp.\"" + name + "\" USING dbf(" + quoteString(file.string()) + ", " +
                             std::to_string(m_codePage) + ", " + (m_hideDeleted ? "0" : "1") + ")";
     char* error = nullptr;
@@ -85,51 +153,155 @@ std::string Connection::attachTable(const std::filesystem::path& file)
     return name;
 }
 
+void Connection::detachTable(const std::filesystem::path& file)
+{
+    for (const char* setting : {"|0", "|1"}) {
+        const auto it = m_attached.find(file.string() + setting);
+        if (it == m_attached.end())
+            continue;
+        const std::string sql = "DROP TABLE temp." + quoteIdentifier(it->second);
+        sqlite3_exec(m_db, sql.c_str(), nullptr, nullptr, nullptr);
+        m_attached.erase(it);
+    }
+}
+
+int Connection::workingCodePageOf(const std::filesystem::path& file) const
+{
+    if (m_codePage)
+        return m_codePage;
+    try {
+        return dbf::Table::open(file)->codePage();
+    } catch (const std::exception&) {
+        return codepage::systemAnsiCodePage();
+    }
+}
+
+std::unique_ptr<Connection::Prepared> Connection::prepare(const std::string& sql)
+{
+    auto prepared = std::make_unique<Prepared>();
+    if (sqlite3_prepare_v2(m_db, sql.c_str(), static_cast<int>(sql.size()), &prepared->handle, nullptr) != SQLITE_OK)
+        throw SqlError(sqlite3_errmsg(m_db));
+    for (size_t idx = 0; idx < m_boundNames.size(); ++idx) {
+        const auto it = m_parameters.find(m_boundNames[idx]);
+        if (it == m_parameters.end())
+            throw SqlError("parameter :" + m_boundNames[idx] + " has no value");
+        bindValue(prepared->handle, static_cast<int>(idx + 1), it->second);
+    }
+    return prepared;
+}
+
+bool Connection::step(Prepared& prepared)
+{
+    const int rc = sqlite3_step(prepared.handle);
+    if (rc == SQLITE_ROW)
+        return true;
+    if (rc == SQLITE_DONE)
+        return false;
+    if (rc == SQLITE_INTERRUPT || m_interrupted)
+        throw SqlError("interrupted");
+    throw SqlError(sqlite3_errmsg(m_db));
+}
+
+dbf::Value Connection::evaluate(const Expr& expr)
+{
+    m_boundNames.clear();
+    const std::unique_ptr<Prepared> prepared = prepare("SELECT " + translateExpression(expr));
+    if (!step(*prepared))
+        return dbf::Value::null();
+    return valueFromSqlite(sqlite3_column_value(prepared->handle, 0));
+}
+
+void Connection::detachAll()
+{
+    for (const auto& [key, name] : m_attached) {
+        const std::string sql = "DROP TABLE temp." + quoteIdentifier(name);
+        sqlite3_exec(m_db, sql.c_str(), nullptr, nullptr, nullptr);
+    }
+    m_attached.clear();
+}
+
+int64_t Connection::execute(std::string_view text)
+{
+    m_lastRowsAffected = 0;
+    m_interrupted = false;
+    detachAll();
+    const std::unique_ptr<Statement> statement = Parser::parseStatement(text);
+    try {
+        m_lastRowsAffected = run(*statement);
+    } catch (const dbf::DbfError& error) {
+        throw SqlError(error.what());
+    }
+    return m_lastRowsAffected;
+}
+
+void Connection::addToScope(const std::string& alias, const std::filesystem::path& file)
+{
+    try {
+        m_scope.push_back({alias, dbf::Table::open(file, dbf::OpenOptions{false, false, m_codePage})});
+    } catch (const dbf::DbfError&) {
+        // The virtual table reports what is wrong with the file.
+    }
+}
+
+char Connection::fieldTypeOf(const std::string& qualifier, const std::string& name)
+{
+    for (const ScopeTable& entry : m_scope) {
+        if (!qualifier.empty() && !dbf::equalsIgnoringCase(qualifier, entry.alias))
+            continue;
+        const int idx = entry.table->fieldIndex(name);
+        if (idx >= 0 && !entry.table->fields()[idx].isSystem())
+            return entry.table->fields()[idx].type;
+    }
+    return 0;
+}
+
+int64_t Connection::run(const Statement& statement)
+{
+    m_boundNames.clear();
+    m_scope.clear();
+    switch (statement.kind) {
+    case Statement::Kind::Select:
+        return statement.select->into == IntoKind::None ? runSelect(*statement.select)
+                                                        : runSelectInto(*statement.select);
+    case Statement::Kind::Insert: return runInsert(statement);
+    case Statement::Kind::Update: return runUpdate(statement);
+    case Statement::Kind::Delete: return runDelete(statement);
+    case Statement::Kind::ExecScript: return runScript(statement);
+    default: return runDdl(statement);
+    }
+}
+
+int64_t Connection::runSelect(const SelectStatement& select)
+{
+    const std::unique_ptr<Prepared> prepared = prepare(translate(select));
+    int64_t rows = 0;
+    while (step(*prepared))
+        ++rows;
+    return rows;
+}
+
 QueryResult Connection::query(std::string_view text)
 {
+    m_lastRowsAffected = 0;
+    m_interrupted = false;
+    detachAll();
     const auto select = Parser::parseSelect(text);
     if (select->into != IntoKind::None)
-        throw SqlError("SELECT ... INTO is not available yet");
-    const std::string sql = translate(*select);
-    Statement statement;
-    if (sqlite3_prepare_v2(m_db, sql.c_str(), static_cast<int>(sql.size()), &statement.handle, nullptr) != SQLITE_OK)
-        throw SqlError(sqlite3_errmsg(m_db));
+        throw SqlError("a query returns its rows: run SELECT ... INTO as a statement");
+    m_boundNames.clear();
+    m_scope.clear();
+    const std::unique_ptr<Prepared> prepared = prepare(translate(*select));
     QueryResult result;
-    const int columnCount = sqlite3_column_count(statement.handle);
+    const int columnCount = sqlite3_column_count(prepared->handle);
     for (int column = 0; column < columnCount; ++column)
-        result.columns.emplace_back(sqlite3_column_name(statement.handle, column));
-    for (;;) {
-        const int step = sqlite3_step(statement.handle);
-        if (step == SQLITE_DONE)
-            break;
-        if (step != SQLITE_ROW)
-            throw SqlError(sqlite3_errmsg(m_db));
-        std::vector<dbf::Value>& row = result.rows.emplace_back(columnCount);
-        for (int column = 0; column < columnCount; ++column) {
-            dbf::Value& value = row[column];
-            switch (sqlite3_column_type(statement.handle, column)) {
-            case SQLITE_INTEGER:
-                value = dbf::Value::fromInteger(sqlite3_column_int64(statement.handle, column));
-                break;
-            case SQLITE_FLOAT:
-                value = dbf::Value::fromDouble(sqlite3_column_double(statement.handle, column));
-                break;
-            case SQLITE_TEXT:
-                value = dbf::Value::fromText(std::string_view(
-                    reinterpret_cast<const char*>(sqlite3_column_text(statement.handle, column)),
-                    static_cast<size_t>(sqlite3_column_bytes(statement.handle, column))));
-                break;
-            case SQLITE_BLOB: {
-                const void* data = sqlite3_column_blob(statement.handle, column);
-                value = dbf::Value::fromBinary(std::string_view(
-                    static_cast<const char*>(data), static_cast<size_t>(sqlite3_column_bytes(statement.handle, column))));
-                break;
-            }
-            default:
-                value = dbf::Value::null();
-            }
-        }
+        result.columns.emplace_back(sqlite3_column_name(prepared->handle, column));
+    while (step(*prepared)) {
+        std::vector<dbf::Value>& row = result.rows.emplace_back();
+        row.reserve(static_cast<size_t>(columnCount));
+        for (int column = 0; column < columnCount; ++column)
+            row.push_back(valueFromSqlite(sqlite3_column_value(prepared->handle, column)));
     }
+    m_lastRowsAffected = static_cast<int64_t>(result.rows.size());
     return result;
 }
 

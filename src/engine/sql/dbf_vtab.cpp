@@ -227,8 +227,8 @@ size_t formatDateTime(int32_t julianDay, int32_t milliseconds, char* out)
     return length;
 }
 
-/// Hands a decoded value to SQLite. Blank numbers, dates, datetimes and logicals are
-/// NULL, like the _NullFlags NULL; an empty memo is '' (or an empty blob).
+/// Hands a decoded value to SQLite. Blank numbers are 0, blank logicals false, empty
+/// dates and datetimes NULL; an empty memo is '' (or an empty blob).
 ///
 /// Texts and blobs are passed SQLITE_TRANSIENT: SQLite copies them into the result
 /// register, which keeps its buffer from row to row, so the copy costs a memcpy and no
@@ -237,8 +237,13 @@ size_t formatDateTime(int32_t julianDay, int32_t milliseconds, char* out)
 /// when it copies the value, as max() and min() do for their running result.
 void resultValue(sqlite3_context* context, const Value& value)
 {
+    // A blank logical is false and a blank number 0, as the dialect reads them; an
+    // empty date has no value to stand for it and is NULL.
     if (value.blank && value.kind != Value::Kind::Text && value.kind != Value::Kind::Binary) {
-        sqlite3_result_null(context);
+        if (value.kind == Value::Kind::Date || value.kind == Value::Kind::DateTime)
+            sqlite3_result_null(context);
+        else
+            sqlite3_result_int(context, 0);
         return;
     }
     char text[48];

@@ -273,8 +273,16 @@ Token Lexer::next()
                 advance();
         }
         token.text.assign(m_source.substr(token.offset, m_pos - token.offset));
-        if (isIdentifierStart(peek()))
-            fail(token, "a number runs into a name: '" + token.text + std::string(1, peek()) + "'");
+        if (isIdentifierStart(peek())) {
+            // Digits that run into letters are a name, as a folder of a bare path
+            // can be (/data/2024q1/x.dbf); a fraction cannot be.
+            if (token.text.find_first_not_of("0123456789") != std::string::npos)
+                fail(token, "a number runs into a name: '" + token.text + std::string(1, peek()) + "'");
+            token.kind = TokenKind::Identifier;
+            while (isIdentifierStart(peek()) || std::isdigit(static_cast<unsigned char>(peek())))
+                advance();
+            token.text.assign(m_source.substr(token.offset, m_pos - token.offset));
+        }
         return finish();
     }
     switch (c) {

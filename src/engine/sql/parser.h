@@ -9,6 +9,7 @@
 
 #include "engine/sql/ast.h"
 #include "engine/sql/lexer.h"
+#include "engine/sql/statement.h"
 
 #include <memory>
 #include <string>
@@ -26,7 +27,11 @@ public:
     /// The whole text as one expression (a WHERE condition, a filter).
     ExprPtr parseWholeExpression();
 
+    /// The whole text as one statement of any kind; throws SqlError with the place.
+    std::unique_ptr<Statement> parseWholeStatement();
+
     static std::unique_ptr<SelectStatement> parseSelect(std::string_view source);
+    static std::unique_ptr<Statement> parseStatement(std::string_view source);
     static ExprPtr parseExpression(std::string_view source);
 
 private:
@@ -46,6 +51,20 @@ private:
     std::unique_ptr<TableRef> tableSource();
     std::unique_ptr<TableRef> fromClause();
     std::string optionalAlias();
+    TableName tableName();
+
+    // Statements other than SELECT.
+    std::unique_ptr<Statement> statement();
+    void insertStatement(Statement& statement);
+    void updateStatement(Statement& statement);
+    void deleteStatement(Statement& statement);
+    void createStatement(Statement& statement);
+    void alterStatement(Statement& statement);
+    void copyStatement(Statement& statement);
+    void setStatement(Statement& statement);
+    ColumnDefinition columnDefinition();
+    std::string fieldName();
+    int32_t integer();
 
     ExprPtr expression();
     ExprPtr orExpr();

@@ -33,6 +33,8 @@ public:
 
     std::string select(const SelectStatement& select)
     {
+        // FROM first: the tables it names are the scope the expressions are read in.
+        const std::string from = select.from ? " FROM " + tableRef(*select.from) : std::string();
         std::string sql = "SELECT ";
         if (select.distinct)
             sql += "DISTINCT ";
@@ -43,12 +45,17 @@ public:
             if (!select.items[idx].alias.empty())
                 sql += " AS " + quoteIdentifier(select.items[idx].alias);
         }
-        if (select.from)
-            sql += " FROM " + tableRef(*select.from);
+        sql += from;
         if (select.where)
             sql += " WHERE " + expression(*select.where);
-        for (size_t idx = 0; idx < select.groupBy.size(); ++idx)
-            sql += (idx ? ", " : " GROUP BY ") + expression(*select.groupBy[idx]);
+        for (size_t idx = 0; idx < select.groupBy.size(); ++idx) {
+            const Expr& key = *select.groupBy[idx];
+            sql += (idx ? ", " : " GROUP BY ") + expression(key);
+            // Values of one character field all have its width, so comparing them
+            // byte for byte groups them as the RTRIM collation does, and faster.
+            if (key.kind == ExprKind::Column && m_connection.fieldTypeOf(key.qualifier, key.text) == 'C')
+                sql += " COLLATE BINARY";
+        }
         if (select.having)
             sql += " HAVING " + expression(*select.having);
         for (const SelectStatement::Union& part : select.unions)
@@ -64,6 +71,11 @@ public:
         return sql;
     }
 
+    std::string expression(const Expr& expr)
+    {
+        return translate(expr);
+    }
+
 private:
     std::string tableRef(const TableRef& ref)
     {
@@ -71,6 +83,7 @@ private:
         case TableRef::Kind::Table: {
             const std::filesystem::path file = m_connection.resolveTable(ref.name);
             const std::string alias = ref.alias.empty() ? file.stem().string() : ref.alias;
+            m_connection.addToScope(alias, file);
             return "temp." + quoteIdentifier(m_connection.attachTable(file)) + " AS " + quoteIdentifier(alias);
         }
         case TableRef::Kind::Subquery:
@@ -106,7 +119,7 @@ private:
         return quoteIdentifier(alias.text) + "." + column;
     }
 
-    std::string expression(const Expr& expr)
+    std::string translate(const Expr& expr)
     {
         switch (expr.kind) {
         case ExprKind::Literal:
@@ -122,7 +135,7 @@ private:
         case ExprKind::Column:
             return (expr.qualifier.empty() ? "" : quoteIdentifier(expr.qualifier) + ".") + quoteIdentifier(expr.text);
         case ExprKind::Star: return expr.qualifier.empty() ? "*" : quoteIdentifier(expr.qualifier) + ".*";
-        case ExprKind::Parameter: failAt(expr, "parameters are not available yet (:" + expr.text + ")");
+        case ExprKind::Parameter: return m_connection.parameterMarker(expr.text);
         case ExprKind::Unary:
             return "(" + std::string(expr.text == "NOT" ? "NOT " : expr.text) + expression(*expr.args[0]) + ")";
         case ExprKind::Binary: {
@@ -132,6 +145,10 @@ private:
                 return "(instr(" + right + ", " + left + ") > 0)";
             if (expr.text == "^")
                 return "power(" + left + ", " + right + ")";
+            // '+' joins texts and moves dates as well as adding numbers; only when
+            // both sides are plainly numbers is it SQLite's own.
+            if ((expr.text == "+" || expr.text == "-") && !(isNumeric(*expr.args[0]) && isNumeric(*expr.args[1])))
+                return std::string(expr.text == "+" ? "vfp_plus(" : "vfp_minus(") + left + ", " + right + ")";
             const std::string op = expr.text == "==" ? "=" : expr.text;
             return "(" + left + " " + op + " " + right + ")";
         }
@@ -163,9 +180,31 @@ private:
                 failAt(expr, "wrong number of arguments to " + expr.text + "()");
             return std::string(info->sqliteName) + "(" + (expr.distinct ? "DISTINCT " : "") + list(expr, 0) + ")";
         }
-        case ExprKind::Cast: failAt(expr, "CAST is not available yet");
+        case ExprKind::Cast: {
+            std::string value = expression(*expr.args[0]);
+            // A logical is 0 or 1 inside SQLite; as a text it is 'T' or 'F'.
+            const Expr& source = *expr.args[0];
+            if (source.kind == ExprKind::Column && m_connection.fieldTypeOf(source.qualifier, source.text) == 'L' &&
+                (expr.text == "C" || expr.text == "CHARACTER" || expr.text == "CHAR" || expr.text == "V" ||
+                 expr.text == "VARCHAR" || expr.text == "M" || expr.text == "MEMO"))
+                value = "(CASE WHEN " + value + " IS NULL THEN NULL WHEN " + value + " THEN 'T' ELSE 'F' END)";
+            return "vfp_cast(" + value + ", " + quoteString(expr.text) + ", " + std::to_string(expr.castWidth) + ", " +
+                   std::to_string(expr.castDecimals) + ")";
+        }
         }
         failAt(expr, "this expression is not available yet");
+    }
+
+    static bool isNumeric(const Expr& expr)
+    {
+        if (expr.kind == ExprKind::Literal)
+            return expr.literalType == LiteralType::Number;
+        if (expr.kind == ExprKind::Unary && expr.text != "NOT")
+            return isNumeric(*expr.args[0]);
+        if (expr.kind == ExprKind::Binary && (expr.text == "*" || expr.text == "/" || expr.text == "%" ||
+                                              expr.text == "^" || expr.text == "+" || expr.text == "-"))
+            return isNumeric(*expr.args[0]) && isNumeric(*expr.args[1]);
+        return false;
     }
 
     Connection& m_connection;
@@ -176,6 +215,11 @@ private:
 std::string Connection::translate(const SelectStatement& select)
 {
     return SelectTranslator(*this).select(select);
+}
+
+std::string Connection::translateExpression(const Expr& expr)
+{
+    return SelectTranslator(*this).expression(expr);
 }
 
 } // namespace dorvak::sql

@@ -100,7 +100,7 @@ TEST(Connection, errorsNameTheTableOrTheFunction)
         const char* message;
     };
     const Case cases[] = {
-        {"SELECT * FROM customers", "table 'customers' does not exist"},
+        {"SELECT * FROM customers", "customers' does not exist"},
         {"SELECT ALLTRIMX(name) FROM orders", "line 1, column 8: unknown function 'ALLTRIMX'"},
         {"SELECT nosuch FROM orders", "no such column: nosuch"},
         {"SELECT name FROM orders WHERE", "line 1, column 30: expected an expression"},

@@ -82,7 +82,7 @@ TEST(Lexer, errorsSayWhereAndWhat)
         {"x = {^2024-13-01}", "line 1, column 5: the date literal names no date"},
         {"x = {2024-01-01}", "line 1, column 5: a date literal is written {^yyyy-mm-dd}"},
         {"SELECT @x", "line 1, column 8: unexpected character '@'"},
-        {"12abc", "line 1, column 1: a number runs into a name: '12a'"},
+        {"1.5abc", "line 1, column 1: a number runs into a name: '1.5a'"},
         {"WHERE a = :", "line 1, column 11: a parameter is written :name or :\"name\""},
     };
     for (const Case& c : cases) {

@@ -4,14 +4,25 @@
 //   load realworld/foxprodb/calls.dbf AS calls     copy a fixture (and its companions) in
 //   statement ok / statement error                 a statement that must run / must fail;
 //   query <types> [rowsort]                        a query and, after "----", its rows
+//   structure <table>                              the table's header and fields
+//   files                                          the names of the folder's files
+//   codepage <table> <number>                      write the header's code page mark
 //
-// A statement or query runs to the first blank line. Expected rows follow "----",
-// one per line, values separated by a tab; an expected error follows "----" as a
-// part of the message. Values print as: NULL, integers in decimal, reals with up
-// to 15 significant digits, texts without their trailing blanks ("(empty)" for an
-// empty text), binary data in hex. A mismatch names the file and line.
+// A statement or query runs to the first blank line; "$DIR" in it stands for the
+// temporary folder, so statements can name tables by full path as the program's
+// commands do. After "----": a statement's rows affected (when given) or a part of
+// its expected error; a query's rows, one per line, values separated by a tab;
+// the structure as "type 0x30 codepage 0x03 records 3 memo .fpt" and then one line
+// per field: "NAME C 10 0" with " null", " binary" and " autoinc <next> <step>"
+// as they apply. Values print as: NULL, integers in decimal, reals with up to 15
+// significant digits, texts without their trailing blanks ("(empty)" for an empty
+// text), binary data in hex. A mismatch names the file and line.
 
 #include "engine/sql/connection.h"
+
+#include "engine/codepage/code_page_table.h"
+#include "engine/dbf/companion_files.h"
+#include "engine/dbf/table.h"
 
 #include "engine/sql/sql_error.h"
 #include "support/temp_dir.h"
@@ -82,6 +93,39 @@ void loadFixture(const std::string& relative, const std::string& name, const std
     }
 }
 
+std::vector<std::string> describeStructure(const std::filesystem::path& file)
+{
+    const std::unique_ptr<dbf::Table> table = dbf::Table::open(file);
+    char head[96];
+    std::snprintf(head, sizeof head, "type 0x%02X codepage 0x%02X records %u", table->header().fileType,
+                  table->header().codePageMark, table->recordCount());
+    std::vector<std::string> lines{head};
+    if (auto memo = table->memoFile())
+        lines[0] += " memo " + memo->path().extension().string();
+    for (int fieldIdx : table->userFields()) {
+        const dbf::Field& field = table->fields()[fieldIdx];
+        std::string line = field.name + " " + field.type + " " + std::to_string(field.width) + " " +
+                           std::to_string(field.decimals);
+        if (field.acceptsNull())
+            line += " null";
+        if (field.isBinary() && !field.isAutoinc())
+            line += " binary";
+        if (field.isAutoinc())
+            line += " autoinc " + std::to_string(field.autoincNext) + " " + std::to_string(field.autoincStep);
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+std::string withFolder(std::string text, const std::filesystem::path& folder)
+{
+    for (size_t pos = 0; (pos = text.find("$DIR", pos)) != std::string::npos;) {
+        text.replace(pos, 4, folder.string());
+        pos += folder.string().size();
+    }
+    return text;
+}
+
 class SqlLogicTest : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(SqlLogicTest, recordsHold)
@@ -135,18 +179,20 @@ TEST_P(SqlLogicTest, recordsHold)
             std::string outcome;
             words >> outcome;
             ++idx;
-            const std::string statement = readBlock(idx);
+            const std::string statement = withFolder(readBlock(idx), dir.path());
             const std::vector<std::string> expected = readExpected(idx);
             if (outcome == "ok") {
                 try {
-                    connection.query(statement);
+                    const int64_t affected = connection.execute(statement);
+                    if (!expected.empty())
+                        EXPECT_EQ(std::to_string(affected), expected[0]) << where(recordLine) << ": rows affected";
                 } catch (const std::exception& error) {
                     ADD_FAILURE() << where(recordLine) << ": " << error.what();
                 }
             } else {
                 ASSERT_EQ(outcome, "error") << where(recordLine);
                 try {
-                    connection.query(statement);
+                    connection.execute(statement);
                     ADD_FAILURE() << where(recordLine) << ": the statement ran";
                 } catch (const std::exception& error) {
                     if (!expected.empty()) {
@@ -159,7 +205,7 @@ TEST_P(SqlLogicTest, recordsHold)
             std::string types, sort;
             words >> types >> sort;
             ++idx;
-            const std::string statement = readBlock(idx);
+            const std::string statement = withFolder(readBlock(idx), dir.path());
             const std::vector<std::string> expected = readExpected(idx);
             std::vector<std::string> got;
             try {
@@ -176,6 +222,32 @@ TEST_P(SqlLogicTest, recordsHold)
             }
             if (sort == "rowsort")
                 std::sort(got.begin(), got.end());
+            EXPECT_EQ(got, expected) << where(recordLine);
+        } else if (kind == "structure") {
+            std::string name;
+            words >> name;
+            ++idx;
+            const std::vector<std::string> expected = readExpected(idx);
+            try {
+                EXPECT_EQ(describeStructure(dir.path() / name), expected) << where(recordLine);
+            } catch (const std::exception& error) {
+                ADD_FAILURE() << where(recordLine) << ": " << error.what();
+            }
+        } else if (kind == "codepage") {
+            std::string name;
+            int number = 0;
+            words >> name >> number;
+            ++idx;
+            std::fstream file(dir.path() / name, std::ios::in | std::ios::out | std::ios::binary);
+            file.seekp(29);
+            file.put(static_cast<char>(number ? codepage::markFromNumber(number) : 0));
+        } else if (kind == "files") {
+            ++idx;
+            const std::vector<std::string> expected = readExpected(idx);
+            std::vector<std::string> got;
+            for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+                got.push_back(entry.path().filename().string());
+            std::sort(got.begin(), got.end());
             EXPECT_EQ(got, expected) << where(recordLine);
         } else {
             FAIL() << where(recordLine) << ": unknown record '" << kind << "'";

@@ -1,0 +1,241 @@
+// run_changes.cpp: INSERT, UPDATE and DELETE.
+//
+// SQLite computes what changes (the records a WHERE picks, the new values); the
+// storage engine writes it. Each statement runs inside the table's change
+// journal: when anything fails part-way, or the statement is interrupted, the
+// table is put back as it was before the statement.
+//
+// UPDATE and DELETE write each record as the query passes it, which is safe
+// because a record is read before it is written and never read again; when the
+// statement holds a subquery, which may read the table again, every change is
+// computed first and written afterwards.
+
+#include "engine/sql/connection.h"
+
+#include "engine/dbf/table.h"
+#include "engine/sql/quoting.h"
+#include "engine/sql/sql_error.h"
+#include "engine/sql/statement.h"
+#include "engine/sql/value_binding.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+
+namespace dorvak::sql {
+
+namespace {
+
+bool hasSubquery(const Expr* expr)
+{
+    if (!expr)
+        return false;
+    if (expr->subquery)
+        return true;
+    for (const ExprPtr& arg : expr->args) {
+        if (hasSubquery(arg.get()))
+            return true;
+    }
+    return false;
+}
+
+int userFieldOrFail(const dbf::Table& table, const std::string& name)
+{
+    const int idx = table.fieldIndex(name);
+    if (idx < 0 || table.fields()[idx].isSystem())
+        throw SqlError("SQL: Column '" + name + "' is not found.");
+    return idx;
+}
+
+// How often a long loop of ours looks whether the statement was interrupted.
+constexpr int64_t InterruptCheckEvery = 4096;
+
+} // namespace
+
+std::unique_ptr<dbf::Table> Connection::openForWriting(const std::filesystem::path& file)
+{
+    dbf::OpenOptions options;
+    options.writable = true;
+    options.codePage = m_codePage;
+    return dbf::Table::open(file, options);
+}
+
+int64_t Connection::runUpdate(const Statement& statement)
+{
+    const std::filesystem::path file = resolveTable(statement.table.name);
+    m_functions.workingCodePage = workingCodePageOf(file);
+    std::unique_ptr<dbf::Table> table = openForWriting(file);
+    addToScope(file.stem().string(), file);
+
+    std::vector<int> fieldIdxs;
+    std::string sql = "SELECT recno";
+    bool collectFirst = hasSubquery(statement.where.get());
+    for (const Assignment& assignment : statement.assignments) {
+        fieldIdxs.push_back(userFieldOrFail(*table, assignment.field));
+        sql += ", " + translateExpression(*assignment.value);
+        collectFirst = collectFirst || hasSubquery(assignment.value.get());
+    }
+    sql += " FROM temp." + quoteIdentifier(attachTable(file)) + " AS " + quoteIdentifier(file.stem().string());
+    if (statement.where)
+        sql += " WHERE " + translateExpression(*statement.where);
+    const std::unique_ptr<Prepared> prepared = prepare(sql);
+
+    const size_t count = fieldIdxs.size();
+    std::vector<dbf::Value> values(count);
+    auto rowValues = [&](std::vector<dbf::Value>& out) {
+        for (size_t idx = 0; idx < count; ++idx) {
+            out[idx] = valueForField(valueFromSqlite(sqlite3_column_value(prepared->handle, static_cast<int>(idx + 1))),
+                                     table->fields()[fieldIdxs[idx]]);
+        }
+    };
+
+    int64_t affected = 0;
+    table->beginChanges();
+    try {
+        if (collectFirst) {
+            std::vector<std::pair<uint32_t, std::vector<dbf::Value>>> changes;
+            while (step(*prepared)) {
+                auto& change = changes.emplace_back(
+                    static_cast<uint32_t>(sqlite3_column_int64(prepared->handle, 0)), std::vector<dbf::Value>(count));
+                rowValues(change.second);
+            }
+            for (const auto& [recNo, newValues] : changes) {
+                table->setValues(recNo, fieldIdxs, newValues);
+                if (++affected % InterruptCheckEvery == 0)
+                    checkInterrupted();
+            }
+        } else {
+            while (step(*prepared)) {
+                rowValues(values);
+                table->setValues(static_cast<uint32_t>(sqlite3_column_int64(prepared->handle, 0)), fieldIdxs, values);
+                if (++affected % InterruptCheckEvery == 0)
+                    checkInterrupted();
+            }
+        }
+        checkInterrupted();
+        table->commitChanges();
+    } catch (...) {
+        table->rollbackChanges();
+        throw;
+    }
+    return affected;
+}
+
+int64_t Connection::runDelete(const Statement& statement)
+{
+    const std::filesystem::path file = resolveTable(statement.table.name);
+    m_functions.workingCodePage = workingCodePageOf(file);
+    std::unique_ptr<dbf::Table> table = openForWriting(file);
+    addToScope(file.stem().string(), file);
+    std::string sql = "SELECT recno FROM temp." + quoteIdentifier(attachTable(file)) + " AS " +
+                      quoteIdentifier(file.stem().string());
+    if (statement.where)
+        sql += " WHERE " + translateExpression(*statement.where);
+    const std::unique_ptr<Prepared> prepared = prepare(sql);
+
+    std::vector<uint32_t> collected;
+    const bool collectFirst = hasSubquery(statement.where.get());
+    int64_t affected = 0;
+    int64_t seen = 0;
+    auto flag = [&](uint32_t recNo) {
+        // Only records not flagged before count: with SET DELETED OFF the query sees them too.
+        if (!table->isDeleted(recNo)) {
+            table->setDeleted(recNo, true);
+            ++affected;
+        }
+        if (++seen % InterruptCheckEvery == 0)
+            checkInterrupted();
+    };
+    table->beginChanges();
+    try {
+        while (step(*prepared)) {
+            const auto recNo = static_cast<uint32_t>(sqlite3_column_int64(prepared->handle, 0));
+            if (collectFirst)
+                collected.push_back(recNo);
+            else
+                flag(recNo);
+        }
+        for (uint32_t recNo : collected)
+            flag(recNo);
+        checkInterrupted();
+        table->commitChanges();
+    } catch (...) {
+        table->rollbackChanges();
+        throw;
+    }
+    return affected;
+}
+
+int64_t Connection::runInsert(const Statement& statement)
+{
+    const std::filesystem::path file = resolveTable(statement.table.name);
+    m_functions.workingCodePage = workingCodePageOf(file);
+    std::unique_ptr<dbf::Table> table = openForWriting(file);
+    const std::vector<int>& userFields = table->userFields();
+
+    // Where each value of a row goes: a position in userFields().
+    std::vector<size_t> positions;
+    if (statement.columns.empty()) {
+        for (size_t pos = 0; pos < userFields.size(); ++pos)
+            positions.push_back(pos);
+    } else {
+        for (const std::string& name : statement.columns) {
+            const int fieldIdx = userFieldOrFail(*table, name);
+            const size_t pos = static_cast<size_t>(
+                std::find(userFields.begin(), userFields.end(), fieldIdx) - userFields.begin());
+            if (std::find(positions.begin(), positions.end(), pos) != positions.end())
+                throw SqlError("SQL: Column '" + name + "' is named twice.");
+            positions.push_back(pos);
+        }
+    }
+
+    std::string sql;
+    size_t valueCount = 0;
+    if (statement.select) {
+        sql = translate(*statement.select);
+    } else {
+        sql = "SELECT ";
+        for (size_t idx = 0; idx < statement.values.size(); ++idx)
+            sql += (idx ? ", " : "") + translateExpression(*statement.values[idx]);
+        valueCount = statement.values.size();
+    }
+    const std::unique_ptr<Prepared> prepared = prepare(sql);
+    if (statement.select)
+        valueCount = static_cast<size_t>(sqlite3_column_count(prepared->handle));
+    if (valueCount != positions.size()) {
+        throw SqlError("SQL: the statement gives " + std::to_string(valueCount) + " values for " +
+                       std::to_string(positions.size()) + " fields.");
+    }
+
+    std::vector<dbf::Value> record(userFields.size());
+    int64_t affected = 0;
+    table->beginChanges();
+    try {
+        while (step(*prepared)) {
+            for (dbf::Value& value : record)
+                value.clear();
+            for (size_t idx = 0; idx < positions.size(); ++idx) {
+                const dbf::Field& field = table->fields()[userFields[positions[idx]]];
+                dbf::Value value = valueForField(
+                    valueFromSqlite(sqlite3_column_value(prepared->handle, static_cast<int>(idx))), field);
+                if (value.isNull() && !field.acceptsNull() && !field.isAutoinc())
+                    throw SqlError("Field " + field.name + " does not accept null values.");
+                record[positions[idx]] = std::move(value);
+            }
+            table->appendRecord(record);
+            if (++affected % InterruptCheckEvery == 0)
+                checkInterrupted();
+        }
+        checkInterrupted();
+        table->commitChanges();
+    } catch (...) {
+        table->rollbackChanges();
+        detachTable(file);
+        throw;
+    }
+    table.reset();
+    detachTable(file); // its record count has changed
+    return affected;
+}
+
+} // namespace dorvak::sql

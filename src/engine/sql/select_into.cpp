@@ -1,0 +1,426 @@
+// select_into.cpp: SELECT ... INTO TABLE, INTO DBF and INTO CURSOR: the result
+// written as a new Visual FoxPro table.
+//
+// A column that is a field of a table (directly, or through MIN, MAX, NVL and
+// IIF) keeps that field's type, width and decimals. Other columns get a type
+// from what the expression gives (a date, a logical) or, failing that, from the
+// values: texts a character field as wide as the longest (a memo beyond 254
+// bytes), numbers a numeric field wide enough for every value. A column that
+// holds NULL accepts NULL. Records flagged deleted are not copied as such: the
+// new table's records are all live. The table is written beside its final
+// name and renamed into place when complete.
+
+#include "engine/sql/connection.h"
+
+#include "engine/codepage/code_page_table.h"
+#include "engine/codepage/codec.h"
+#include "engine/codepage/system_code_page.h"
+#include "engine/dbf/companion_files.h"
+#include "engine/dbf/table.h"
+#include "engine/ops/alter_column.h"
+#include "engine/sql/function_catalog.h"
+#include "engine/sql/quoting.h"
+#include "engine/sql/sql_error.h"
+#include "engine/sql/statement.h"
+#include "engine/sql/value_binding.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <optional>
+#include <set>
+
+namespace dorvak::sql {
+
+namespace {
+
+using dbf::Value;
+
+/// A table of the FROM clause: the alias it goes by and its file.
+struct SourceTable {
+    std::string alias;
+    std::filesystem::path file;
+};
+
+void collectSources(const TableRef& ref, const Connection& connection, std::vector<SourceTable>& out, bool& outer)
+{
+    switch (ref.kind) {
+    case TableRef::Kind::Table: {
+        const std::filesystem::path file = connection.resolveTable(ref.name);
+        out.push_back({ref.alias.empty() ? file.stem().string() : ref.alias, file});
+        break;
+    }
+    case TableRef::Kind::Subquery: break;
+    case TableRef::Kind::Join:
+        outer = outer || ref.joinType == JoinType::Left || ref.joinType == JoinType::Right ||
+                ref.joinType == JoinType::Full;
+        collectSources(*ref.left, connection, out, outer);
+        collectSources(*ref.right, connection, out, outer);
+        break;
+    }
+}
+
+/// What the writer knows of a column before seeing its values.
+struct ColumnPlan {
+    std::string name;
+    std::optional<dbf::FieldSpec> fixed; // the field's definition when known up front
+    ResultType type = ResultType::Unknown;
+};
+
+ResultType staticType(const Expr& expr)
+{
+    switch (expr.kind) {
+    case ExprKind::Literal:
+        switch (expr.literalType) {
+        case LiteralType::Number: return ResultType::Number;
+        case LiteralType::String: return ResultType::Text;
+        case LiteralType::Logical: return ResultType::Logical;
+        case LiteralType::Date: return ResultType::Date;
+        case LiteralType::DateTime: return ResultType::DateTime;
+        case LiteralType::Null: return ResultType::Unknown;
+        }
+        break;
+    case ExprKind::Like:
+    case ExprKind::Between:
+    case ExprKind::InList:
+    case ExprKind::InSubquery:
+    case ExprKind::IsNull:
+    case ExprKind::Exists: return ResultType::Logical;
+    case ExprKind::Unary: return expr.text == "NOT" ? ResultType::Logical : staticType(*expr.args[0]);
+    case ExprKind::Binary: {
+        static constexpr std::string_view Logical[] = {"OR", "AND", "=", "==", "<>", "<", "<=", ">", ">=", "$"};
+        if (std::find(std::begin(Logical), std::end(Logical), expr.text) != std::end(Logical))
+            return ResultType::Logical;
+        if (expr.text == "+" || expr.text == "-") {
+            const ResultType left = staticType(*expr.args[0]);
+            if (left == ResultType::Date || left == ResultType::DateTime)
+                return expr.text == "-" && staticType(*expr.args[1]) == left ? ResultType::Number : left;
+        }
+        return ResultType::Unknown;
+    }
+    case ExprKind::Function: {
+        const FunctionInfo* info = findFunction(expr.text);
+        if (!info)
+            return ResultType::Unknown;
+        if (info->result == ResultType::FirstArg)
+            return expr.args.empty() ? ResultType::Unknown : staticType(*expr.args[0]);
+        if (info->result == ResultType::SecondArg)
+            return expr.args.size() < 2 ? ResultType::Unknown : staticType(*expr.args[1]);
+        return info->result;
+    }
+    case ExprKind::Cast: {
+        const char letter = expr.text.empty() ? 'C' : expr.text[0];
+        if (expr.text == "DATE" || letter == 'D')
+            return expr.text == "DATETIME" ? ResultType::DateTime : ResultType::Date;
+        if (expr.text == "LOGICAL" || letter == 'L')
+            return ResultType::Logical;
+        if (letter == 'T')
+            return ResultType::DateTime;
+        return ResultType::Unknown;
+    }
+    default: break;
+    }
+    return ResultType::Unknown;
+}
+
+/// A name fit for a field: letters, digits and '_', starting with a letter, at
+/// most 10 characters, not used by an earlier column.
+std::string fieldNameFor(std::string name, size_t position, std::set<std::string>& taken)
+{
+    std::string clean;
+    for (char c : name) {
+        if (std::isalnum(static_cast<unsigned char>(c)) || c == '_')
+            clean += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        else if (!clean.empty() && clean.back() != '_')
+            clean += '_';
+    }
+    while (!clean.empty() && clean.back() == '_')
+        clean.pop_back();
+    if (clean.empty() || !std::isalpha(static_cast<unsigned char>(clean[0])))
+        clean = "EXP_" + std::to_string(position + 1);
+    clean.resize(std::min<size_t>(clean.size(), 10));
+    std::string unique = clean;
+    for (int suffix = 2; taken.count(unique); ++suffix) {
+        const std::string tail = "_" + std::to_string(suffix);
+        unique = clean.substr(0, 10 - tail.size()) + tail;
+    }
+    taken.insert(unique);
+    return unique;
+}
+
+/// The decimals that show every number of a column exactly enough (at most 6).
+int decimalsFor(const std::vector<double>& numbers)
+{
+    for (int decimals = 0; decimals < 6; ++decimals) {
+        const double scale = std::pow(10.0, decimals);
+        bool exact = true;
+        for (double number : numbers) {
+            const double scaled = number * scale;
+            if (std::fabs(scaled - std::round(scaled)) > 1e-6 * std::max(1.0, std::fabs(scaled))) {
+                exact = false;
+                break;
+            }
+        }
+        if (exact)
+            return decimals;
+    }
+    return 6;
+}
+
+/// Chooses the field for a column whose type the values decide.
+dbf::FieldSpec specFromValues(const std::string& name, ResultType type, const std::vector<std::vector<Value>>& rows,
+                              size_t column, const codepage::Codec& codec)
+{
+    dbf::FieldSpec field;
+    field.name = name;
+    bool anyText = false, anyNumber = false, anyDouble = false, anyBinary = false;
+    size_t longest = 0;
+    std::vector<double> numbers;
+    std::string encoded;
+    for (const auto& row : rows) {
+        const Value& value = row[column];
+        switch (value.kind) {
+        case Value::Kind::Null: field.nullable = true; break;
+        case Value::Kind::Integer: anyNumber = true; numbers.push_back(static_cast<double>(value.integer)); break;
+        case Value::Kind::Double:
+            anyNumber = anyDouble = true;
+            numbers.push_back(value.number);
+            break;
+        case Value::Kind::Binary: anyBinary = true; longest = std::max(longest, value.bytes.size()); break;
+        default:
+            anyText = true;
+            encoded.clear();
+            codec.encodeAppend(value.bytes, encoded);
+            longest = std::max(longest, encoded.size());
+            break;
+        }
+    }
+    switch (type) {
+    case ResultType::Logical: field.type = 'L'; return field;
+    case ResultType::Date: field.type = 'D'; return field;
+    case ResultType::DateTime: field.type = 'T'; return field;
+    default: break;
+    }
+    if (anyBinary) {
+        field.type = 'W';
+        return field;
+    }
+    if (anyText || (!anyNumber && type == ResultType::Text) || (!anyNumber && type == ResultType::Unknown)) {
+        field.type = longest > 254 ? 'M' : 'C';
+        field.width = field.type == 'C' ? static_cast<int>(std::max<size_t>(longest, 1)) : 0;
+        return field;
+    }
+    field.type = 'N';
+    field.decimals = anyDouble ? decimalsFor(numbers) : 0;
+    int width = type == ResultType::Integer ? 10 : 1;
+    char text[400];
+    for (double number : numbers) {
+        const int length = std::snprintf(text, sizeof text, "%.*f", field.decimals, number);
+        width = std::max(width, length);
+    }
+    if (field.decimals > 0)
+        width = std::max(width, field.decimals + 2);
+    if (width > 20) {
+        field.type = 'B';
+        field.width = 0;
+        return field;
+    }
+    field.width = width;
+    return field;
+}
+
+std::filesystem::path besidePath(const std::filesystem::path& target)
+{
+    std::filesystem::path temporary = target;
+    temporary.replace_filename(target.stem().string() + "~into" + target.extension().string());
+    return temporary;
+}
+
+} // namespace
+
+int64_t Connection::runSelectInto(const SelectStatement& select)
+{
+    if (select.into == IntoKind::Array)
+        throw SqlError("SELECT ... INTO ARRAY is not supported: the engine has no variables");
+
+    std::vector<SourceTable> sources;
+    bool outer = false;
+    if (select.from)
+        collectSources(*select.from, *this, sources, outer);
+    m_functions.workingCodePage = sources.empty() ? (m_codePage ? m_codePage : codepage::systemAnsiCodePage())
+                                                  : workingCodePageOf(sources.front().file);
+
+    const std::unique_ptr<Prepared> prepared = prepare(translate(select));
+    sqlite3_stmt* handle = prepared->handle;
+    const int columnCount = sqlite3_column_count(handle);
+
+    // Attached virtual tables by name, to find where a column comes from.
+    std::map<std::string, std::filesystem::path> attachedFiles;
+    for (const auto& [key, name] : m_attached)
+        attachedFiles[name] = key.substr(0, key.size() - 2);
+    std::map<std::filesystem::path, std::unique_ptr<dbf::Table>> opened;
+    auto fieldOf = [&](const std::filesystem::path& file, const std::string& name) -> std::optional<dbf::FieldSpec> {
+        auto& table = opened[file];
+        if (!table)
+            table = dbf::Table::open(file, dbf::OpenOptions{false, false, m_codePage});
+        const int idx = table->fieldIndex(name);
+        if (idx < 0 || table->fields()[idx].isSystem())
+            return std::nullopt;
+        dbf::FieldSpec field = ops::specOf(table->fields()[idx]);
+        field.autoinc = false;
+        return field;
+    };
+    auto fieldOfColumn = [&](const Expr& column) -> std::optional<dbf::FieldSpec> {
+        for (const SourceTable& source : sources) {
+            if (!column.qualifier.empty() && !dbf::equalsIgnoringCase(column.qualifier, source.alias))
+                continue;
+            if (auto field = fieldOf(source.file, column.text))
+                return field;
+        }
+        return std::nullopt;
+    };
+
+    // Select items line up with result columns when none is a '*'.
+    const bool itemsMatch = std::none_of(select.items.begin(), select.items.end(),
+                                         [](const SelectItem& item) { return item.expr->kind == ExprKind::Star; }) &&
+                            select.items.size() == static_cast<size_t>(columnCount);
+    std::vector<ColumnPlan> plans(static_cast<size_t>(columnCount));
+    std::set<std::string> taken;
+    bool allFixed = !outer && select.unions.empty();
+    for (int column = 0; column < columnCount; ++column) {
+        ColumnPlan& plan = plans[static_cast<size_t>(column)];
+        const char* origin = sqlite3_column_origin_name(handle, column);
+        const char* originTable = sqlite3_column_table_name(handle, column);
+        if (origin && originTable && attachedFiles.count(originTable))
+            plan.fixed = fieldOf(attachedFiles[originTable], origin);
+        std::string name = sqlite3_column_name(handle, column);
+        if (itemsMatch) {
+            const SelectItem& item = select.items[static_cast<size_t>(column)];
+            const Expr& expr = *item.expr;
+            plan.type = staticType(expr);
+            if (!plan.fixed && expr.kind == ExprKind::Function && !expr.args.empty()) {
+                const FunctionInfo* info = findFunction(expr.text);
+                const size_t argIdx = info && info->result == ResultType::SecondArg ? 1 : 0;
+                if (info && (info->result == ResultType::FirstArg || info->result == ResultType::SecondArg) &&
+                    argIdx < expr.args.size() && expr.args[argIdx]->kind == ExprKind::Column)
+                    plan.fixed = fieldOfColumn(*expr.args[argIdx]);
+            }
+            if (item.alias.empty()) {
+                if (expr.kind == ExprKind::Column)
+                    name = expr.text;
+                else if (expr.kind == ExprKind::Function && expr.text == "COUNT" &&
+                         (expr.args.empty() || expr.args[0]->kind == ExprKind::Star))
+                    name = "CNT";
+                else if (expr.kind == ExprKind::Function && !expr.args.empty() &&
+                         expr.args[0]->kind == ExprKind::Column)
+                    name = expr.text + "_" + expr.args[0]->text;
+                else if (plan.fixed)
+                    name = plan.fixed->name;
+                else
+                    name = "EXP_" + std::to_string(column + 1);
+            } else {
+                name = item.alias;
+            }
+        } else if (origin) {
+            name = origin;
+        }
+        plan.name = fieldNameFor(name, static_cast<size_t>(column), taken);
+        if (plan.fixed)
+            plan.fixed->name = plan.name;
+        allFixed = allFixed && plan.fixed.has_value();
+    }
+
+    dbf::TableDefinition definition;
+    definition.layout = dbf::Layout::VisualFoxPro;
+    definition.codePage = m_functions.workingCodePage;
+    const codepage::Codec* codec = codepage::Codec::forCodePage(definition.codePage);
+    if (!codec)
+        throw SqlError("code page " + std::to_string(definition.codePage) + " is not supported");
+
+    std::vector<std::vector<Value>> buffered;
+    auto readRow = [&](std::vector<Value>& row) {
+        row.resize(static_cast<size_t>(columnCount));
+        for (int column = 0; column < columnCount; ++column)
+            row[static_cast<size_t>(column)] = valueFromSqlite(sqlite3_column_value(handle, column));
+    };
+    if (!allFixed) {
+        while (step(*prepared)) {
+            readRow(buffered.emplace_back());
+            if (buffered.size() % 4096 == 0)
+                checkInterrupted();
+        }
+    }
+    for (size_t column = 0; column < plans.size(); ++column) {
+        if (plans[column].fixed) {
+            dbf::FieldSpec field = *plans[column].fixed;
+            for (const auto& row : buffered)
+                field.nullable = field.nullable || row[column].isNull();
+            definition.fields.push_back(field);
+        } else {
+            definition.fields.push_back(specFromValues(plans[column].name, plans[column].type, buffered, column, *codec));
+        }
+    }
+
+    const std::filesystem::path target = newTablePath(select.intoName);
+    const std::filesystem::path temporary = besidePath(target);
+    const std::filesystem::path temporaryMemo = dbf::companionPath(temporary, ".fpt");
+    auto removeTemporary = [&] {
+        std::error_code ec;
+        std::filesystem::remove(temporary, ec);
+        std::filesystem::remove(temporaryMemo, ec);
+    };
+    int64_t written = 0;
+    bool hasMemo = false;
+    try {
+        std::unique_ptr<dbf::Table> table = dbf::Table::create(temporary, definition);
+        hasMemo = table->memoFile() != nullptr;
+        std::vector<Value> record;
+        auto write = [&](const std::vector<Value>& row) {
+            record.resize(row.size());
+            for (size_t column = 0; column < row.size(); ++column)
+                record[column] = valueForField(row[column], table->fields()[table->userFields()[column]]);
+            table->appendRecord(record);
+            if (++written % 4096 == 0)
+                checkInterrupted();
+        };
+        if (allFixed) {
+            std::vector<Value> row;
+            while (step(*prepared)) {
+                readRow(row);
+                write(row);
+            }
+        } else {
+            for (const auto& row : buffered)
+                write(row);
+        }
+        checkInterrupted();
+        table->flush();
+    } catch (const dbf::DbfError& error) {
+        removeTemporary();
+        throw SqlError(error.what());
+    } catch (...) {
+        removeTemporary();
+        throw;
+    }
+
+    // Into place: the table, and its memo file or none.
+    detachTable(target);
+    std::error_code ec;
+    const std::filesystem::path targetMemo = dbf::companionPath(target, ".fpt");
+    if (hasMemo)
+        std::filesystem::rename(temporaryMemo, targetMemo, ec);
+    else if (auto oldMemo = dbf::findCompanion(target, ".fpt"))
+        std::filesystem::remove(*oldMemo, ec);
+    if (!ec)
+        std::filesystem::rename(temporary, target, ec);
+    if (ec) {
+        removeTemporary();
+        throw SqlError("cannot write " + dbf::quotedName(target) + ": " + ec.message());
+    }
+    return written;
+}
+
+} // namespace dorvak::sql
