@@ -3,7 +3,10 @@
 // the peak resident memory at the end. bench/sql_bench.sh times it beside the
 // peers.
 //
-// usage: dbf_sql FOLDER STATEMENT...
+// usage: dbf_sql [--print] FOLDER STATEMENT...
+//   --print  print the rows of queries as sqlite3 does (values joined by '|',
+//            texts without trailing blanks) and nothing else
+
 
 #include "engine/sql/connection.h"
 #include "engine/sql/sql_error.h"
@@ -12,35 +15,74 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <string>
+
+namespace {
+
+void printRows(const dorvak::sql::QueryResult& result)
+{
+    using Kind = dorvak::dbf::Value::Kind;
+    for (const auto& row : result.rows) {
+        std::string line;
+        for (size_t column = 0; column < row.size(); ++column) {
+            const dorvak::dbf::Value& value = row[column];
+            if (column)
+                line += '|';
+            if (value.kind == Kind::Text) {
+                std::string text = value.bytes;
+                text.erase(text.find_last_not_of(' ') + 1);
+                line += text;
+            } else if (value.kind == Kind::Double) {
+                char number[64];
+                std::snprintf(number, sizeof number, "%.15g", value.number);
+                line += number;
+            } else if (value.kind != Kind::Null) {
+                line += value.toDisplayString();
+            }
+        }
+        std::puts(line.c_str());
+    }
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc < 3) {
-        std::fprintf(stderr, "usage: dbf_sql FOLDER STATEMENT...\n");
+    const bool print = argc > 1 && std::strcmp(argv[1], "--print") == 0;
+    const int first = print ? 2 : 1;
+    if (argc < first + 2) {
+        std::fprintf(stderr, "usage: dbf_sql [--print] FOLDER STATEMENT...\n");
         return 2;
     }
     try {
-        dorvak::sql::Connection connection(argv[1]);
-        for (int idx = 2; idx < argc; ++idx) {
+        dorvak::sql::Connection connection(argv[first]);
+        for (int idx = first + 1; idx < argc; ++idx) {
             const std::string statement = argv[idx];
             const auto start = std::chrono::steady_clock::now();
             int64_t rows = 0;
             const bool isQuery = statement.compare(0, 6, "SELECT") == 0 && statement.find(" INTO ") == std::string::npos;
-            if (isQuery)
-                rows = static_cast<int64_t>(connection.query(statement).rows.size());
-            else
+            if (isQuery) {
+                const dorvak::sql::QueryResult result = connection.query(statement);
+                rows = static_cast<int64_t>(result.rows.size());
+                if (print)
+                    printRows(result);
+            } else {
                 rows = connection.execute(statement);
+            }
             const double seconds =
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-            std::printf("%.3f s\t%lld rows\t%s\n", seconds, static_cast<long long>(rows), statement.c_str());
+            if (!print)
+                std::printf("%.3f s\t%lld rows\t%s\n", seconds, static_cast<long long>(rows), statement.c_str());
         }
     } catch (const std::exception& error) {
         std::fprintf(stderr, "dbf_sql: %s\n", error.what());
         return 1;
     }
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    std::printf("peak memory %ld MB\n", usage.ru_maxrss / 1024);
+    if (!print) {
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        std::printf("peak memory %ld MB\n", usage.ru_maxrss / 1024);
+    }
     return 0;
 }

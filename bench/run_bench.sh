@@ -15,7 +15,8 @@
 # Steps: generate the 1M and 100k tables (make_bench_dbf.py), build dbf_bench,
 # dbf_memory and dbf_scan, run dbf_bench (3 repetitions, medians), check
 # dbf_scan against the expected sums, run dbf_memory, run peers.sh with our
-# dbf_scan added beside cat, print a summary (also in DIR/summary.txt).
+# dbf_scan added beside cat and our SQL statements beside sqlite3 and ogrinfo
+# (sql_jobs.sh), print a summary (also in DIR/summary.txt).
 set -u -o pipefail
 
 HERE=$(cd "$(dirname "$0")" && pwd)
@@ -82,7 +83,7 @@ if [ ! -f "$BUILD/CMakeCache.txt" ]; then
 elif ! grep -q '^DORVAK_BUILD_BENCH:BOOL=ON' "$BUILD/CMakeCache.txt"; then
   cmake "$BUILD" -DDORVAK_BUILD_BENCH=ON >/dev/null || die "configure failed"
 fi
-cmake --build "$BUILD" --target dbf_bench dbf_memory dbf_scan > "$OUT/build.log" 2>&1 \
+cmake --build "$BUILD" --target dbf_bench dbf_memory dbf_scan dbf_sql > "$OUT/build.log" 2>&1 \
   || { tail -n 30 "$OUT/build.log" >&2; die "build failed (log: $OUT/build.log)"; }
 BIN=$BUILD/bin
 BUILD_TYPE=$(sed -n 's/^CMAKE_BUILD_TYPE:[A-Z]*=//p' "$BUILD/CMakeCache.txt")
@@ -147,6 +148,8 @@ if [ "$PEERS" = 1 ]; then
   EXTRA=$OUT/extra_jobs.sh
   # Sourced by peers.sh: bench, q and $D are its own.
   printf 'bench physical dorvak-dbf_scan none - "%s $D > /dev/null"\n' "$(printf '%q' "$BIN/dbf_scan")" > "$EXTRA"
+  # The SQL engine's GROUP BY, LIKE, INTO TABLE, UPDATE, DELETE and PACK.
+  printf 'DBF_SQL=%q\n. %q\n' "$BIN/dbf_sql" "$HERE/sql_jobs.sh" >> "$EXTRA"
   EXTRA_JOBS=$EXTRA bash "$PEERS_SH" "$T1M" "$OUT/peers" || echo "run_bench.sh: peers.sh failed; continuing" >&2
 fi
 

@@ -33,7 +33,10 @@ if target == 'sql_parser_fuzz':
     seeds = ["SELECT name, COUNT(*) FROM \"c:\\x.dbf\" AS t0 WHERE t0.qty > 1.5 GROUP BY 1",
              "EXECSCRIPT([USE \"x\" EXCLUSIVE] + CHR(13) + [ZAP]) -- done",
              "UPDATE t SET d = {^2024-03-05 14:07:09}, n = .NULL. WHERE .NOT.DELETED() AND x = :\"a -> b\"",
-             "/* block */ INSERT INTO t (a, [b]) VALUES ('it''s', .T., 1e3)"]
+             "/* block */ INSERT INTO t (a, [b]) VALUES ('it''s', .T., 1e3)",
+             "CREATE TABLE \"s\" CODEPAGE=1251 ([id] I AUTOINC NEXTVALUE 5 STEP 2 NOT NULL, amount B(2), n N(10,2) NULL)",
+             "ALTER TABLE s ALTER [n] N(12,3) ADD COLUMN m M RENAME COLUMN [a] TO [b], DROP [c]",
+             "EXECSCRIPT([SET DELETED OFF] + CHR(13) + [USE x] + CHR(13) + [COPY TO y TYPE FOXPLUS AS 866])"]
     for idx, text in enumerate(seeds):
         open(os.path.join(out, 'seed-%d' % idx), 'w').write(text)
     sys.exit(0)

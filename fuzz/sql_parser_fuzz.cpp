@@ -11,7 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     try {
-        dorvak::sql::Parser::parseSelect(text);
+        dorvak::sql::Parser::parseStatement(text);
     } catch (const dorvak::sql::SqlError&) {
     }
     try {

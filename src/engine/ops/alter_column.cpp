@@ -36,8 +36,7 @@ std::string textOf(const Value& value, const dbf::Field& sourceField)
     char text[400];
     switch (value.kind) {
     case Value::Kind::Text:
-    case Value::Kind::Binary:
-        return value.bytes;
+    case Value::Kind::Binary: return value.bytes;
     case Value::Kind::Integer:
     case Value::Kind::Double:
         if (sourceField.decimals > 0)
@@ -47,10 +46,8 @@ std::string textOf(const Value& value, const dbf::Field& sourceField)
         else
             std::snprintf(text, sizeof text, "%.15g", value.number);
         return text;
-    case Value::Kind::Currency:
-        return value.toDisplayString();
-    case Value::Kind::Date:
-        return dateText(value.julianDay);
+    case Value::Kind::Currency: return value.toDisplayString();
+    case Value::Kind::Date: return dateText(value.julianDay);
     case Value::Kind::DateTime: {
         int64_t seconds = (static_cast<int64_t>(value.milliseconds) + 500) / 1000; // files carry ms one off
         int32_t day = value.julianDay;
@@ -62,10 +59,8 @@ std::string textOf(const Value& value, const dbf::Field& sourceField)
                       static_cast<int>(seconds / 60 % 60), static_cast<int>(seconds % 60));
         return text;
     }
-    case Value::Kind::Logical:
-        return value.logical ? "T" : "F";
-    case Value::Kind::Null:
-        break;
+    case Value::Kind::Logical: return value.logical ? "T" : "F";
+    case Value::Kind::Null: break;
     }
     return {};
 }
@@ -113,12 +108,15 @@ Value logicalFromText(const std::string& text)
 {
     const std::string letters = trimmed(text);
     switch (letters.empty() ? ' ' : letters[0]) {
-    case 'T': case 't': case 'Y': case 'y':
-        return Value::fromLogical(true);
-    case 'F': case 'f': case 'N': case 'n':
-        return Value::fromLogical(false);
-    default:
-        return Value::blankOf(Value::Kind::Logical);
+    case 'T':
+    case 't':
+    case 'Y':
+    case 'y': return Value::fromLogical(true);
+    case 'F':
+    case 'f':
+    case 'N':
+    case 'n': return Value::fromLogical(false);
+    default: return Value::blankOf(Value::Kind::Logical);
     }
 }
 
@@ -130,8 +128,8 @@ Value convertValue(const Value& value, const dbf::Field& sourceField, const dbf:
         return value;
     const char type = static_cast<char>(std::toupper(static_cast<unsigned char>(target.type)));
     const bool isText = value.kind == Value::Kind::Text || value.kind == Value::Kind::Binary;
-    const bool isNumber = value.kind == Value::Kind::Integer || value.kind == Value::Kind::Double ||
-                          value.kind == Value::Kind::Currency;
+    const bool isNumber =
+        value.kind == Value::Kind::Integer || value.kind == Value::Kind::Double || value.kind == Value::Kind::Currency;
     if (isTextType(type))
         return isText ? value : Value::fromText(textOf(value, sourceField));
     if (isBinaryType(type))
@@ -168,7 +166,8 @@ void alterColumn(const std::filesystem::path& table, std::string_view fieldName,
     const int changedIdx = userFieldIndex(*source, fieldName);
     checkNewFieldName(*source, newSpec.name, changedIdx);
     const std::vector<int>& userFields = source->userFields();
-    const size_t pos = static_cast<size_t>(std::find(userFields.begin(), userFields.end(), changedIdx) - userFields.begin());
+    const size_t pos =
+        static_cast<size_t>(std::find(userFields.begin(), userFields.end(), changedIdx) - userFields.begin());
 
     dbf::TableDefinition definition = definitionOf(*source);
     definition.fields[pos] = newSpec;

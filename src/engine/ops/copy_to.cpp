@@ -42,7 +42,10 @@ dbf::FieldSpec targetSpecOf(const dbf::Field& field, bool foxplus)
     case 'B': becomes('N', 20, std::min<int>(field.decimals, 18)); break;
     case 'T': becomes('D', 8, 0); break;
     case 'V': becomes('C', field.width, 0); break;
-    case 'Q': case 'G': case 'P': case 'W': becomes('M', 10, 0); break;
+    case 'Q':
+    case 'G':
+    case 'P':
+    case 'W': becomes('M', 10, 0); break;
     default: break;
     }
     return fieldSpec;

@@ -25,10 +25,10 @@ uint32_t rewriteRecords(const std::filesystem::path& table, bool zapAll)
     } else if (header.memoKind != dbf::Header::MemoKind::None) {
         // Zap of a table whose memo file is gone: it gets an empty one.
         memoFormat = header.memoKind == dbf::Header::MemoKind::Fpt ? dbf::MemoFile::Format::Fpt
-                     : header.layout == dbf::Layout::DBase4     ? dbf::MemoFile::Format::DbtIV
-                                                                : dbf::MemoFile::Format::DbtIII;
-        blockSize = memoFormat == dbf::MemoFile::Format::Fpt ? dbf::MemoFile::DefaultFptBlockSize
-                                                             : dbf::MemoFile::DbtBlockSize;
+                     : header.layout == dbf::Layout::DBase4        ? dbf::MemoFile::Format::DbtIV
+                                                                   : dbf::MemoFile::Format::DbtIII;
+        blockSize =
+            memoFormat == dbf::MemoFile::Format::Fpt ? dbf::MemoFile::DefaultFptBlockSize : dbf::MemoFile::DbtBlockSize;
     }
     TableRewrite rewrite(table, storedHeader(*source), memoFormat, blockSize, memoExtension);
 
@@ -44,14 +44,8 @@ uint32_t rewriteRecords(const std::filesystem::path& table, bool zapAll)
 
 } // namespace
 
-uint32_t pack(const std::filesystem::path& table)
-{
-    return rewriteRecords(table, false);
-}
+uint32_t pack(const std::filesystem::path& table) { return rewriteRecords(table, false); }
 
-void zap(const std::filesystem::path& table)
-{
-    rewriteRecords(table, true);
-}
+void zap(const std::filesystem::path& table) { rewriteRecords(table, true); }
 
 } // namespace dorvak::ops

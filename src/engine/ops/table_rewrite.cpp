@@ -110,8 +110,8 @@ TableRewrite::TableRewrite(const fs::path& destination, const dbf::TableDefiniti
         if (created->header().memoKind != Header::MemoKind::None) {
             const bool dbt = created->header().memoKind == Header::MemoKind::Dbt;
             m_temporaryMemo = dbf::companionPath(m_temporary, dbt ? ".dbt" : ".fpt");
-            m_memo = dbf::MemoFile::open(*m_temporaryMemo, dbt ? dbf::MemoFile::Format::DbtIII : dbf::MemoFile::Format::Fpt,
-                                         true);
+            m_memo = dbf::MemoFile::open(*m_temporaryMemo,
+                                         dbt ? dbf::MemoFile::Format::DbtIII : dbf::MemoFile::Format::Fpt, true);
         }
     });
 }
@@ -204,7 +204,8 @@ void TableRewrite::keepHeaderOf(const fs::path& source, const Header& sourceHead
     if (sourceHeader.layout == m_header.layout) {
         uint8_t flags = sourceHeader.tableFlags;
         if (m_header.isVisualFoxPro())
-            flags = static_cast<uint8_t>((flags & ~dbf::TableFlag::HasMemo) | (m_header.tableFlags & dbf::TableFlag::HasMemo));
+            flags = static_cast<uint8_t>((flags & ~dbf::TableFlag::HasMemo) |
+                                         (m_header.tableFlags & dbf::TableFlag::HasMemo));
         patchHeader(28, std::string_view(reinterpret_cast<const char*>(&flags), 1));
         m_header.tableFlags = flags;
     }
@@ -245,7 +246,8 @@ void TableRewrite::finishRecords()
     if (m_finished)
         return;
     m_buffer.push_back(static_cast<char>(EndMarker));
-    const uint64_t offset = m_header.headerLength + uint64_t{m_recordCount} * m_header.recordLength + 1 - m_buffer.size();
+    const uint64_t offset =
+        m_header.headerLength + uint64_t{m_recordCount} * m_header.recordLength + 1 - m_buffer.size();
     m_file->write(offset, m_buffer.data(), m_buffer.size());
     m_buffer.clear();
     uint8_t count[4];
@@ -280,7 +282,8 @@ void TableRewrite::commit()
     std::optional<fs::path> placedMemo;
     if (m_temporaryMemo) {
         const std::string extension = m_temporaryMemo->extension().string();
-        placedMemo = dbf::findCompanion(m_destination, extension).value_or(dbf::companionPath(m_destination, extension));
+        placedMemo =
+            dbf::findCompanion(m_destination, extension).value_or(dbf::companionPath(m_destination, extension));
         fs::rename(*m_temporaryMemo, *placedMemo, ec);
         if (ec)
             dbf::throwIoError(*placedMemo, "put the new memo file in place as", ec.value());
@@ -413,8 +416,9 @@ private:
                     setNullFlagBit(out, m_to, to.varLengthBit, isShort);
                 }
             } else if (step.how == How::Recode) {
-                const std::string bytes = recode(std::string_view(reinterpret_cast<const char*>(raw) + from.offset, from.width),
-                                                 m_sourceCodec, m_targetCodec);
+                const std::string bytes =
+                    recode(std::string_view(reinterpret_cast<const char*>(raw) + from.offset, from.width),
+                           m_sourceCodec, m_targetCodec);
                 std::memset(field, ' ', to.width);
                 std::memcpy(field, bytes.data(), std::min<size_t>(bytes.size(), to.width));
             } else {
@@ -487,7 +491,7 @@ private:
     std::vector<Step> m_steps;
     std::vector<std::pair<int, int32_t>> m_numbered; // auto-increment field, its next value
     bool m_typedPass = false;
-    std::vector<uint32_t> m_sourceRecNos;            // of the records written, when a second pass follows
+    std::vector<uint32_t> m_sourceRecNos; // of the records written, when a second pass follows
 };
 
 } // namespace

@@ -25,10 +25,6 @@
 #include <string_view>
 #include <vector>
 
-namespace dorvak::codepage {
-class Codec;
-}
-
 namespace dorvak::ops {
 
 /// The new table of a rewrite, under the "~" name beside its destination. It is
@@ -111,7 +107,7 @@ struct CopyPlan {
     /// One entry per user field of the new table, in order.
     std::vector<FieldSource> fields;
     bool skipDeleted = false;
-    /// Records to leave out entirely (zap).
+    /// Copy no record at all (zap).
     bool noRecords = false;
 };
 

@@ -103,13 +103,17 @@ void Connection::checkInterrupted() const
         throw SqlError("interrupted");
 }
 
-std::filesystem::path Connection::resolveTable(const std::string& name) const
+std::filesystem::path Connection::pathInFolder(const std::string& name) const
 {
     std::string text = name;
     std::replace(text.begin(), text.end(), '\\', '/');
     std::filesystem::path path(text);
-    if (path.is_relative())
-        path = m_folder / path;
+    return path.is_relative() ? m_folder / path : path;
+}
+
+std::filesystem::path Connection::resolveTable(const std::string& name) const
+{
+    const std::filesystem::path path = pathInFolder(name);
     if (auto found = dbf::findIgnoringCase(path); found && std::filesystem::is_regular_file(*found))
         return *found;
     if (!path.has_extension() || !dbf::equalsIgnoringCase(path.extension().string(), ".dbf")) {
@@ -123,11 +127,7 @@ std::filesystem::path Connection::resolveTable(const std::string& name) const
 
 std::filesystem::path Connection::newTablePath(const std::string& name) const
 {
-    std::string text = name;
-    std::replace(text.begin(), text.end(), '\\', '/');
-    std::filesystem::path path(text);
-    if (path.is_relative())
-        path = m_folder / path;
+    std::filesystem::path path = pathInFolder(name);
     if (!path.has_extension())
         path += ".dbf";
     if (auto found = dbf::findIgnoringCase(path))

@@ -138,6 +138,8 @@ private:
     /// Opens a table for writing, with the message the engine gives when it cannot.
     std::unique_ptr<dbf::Table> openForWriting(const std::filesystem::path& file);
     int workingCodePageOf(const std::filesystem::path& file) const;
+    /// A name of a statement as a path: '\\' read as '/', relative to the data folder.
+    std::filesystem::path pathInFolder(const std::string& name) const;
 
     std::filesystem::path m_folder;
     int m_codePage = 0;

@@ -50,6 +50,35 @@ int userFieldOrFail(const dbf::Table& table, const std::string& name)
 // How often a long loop of ours looks whether the statement was interrupted.
 constexpr int64_t InterruptCheckEvery = 4096;
 
+/// The changes of one statement: recorded from construction, kept by commit(),
+/// taken back when the scope ends without it (an error, an interrupt).
+class ChangeScope {
+public:
+    explicit ChangeScope(dbf::Table& table) : m_table(table) { m_table.beginChanges(); }
+    ~ChangeScope()
+    {
+        if (m_committed)
+            return;
+        try {
+            m_table.rollbackChanges();
+        } catch (...) {
+            // The error that ended the statement is the one to report.
+        }
+    }
+    ChangeScope(const ChangeScope&) = delete;
+    ChangeScope& operator=(const ChangeScope&) = delete;
+
+    void commit()
+    {
+        m_table.commitChanges();
+        m_committed = true;
+    }
+
+private:
+    dbf::Table& m_table;
+    bool m_committed = false;
+};
+
 } // namespace
 
 std::unique_ptr<dbf::Table> Connection::openForWriting(const std::filesystem::path& file)
@@ -90,34 +119,29 @@ int64_t Connection::runUpdate(const Statement& statement)
     };
 
     int64_t affected = 0;
-    table->beginChanges();
-    try {
-        if (collectFirst) {
-            std::vector<std::pair<uint32_t, std::vector<dbf::Value>>> changes;
-            while (step(*prepared)) {
-                auto& change = changes.emplace_back(
-                    static_cast<uint32_t>(sqlite3_column_int64(prepared->handle, 0)), std::vector<dbf::Value>(count));
-                rowValues(change.second);
-            }
-            for (const auto& [recNo, newValues] : changes) {
-                table->setValues(recNo, fieldIdxs, newValues);
-                if (++affected % InterruptCheckEvery == 0)
-                    checkInterrupted();
-            }
-        } else {
-            while (step(*prepared)) {
-                rowValues(values);
-                table->setValues(static_cast<uint32_t>(sqlite3_column_int64(prepared->handle, 0)), fieldIdxs, values);
-                if (++affected % InterruptCheckEvery == 0)
-                    checkInterrupted();
-            }
+    ChangeScope changes(*table);
+    if (collectFirst) {
+        std::vector<std::pair<uint32_t, std::vector<dbf::Value>>> collected;
+        while (step(*prepared)) {
+            auto& change = collected.emplace_back(static_cast<uint32_t>(sqlite3_column_int64(prepared->handle, 0)),
+                                                  std::vector<dbf::Value>(count));
+            rowValues(change.second);
         }
-        checkInterrupted();
-        table->commitChanges();
-    } catch (...) {
-        table->rollbackChanges();
-        throw;
+        for (const auto& [recNo, newValues] : collected) {
+            table->setValues(recNo, fieldIdxs, newValues);
+            if (++affected % InterruptCheckEvery == 0)
+                checkInterrupted();
+        }
+    } else {
+        while (step(*prepared)) {
+            rowValues(values);
+            table->setValues(static_cast<uint32_t>(sqlite3_column_int64(prepared->handle, 0)), fieldIdxs, values);
+            if (++affected % InterruptCheckEvery == 0)
+                checkInterrupted();
+        }
     }
+    checkInterrupted();
+    changes.commit();
     return affected;
 }
 
@@ -146,23 +170,18 @@ int64_t Connection::runDelete(const Statement& statement)
         if (++seen % InterruptCheckEvery == 0)
             checkInterrupted();
     };
-    table->beginChanges();
-    try {
-        while (step(*prepared)) {
-            const auto recNo = static_cast<uint32_t>(sqlite3_column_int64(prepared->handle, 0));
-            if (collectFirst)
-                collected.push_back(recNo);
-            else
-                flag(recNo);
-        }
-        for (uint32_t recNo : collected)
+    ChangeScope changes(*table);
+    while (step(*prepared)) {
+        const auto recNo = static_cast<uint32_t>(sqlite3_column_int64(prepared->handle, 0));
+        if (collectFirst)
+            collected.push_back(recNo);
+        else
             flag(recNo);
-        checkInterrupted();
-        table->commitChanges();
-    } catch (...) {
-        table->rollbackChanges();
-        throw;
     }
+    for (uint32_t recNo : collected)
+        flag(recNo);
+    checkInterrupted();
+    changes.commit();
     return affected;
 }
 
@@ -199,7 +218,7 @@ int64_t Connection::runInsert(const Statement& statement)
             sql += (idx ? ", " : "") + translateExpression(*statement.values[idx]);
         valueCount = statement.values.size();
     }
-    const std::unique_ptr<Prepared> prepared = prepare(sql);
+    std::unique_ptr<Prepared> prepared = prepare(sql);
     if (statement.select)
         valueCount = static_cast<size_t>(sqlite3_column_count(prepared->handle));
     if (valueCount != positions.size()) {
@@ -209,8 +228,20 @@ int64_t Connection::runInsert(const Statement& statement)
 
     std::vector<dbf::Value> record(userFields.size());
     int64_t affected = 0;
-    table->beginChanges();
-    try {
+    {
+        ChangeScope changes(*table);
+        // Whatever happens, the table's virtual table must count its records
+        // again, once the query that may read it is done with.
+        struct Detach {
+            Connection& connection;
+            const std::filesystem::path& file;
+            std::unique_ptr<Prepared>& prepared;
+            ~Detach()
+            {
+                prepared.reset();
+                connection.detachTable(file);
+            }
+        } detach{*this, file, prepared};
         while (step(*prepared)) {
             for (dbf::Value& value : record)
                 value.clear();
@@ -227,14 +258,8 @@ int64_t Connection::runInsert(const Statement& statement)
                 checkInterrupted();
         }
         checkInterrupted();
-        table->commitChanges();
-    } catch (...) {
-        table->rollbackChanges();
-        detachTable(file);
-        throw;
+        changes.commit();
     }
-    table.reset();
-    detachTable(file); // its record count has changed
     return affected;
 }
 

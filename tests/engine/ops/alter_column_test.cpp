@@ -44,10 +44,13 @@ const dbf::CivilDate LeapDay{2024, 2, 29};
 INSTANTIATE_TEST_SUITE_P(
     Cases, AlterColumnConversion,
     ::testing::Values(
-        ConversionCase{"NumberToTextKeepsItsDecimals", spec("X", 'N', 8, 2), Value::fromDouble(12.5), spec("X", 'C', 10), "12.50"},
+        ConversionCase{"NumberToTextKeepsItsDecimals", spec("X", 'N', 8, 2), Value::fromDouble(12.5),
+                       spec("X", 'C', 10), "12.50"},
         ConversionCase{"TextToNumber", spec("X", 'C', 10), Value::fromText(" 42.75"), spec("X", 'N', 8, 2), "42.75"},
-        ConversionCase{"TextWithoutANumberBecomesBlank", spec("X", 'C', 10), Value::fromText("abc"), spec("X", 'N', 5), ""},
-        ConversionCase{"ShorterTextIsCut", spec("X", 'C', 10), Value::fromText("abcdefghij"), spec("X", 'C', 5), "abcde"},
+        ConversionCase{"TextWithoutANumberBecomesBlank", spec("X", 'C', 10), Value::fromText("abc"), spec("X", 'N', 5),
+                       ""},
+        ConversionCase{"ShorterTextIsCut", spec("X", 'C', 10), Value::fromText("abcdefghij"), spec("X", 'C', 5),
+                       "abcde"},
         ConversionCase{"WiderNumber", spec("X", 'N', 5, 2), Value::fromDouble(12.34), spec("X", 'N', 10, 2), "12.34"},
         ConversionCase{"DateToTextIsYyyymmdd", spec("X", 'D'), Value::fromDate(LeapDay), spec("X", 'C', 8), "20240229"},
         ConversionCase{"TextToDate", spec("X", 'C', 8), Value::fromText("20240229"), spec("X", 'D'), "2024-02-29"},
@@ -64,7 +67,8 @@ INSTANTIATE_TEST_SUITE_P(
         ConversionCase{"IntegerToText", spec("X", 'I'), Value::fromInteger(-42), spec("X", 'C', 5), "-42"},
         ConversionCase{"CurrencyToNumber", spec("X", 'Y'), Value::fromCurrency(185000), spec("X", 'N', 10, 4), "18.5"},
         ConversionCase{"RenamedOnly", spec("X", 'N', 5, 1), Value::fromDouble(1.5), spec("Y", 'N', 5, 1), "1.5"},
-        ConversionCase{"NullStaysNull", spec("X", 'C', 5, 0, true), Value::null(), spec("X", 'C', 8, 0, true), ".NULL."},
+        ConversionCase{"NullStaysNull", spec("X", 'C', 5, 0, true), Value::null(), spec("X", 'C', 8, 0, true),
+                       ".NULL."},
         ConversionCase{"NullBecomesBlankWhereNotAccepted", spec("X", 'C', 5, 0, true), Value::null(), spec("X", 'N', 5),
                        ""}),
     [](const auto& info) { return std::string(info.param.name); });

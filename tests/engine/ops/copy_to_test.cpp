@@ -84,7 +84,8 @@ TEST(CopyTo, FoxPlusTableReadsTheSameInPythonDbfread)
                                "for r in dbfread.DBF(sys.argv[1], encoding='cp1252'):\n"
                                "    print('|'.join(repr(r[k]) for k in ('NAME','QTY','PRICE','STAMP','OK','NOTES')))\n";
     dorvak::test::writeFile(dir / "read.py", script);
-    const std::string command = std::string(python) + " " + (dir / "read.py").string() + " " + (dir / "plain.dbf").string();
+    const std::string command =
+        std::string(python) + " " + (dir / "read.py").string() + " " + (dir / "plain.dbf").string();
     FILE* pipe = ::popen(command.c_str(), "r");
     ASSERT_NE(pipe, nullptr);
     std::string output;
@@ -118,8 +119,9 @@ TEST(CopyTo, ACodePageConvertsTextAndMemosButNotBinaryFields)
         const fs::path source = dir / "cyr.dbf";
         dbf::FieldSpec raw = spec("RAW", 'C', 2);
         raw.binary = true;
-        createTable(source, definition({spec("NAME", 'C', 8), spec("NOTES", 'M'), spec("SHORT", 'V', 4), raw}, 866),
-                    {{Value::fromText("Привет"), Value::fromText("Ёжик ╬"), Value::fromText("Да"), Value::fromText("Пр")}});
+        createTable(
+            source, definition({spec("NAME", 'C', 8), spec("NOTES", 'M'), spec("SHORT", 'V', 4), raw}, 866),
+            {{Value::fromText("Привет"), Value::fromText("Ёжик ╬"), Value::fromText("Да"), Value::fromText("Пр")}});
 
         copyTo(source, dir / "win.dbf", CopyOptions{.foxplus = foxplus, .codePage = 1251});
 
@@ -174,11 +176,12 @@ TEST_P(CopyToRealWorld, EveryValueAndMemoReadsTheSameInTheCopy)
     EXPECT_EQ(dump(dir / "copy.dbf"), dump(source));
 }
 
-INSTANTIATE_TEST_SUITE_P(Fixtures, CopyToRealWorld,
-                         ::testing::Values(RealWorldCase{"DBase3ToVisualFoxPro", "dbase_83.dbf", "dbase_83.dbt", false, 0x30},
-                                           RealWorldCase{"VisualFoxProToVisualFoxPro", "dbase_30.dbf", "dbase_30.fpt", false, 0x30},
-                                           RealWorldCase{"FoxPro2ToFoxPlus", "dbase_f5.dbf", "dbase_f5.fpt", true, 0x83}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Fixtures, CopyToRealWorld,
+    ::testing::Values(RealWorldCase{"DBase3ToVisualFoxPro", "dbase_83.dbf", "dbase_83.dbt", false, 0x30},
+                      RealWorldCase{"VisualFoxProToVisualFoxPro", "dbase_30.dbf", "dbase_30.fpt", false, 0x30},
+                      RealWorldCase{"FoxPro2ToFoxPlus", "dbase_f5.dbf", "dbase_f5.fpt", true, 0x83}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace dorvak::ops

@@ -84,8 +84,7 @@ inline std::set<std::string> listing(const fs::path& folder)
 }
 
 /// Runs `action`, expecting a DbfError of `kind` whose message contains every one of `parts`.
-template <typename Action>
-void expectError(Action action, dbf::ErrorKind kind, const std::vector<std::string>& parts)
+template <typename Action> void expectError(Action action, dbf::ErrorKind kind, const std::vector<std::string>& parts)
 {
     try {
         action();

@@ -26,12 +26,13 @@ dbf::FieldSpec autoincId()
 fs::path ordersTable(const fs::path& folder)
 {
     const fs::path path = folder / "orders.dbf";
-    createTable(path, definition({autoincId(), spec("NAME", 'C', 10), spec("NOTES", 'M'), spec("QTY", 'N', 5, 0, true)}),
-                {{Value::null(), Value::fromText("Ann"), Value::fromText("note one"), Value::fromInteger(5)},
-                 {Value::null(), Value::fromText("Bob"), Value::fromText(std::string(5000, 'b')), Value::fromInteger(6)},
-                 {Value::null(), Value::fromText("Cy"), Value::fromText("note three"), Value::fromInteger(7)},
-                 {Value::null(), Value::fromText("Dan"), Value::fromText("note four"), Value::null()}},
-                {2, 3});
+    createTable(
+        path, definition({autoincId(), spec("NAME", 'C', 10), spec("NOTES", 'M'), spec("QTY", 'N', 5, 0, true)}),
+        {{Value::null(), Value::fromText("Ann"), Value::fromText("note one"), Value::fromInteger(5)},
+         {Value::null(), Value::fromText("Bob"), Value::fromText(std::string(5000, 'b')), Value::fromInteger(6)},
+         {Value::null(), Value::fromText("Cy"), Value::fromText("note three"), Value::fromInteger(7)},
+         {Value::null(), Value::fromText("Dan"), Value::fromText("note four"), Value::null()}},
+        {2, 3});
     std::string bytes = readFile(path);
     const dbf::Header header = dbf::Table::open(path)->header();
     bytes[28] = static_cast<char>(bytes[28] | dbf::TableFlag::StructuralIndex);

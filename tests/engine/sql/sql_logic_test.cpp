@@ -184,8 +184,9 @@ TEST_P(SqlLogicTest, recordsHold)
             if (outcome == "ok") {
                 try {
                     const int64_t affected = connection.execute(statement);
-                    if (!expected.empty())
+                    if (!expected.empty()) {
                         EXPECT_EQ(std::to_string(affected), expected[0]) << where(recordLine) << ": rows affected";
+                    }
                 } catch (const std::exception& error) {
                     ADD_FAILURE() << where(recordLine) << ": " << error.what();
                 }
