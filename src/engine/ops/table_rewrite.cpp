@@ -3,6 +3,8 @@
 
 #include "engine/ops/table_rewrite.h"
 
+#include "engine/ops/cancellation.h"
+
 #include "engine/codepage/code_page_table.h"
 #include "engine/codepage/codec.h"
 #include "engine/dbf/byte_order.h"
@@ -332,6 +334,8 @@ public:
     {
         std::string record;
         for (uint32_t recNo = 1; recNo <= count; ++recNo) {
+            if (recNo % 4096 == 0)
+                throwIfCancelled(m_source.path());
             const std::span<const uint8_t> raw = m_source.rawRecord(recNo);
             if (skipDeleted && raw[0] == '*')
                 continue;

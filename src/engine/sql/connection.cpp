@@ -7,6 +7,7 @@
 #include "engine/codepage/system_code_page.h"
 #include "engine/dbf/companion_files.h"
 #include "engine/dbf/table.h"
+#include "engine/ops/cancellation.h"
 #include "engine/sql/dbf_vtab.h"
 #include "engine/sql/operators.h"
 #include "engine/sql/parser.h"
@@ -67,6 +68,8 @@ Connection::Connection(std::filesystem::path dataFolder, int codePage)
     // A double-quoted name that matches no column must be an error, not a string.
     sqlite3_db_config(m_db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
     sqlite3_db_config(m_db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
+    // The LIKE operator tells letter case apart: texts compare by code.
+    sqlite3_exec(m_db, "PRAGMA case_sensitive_like = ON", nullptr, nullptr, nullptr);
     registerDbfModule(m_db);
     registerFunctions(m_db, &m_functions);
     registerOperators(m_db);
@@ -227,6 +230,7 @@ int64_t Connection::execute(std::string_view text)
     detachAll();
     const std::unique_ptr<Statement> statement = Parser::parseStatement(text);
     try {
+        const ops::CancelScope cancel(&m_interrupted);
         m_lastRowsAffected = run(*statement);
     } catch (const dbf::DbfError& error) {
         throw SqlError(error.what());

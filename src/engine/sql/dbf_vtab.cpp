@@ -228,7 +228,8 @@ size_t formatDateTime(int32_t julianDay, int32_t milliseconds, char* out)
 }
 
 /// Hands a decoded value to SQLite. Blank numbers are 0, blank logicals false, empty
-/// dates and datetimes NULL; an empty memo is '' (or an empty blob).
+/// dates and datetimes ''; an empty memo is '' (or an empty blob). Only a field whose
+/// null flag is set is NULL.
 ///
 /// Texts and blobs are passed SQLITE_TRANSIENT: SQLite copies them into the result
 /// register, which keeps its buffer from row to row, so the copy costs a memcpy and no
@@ -237,11 +238,12 @@ size_t formatDateTime(int32_t julianDay, int32_t milliseconds, char* out)
 /// when it copies the value, as max() and min() do for their running result.
 void resultValue(sqlite3_context* context, const Value& value)
 {
-    // A blank logical is false and a blank number 0, as the dialect reads them; an
-    // empty date has no value to stand for it and is NULL.
+    // A blank logical is false and a blank number 0, as the dialect reads them; the
+    // empty date is the empty text, which sorts before every date and which the date
+    // functions take as the empty date.
     if (value.blank && value.kind != Value::Kind::Text && value.kind != Value::Kind::Binary) {
         if (value.kind == Value::Kind::Date || value.kind == Value::Kind::DateTime)
-            sqlite3_result_null(context);
+            sqlite3_result_text(context, "", 0, SQLITE_STATIC);
         else
             sqlite3_result_int(context, 0);
         return;

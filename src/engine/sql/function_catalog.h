@@ -3,9 +3,9 @@
 // runs each one and what type of value it gives, so the translator can map a call
 // and the writer of INTO TABLE can choose a field type for an expression.
 //
-// Values inside SQLite: logicals are integers 0 and 1, dates are text
-// 'YYYY-MM-DD', datetimes text 'YYYY-MM-DD HH:MM:SS', an empty date is NULL,
-// numbers are integers or doubles, texts UTF-8.
+// Values inside SQLite: logicals are integers 0 and 1 (a blank one 0), dates are
+// text 'YYYY-MM-DD', datetimes text 'YYYY-MM-DD HH:MM:SS', an empty date or
+// datetime is '', numbers are integers or doubles (a blank one 0), texts UTF-8.
 
 #include <filesystem>
 #include <string_view>

@@ -150,7 +150,8 @@ void strconv(sqlite3_context* context, int argc, sqlite3_value** args)
 // TRANSFORM(x): x as a person reads it: numbers in their shortest form, dates and
 // datetimes as MM/DD/YYYY[ HH:MM:SS], texts as they are, binary data decoded in the
 // working code page. A text that has exactly the form of a stored date counts as
-// a date, since that is how dates reach functions.
+// a date, since that is how dates reach functions; for the same reason the empty
+// text is the empty date and shows as DTOC shows it.
 void transform(sqlite3_context* context, int, sqlite3_value** args)
 {
     switch (sqlite3_value_type(args[0])) {
@@ -160,6 +161,8 @@ void transform(sqlite3_context* context, int, sqlite3_value** args)
     case SQLITE_BLOB: return resultText(context, workingCodec(context, "TRANSFORM").decode(blobOf(args[0])));
     default: break;
     }
+    if (isEmptyDate(args[0]))
+        return resultText(context, emptyDisplayText(false));
     const std::string_view text = textOf(args[0]);
     if (text.size() == 10 || text.size() == 19) {
         if (const auto moment = parseStoredMoment(text))
@@ -344,14 +347,19 @@ private:
     }
 
     // D and T: a stored date or datetime, or a text as CTOD and CTOT read it; a
-    // blank text is the empty date.
+    // blank text, or the blank display of a date ('  /  /    '), is the empty date.
     void toMoment(bool withTime)
     {
         if (sqlite3_value_type(m_value) != SQLITE_TEXT)
             fail();
         const std::string_view text = textOf(m_value);
-        if (text.find_first_not_of(' ') == std::string_view::npos)
-            return sqlite3_result_null(m_context);
+        std::string separators;
+        for (char c : text) {
+            if (c != ' ')
+                separators += c;
+        }
+        if (separators.empty() || separators == "//" || separators == "//::")
+            return resultText(m_context, "");
         auto moment = parseStoredMoment(text);
         if (!moment)
             moment = parseMomentText(text, withTime);

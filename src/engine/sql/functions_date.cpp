@@ -1,9 +1,10 @@
 // functions_date.cpp: the date and time functions of the dialect as SQLite functions.
 //
 // Dates travel as ISO texts (see function_catalog.h); the functions read them with
-// parseStoredMoment and give ISO texts back. A text that is no date where a date
-// is wanted is an error naming the function and the text; a date that cannot
-// exist (DATE(2024, 2, 30), CTOD('13/01/2024')) is the empty date, NULL.
+// parseStoredMoment and give ISO texts back. The empty date is '': its parts are 0,
+// it moves nowhere, and it shows as blanks where the digits go. A text that is no
+// date where a date is wanted is an error naming the function and the text; a date
+// that cannot exist (DATE(2024, 2, 30), CTOD('13/01/2024')) is the empty date.
 // DATE() and DATETIME() read the local clock.
 
 #include "engine/sql/functions_date.h"
@@ -32,9 +33,11 @@ bool isValidTime(int hour, int minute, int second)
     return hour >= 0 && hour <= 23 && minute >= 0 && minute <= 59 && second >= 0 && second <= 59;
 }
 
-// A date or datetime argument; throws when the value is no date.
-Moment momentArg(sqlite3_value* value, const char* function)
+// A date or datetime argument, nullopt for the empty date; throws when the value is no date.
+std::optional<Moment> momentArg(sqlite3_value* value, const char* function)
 {
+    if (isEmptyDate(value))
+        return std::nullopt;
     if (sqlite3_value_type(value) == SQLITE_TEXT) {
         if (auto moment = parseStoredMoment(textOf(value)))
             return *moment;
@@ -75,7 +78,7 @@ void date(sqlite3_context* context, int argc, sqlite3_value** args)
                    static_cast<int>(std::clamp<int64_t>(integerArg(args[1], "DATE"), -1, 13)),
                    static_cast<int>(std::clamp<int64_t>(integerArg(args[2], "DATE"), -1, 32))};
     if (!dbf::isValidCivil(moment.date))
-        return sqlite3_result_null(context);
+        return resultText(context, "");
     resultMoment(context, moment, false);
 }
 
@@ -93,21 +96,24 @@ void datetime(sqlite3_context* context, int argc, sqlite3_value** args)
         parts[idx] = static_cast<int>(std::clamp<int64_t>(integerArg(args[idx], "DATETIME"), -1, 10000));
     Moment moment{{parts[0], parts[1], parts[2]}, parts[3], parts[4], parts[5], true};
     if (!dbf::isValidCivil(moment.date) || !isValidTime(moment.hour, moment.minute, moment.second))
-        return sqlite3_result_null(context);
+        return resultText(context, "");
     resultMoment(context, moment, true);
 }
 
 enum class Part { Year, Month, Day, Hour, Minute, Second, DayOfWeek };
 
 // YEAR, MONTH, DAY, HOUR, MINUTE, SEC and DOW (1 is Sunday) of a date or datetime;
-// the time parts of a date are 0.
+// the time parts of a date are 0, and every part of the empty date.
 template <Part Which>
 void part(sqlite3_context* context, int, sqlite3_value** args)
 {
     static constexpr const char* Names[] = {"YEAR", "MONTH", "DAY", "HOUR", "MINUTE", "SEC", "DOW"};
     if (isNull(args[0]))
         return sqlite3_result_null(context);
-    const Moment moment = momentArg(args[0], Names[static_cast<int>(Which)]);
+    const std::optional<Moment> given = momentArg(args[0], Names[static_cast<int>(Which)]);
+    if (!given)
+        return sqlite3_result_int(context, 0);
+    const Moment& moment = *given;
     switch (Which) {
     case Part::Year: return sqlite3_result_int(context, moment.date.year);
     case Part::Month: return sqlite3_result_int(context, moment.date.month);
@@ -124,18 +130,22 @@ void part(sqlite3_context* context, int, sqlite3_value** args)
 }
 
 // GOMONTH(date, months): the same day so many months later (or earlier), moved back
-// to the last day of a shorter month: GOMONTH({^2024-01-31}, 1) is 2024-02-29.
+// to the last day of a shorter month: GOMONTH({^2024-01-31}, 1) is 2024-02-29. The
+// empty date, and a day outside the years 1 to 9999, give the empty date.
 void gomonth(sqlite3_context* context, int argc, sqlite3_value** args)
 {
     if (anyNull(argc, args))
         return sqlite3_result_null(context);
-    Moment moment = momentArg(args[0], "GOMONTH");
+    const std::optional<Moment> given = momentArg(args[0], "GOMONTH");
     const int64_t months = std::clamp<int64_t>(integerArg(args[1], "GOMONTH"), -200000, 200000);
+    if (!given)
+        return resultText(context, "");
+    Moment moment = *given;
     const int64_t total = int64_t{moment.date.year} * 12 + (moment.date.month - 1) + months;
     moment.date.year = static_cast<int>(floorDiv(total, 12));
     moment.date.month = static_cast<int>(total - floorDiv(total, 12) * 12) + 1;
     if (moment.date.year < 1 || moment.date.year > 9999)
-        return sqlite3_result_null(context);
+        return resultText(context, "");
     while (!dbf::isValidCivil(moment.date))
         --moment.date.day;
     resultMoment(context, moment, false);
@@ -153,6 +163,12 @@ std::string compact(const Moment& moment, bool withTime)
     return out;
 }
 
+// The compact form of the empty date: as many blanks as it has digits.
+std::string emptyCompact(bool withTime)
+{
+    return std::string(withTime ? 14 : 8, ' ');
+}
+
 // DTOC(date[, 1]) and TTOC(datetime[, 1]): MM/DD/YYYY[ HH:MM:SS], or with 1 the
 // compact YYYYMMDD[HHMMSS] that sorts.
 template <bool WithTime>
@@ -162,32 +178,38 @@ void toCharacter(sqlite3_context* context, int argc, sqlite3_value** args)
     checkArgCount(argc, 1, 2, Name);
     if (anyNull(argc, args))
         return sqlite3_result_null(context);
-    const Moment moment = momentArg(args[0], Name);
+    const std::optional<Moment> moment = momentArg(args[0], Name);
     if (argc == 1)
-        return resultText(context, displayText(moment, WithTime));
+        return resultText(context, moment ? displayText(*moment, WithTime) : emptyDisplayText(WithTime));
     const int64_t format = integerArg(args[1], Name);
     if (format != 1)
         throw SqlError(std::string(Name) + "(): format " + std::to_string(format) + " is not available (1 is)");
-    resultText(context, compact(moment, WithTime));
+    resultText(context, moment ? compact(*moment, WithTime) : emptyCompact(WithTime));
 }
 
 void dtos(sqlite3_context* context, int, sqlite3_value** args)
 {
     if (isNull(args[0]))
         return sqlite3_result_null(context);
-    resultText(context, compact(momentArg(args[0], "DTOS"), false));
+    const std::optional<Moment> moment = momentArg(args[0], "DTOS");
+    resultText(context, moment ? compact(*moment, false) : emptyCompact(false));
 }
 
-// TTOD(datetime) is its date, DTOT(date) the datetime at its midnight.
+// TTOD(datetime) is its date, DTOT(date) the datetime at its midnight; the empty
+// date stays empty.
 template <bool WithTime>
 void convertMoment(sqlite3_context* context, int, sqlite3_value** args)
 {
     if (isNull(args[0]))
         return sqlite3_result_null(context);
-    resultMoment(context, momentArg(args[0], WithTime ? "DTOT" : "TTOD"), WithTime);
+    const std::optional<Moment> moment = momentArg(args[0], WithTime ? "DTOT" : "TTOD");
+    if (!moment)
+        return resultText(context, "");
+    resultMoment(context, *moment, WithTime);
 }
 
-// CTOD(text) and CTOT(text): see parseMomentText. A text that names no date gives the empty date.
+// CTOD(text) and CTOT(text): see parseMomentText. A text that names no date, blank
+// or not, gives the empty date.
 template <bool WithTime>
 void fromCharacter(sqlite3_context* context, int, sqlite3_value** args)
 {
@@ -195,7 +217,7 @@ void fromCharacter(sqlite3_context* context, int, sqlite3_value** args)
         return sqlite3_result_null(context);
     const auto moment = parseMomentText(textOf(args[0]), WithTime);
     if (!moment)
-        return sqlite3_result_null(context);
+        return resultText(context, "");
     resultMoment(context, *moment, WithTime);
 }
 
@@ -217,6 +239,11 @@ bool isDateSeparator(char c)
 }
 
 } // namespace
+
+bool isEmptyDate(sqlite3_value* value)
+{
+    return sqlite3_value_type(value) == SQLITE_TEXT && sqlite3_value_bytes(value) == 0;
+}
 
 std::optional<Moment> parseStoredMoment(std::string_view text)
 {
@@ -360,6 +387,11 @@ std::string displayText(const Moment& moment, bool withTime)
     else
         std::snprintf(text, sizeof text, "%02d/%02d/%04d", moment.date.month, moment.date.day, moment.date.year);
     return text;
+}
+
+std::string emptyDisplayText(bool withTime)
+{
+    return withTime ? "  /  /       :  :  " : "  /  /    ";
 }
 
 void registerDateFunctions(sqlite3* db)

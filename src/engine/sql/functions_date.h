@@ -3,7 +3,8 @@
 // writing of date texts that CAST and TRANSFORM share with them.
 //
 // Inside SQLite a date is the text 'YYYY-MM-DD', a datetime 'YYYY-MM-DD HH:MM:SS',
-// and the empty date NULL. Texts for people are MM/DD/YYYY and MM/DD/YYYY HH:MM:SS.
+// and the empty date of either kind the empty text ''. Texts for people are
+// MM/DD/YYYY and MM/DD/YYYY HH:MM:SS, and the empty date shows as their blank form.
 
 #include "engine/dbf/date_time.h"
 
@@ -12,6 +13,7 @@
 #include <string_view>
 
 struct sqlite3;
+struct sqlite3_value;
 
 namespace dorvak::sql {
 
@@ -28,6 +30,9 @@ struct Moment {
 /// DTOT, CTOD and CTOT as vfp_<name>. Throws SqlError.
 void registerDateFunctions(sqlite3* db);
 
+/// Whether `value` is the empty date (or datetime), which SQLite holds as ''.
+bool isEmptyDate(sqlite3_value* value);
+
 /// A date or datetime as SQLite holds it: 'YYYY-MM-DD', 'YYYY-MM-DD HH:MM:SS' (a
 /// 'T' for the blank and a fraction of a second are accepted); nullopt otherwise.
 std::optional<Moment> parseStoredMoment(std::string_view text);
@@ -43,5 +48,9 @@ std::string storedText(const Moment& moment, bool withTime);
 
 /// 'MM/DD/YYYY', or with `withTime` 'MM/DD/YYYY HH:MM:SS' (24-hour).
 std::string displayText(const Moment& moment, bool withTime);
+
+/// The empty date as displayText writes it: blanks where the digits go, the
+/// separators kept ('  /  /    ').
+std::string emptyDisplayText(bool withTime);
 
 } // namespace dorvak::sql

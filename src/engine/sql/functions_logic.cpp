@@ -76,7 +76,8 @@ int compareValues(sqlite3_value* a, sqlite3_value* b, const char* function)
     return x.size() < y.size() ? -1 : 1;
 }
 
-// EMPTY(x): true for a blank or empty text, 0, false and empty binary data; false for NULL.
+// EMPTY(x): true for a blank or empty text (so for the empty date, ''), 0, false and
+// empty binary data; false for NULL.
 void empty(sqlite3_context* context, int, sqlite3_value** args)
 {
     sqlite3_result_int(context, isEmptyValue(args[0]) ? 1 : 0);

@@ -1,8 +1,14 @@
 // operators.cpp: '+' and '-' over texts, dates and numbers.
+//
+// The empty date, '', moves nowhere: '' + n and '' - n are ''. The days between the
+// empty date and a date (or between two empty dates) are not known, so they are NULL.
+// An empty text and an empty date look the same here, which makes '' + 5 the empty
+// date rather than a type error.
 
 #include "engine/sql/operators.h"
 
 #include "engine/dbf/date_time.h"
+#include "engine/sql/functions_date.h"
 #include "engine/sql/sql_error.h"
 #include "engine/sql/value_binding.h"
 
@@ -48,6 +54,12 @@ void resultMoment(sqlite3_context* context, const Value& moment, double days)
     sqlite3_result_text(context, text, -1, SQLITE_TRANSIENT);
 }
 
+// A date or datetime, the empty one included.
+bool isMoment(sqlite3_value* value)
+{
+    return isEmptyDate(value) || (sqlite3_value_type(value) == SQLITE_TEXT && parseIsoDateTime(textOf(value)));
+}
+
 void resultNumber(sqlite3_context* context, sqlite3_value* a, sqlite3_value* b, bool plus)
 {
     if (sqlite3_value_type(a) == SQLITE_INTEGER && sqlite3_value_type(b) == SQLITE_INTEGER) {
@@ -70,6 +82,10 @@ void plus(sqlite3_context* context, int, sqlite3_value** argv)
     sqlite3_value* b = argv[1];
     if (sqlite3_value_type(a) == SQLITE_NULL || sqlite3_value_type(b) == SQLITE_NULL) {
         sqlite3_result_null(context);
+        return;
+    }
+    if ((isEmptyDate(a) && isNumber(b)) || (isNumber(a) && isEmptyDate(b))) {
+        sqlite3_result_text(context, "", 0, SQLITE_STATIC);
         return;
     }
     if (sqlite3_value_type(a) == SQLITE_TEXT && sqlite3_value_type(b) == SQLITE_TEXT) {
@@ -102,6 +118,14 @@ void minus(sqlite3_context* context, int, sqlite3_value** argv)
     sqlite3_value* a = argv[0];
     sqlite3_value* b = argv[1];
     if (sqlite3_value_type(a) == SQLITE_NULL || sqlite3_value_type(b) == SQLITE_NULL) {
+        sqlite3_result_null(context);
+        return;
+    }
+    if (isEmptyDate(a) && isNumber(b)) {
+        sqlite3_result_text(context, "", 0, SQLITE_STATIC);
+        return;
+    }
+    if ((isEmptyDate(a) || isEmptyDate(b)) && isMoment(a) && isMoment(b)) {
         sqlite3_result_null(context);
         return;
     }

@@ -129,7 +129,7 @@ private:
             case LiteralType::Logical: return expr.text == "T" ? "1" : "0";
             case LiteralType::Null: return "NULL";
             case LiteralType::Date:
-            case LiteralType::DateTime: return expr.text.empty() ? "NULL" : quoteString(expr.text);
+            case LiteralType::DateTime: return quoteString(expr.text); // {} is the empty date, ''
             }
             break;
         case ExprKind::Column:
@@ -152,9 +152,16 @@ private:
             const std::string op = expr.text == "==" ? "=" : expr.text;
             return "(" + left + " " + op + " " + right + ")";
         }
-        case ExprKind::Like:
-            return "(" + expression(*expr.args[0]) + (expr.negated ? " NOT LIKE " : " LIKE ") +
-                   expression(*expr.args[1]) + ")";
+        case ExprKind::Like: {
+            // By code, as texts compare, and without the padding of a character
+            // field, which a pattern ending in '%' matches anyway.
+            const Expr& pattern = *expr.args[1];
+            const bool padded = !(pattern.kind == ExprKind::Literal && pattern.literalType == LiteralType::String &&
+                                  !pattern.text.empty() && pattern.text.back() == '%');
+            const std::string text = expression(*expr.args[0]);
+            return "(" + (padded ? "rtrim(" + text + ")" : text) + (expr.negated ? " NOT LIKE " : " LIKE ") +
+                   expression(pattern) + ")";
+        }
         case ExprKind::Between:
             return "(" + expression(*expr.args[0]) + (expr.negated ? " NOT BETWEEN " : " BETWEEN ") +
                    expression(*expr.args[1]) + " AND " + expression(*expr.args[2]) + ")";

@@ -130,8 +130,10 @@ Value valueFromSqlite(sqlite3_value* value)
 void bindValue(sqlite3_stmt* statement, int index, const Value& value)
 {
     int rc = SQLITE_OK;
-    if (value.blank && value.kind != Value::Kind::Text && value.kind != Value::Kind::Binary) {
-        rc = sqlite3_bind_null(statement, index);
+    if (value.blank && (value.kind == Value::Kind::Date || value.kind == Value::Kind::DateTime)) {
+        rc = sqlite3_bind_text(statement, index, "", 0, SQLITE_STATIC); // the empty date
+    } else if (value.blank && value.kind != Value::Kind::Text && value.kind != Value::Kind::Binary) {
+        rc = sqlite3_bind_int(statement, index, 0);
     } else {
         switch (value.kind) {
         case Value::Kind::Null: rc = sqlite3_bind_null(statement, index); break;

@@ -2,7 +2,7 @@
 // value_binding.h: values between SQLite and the tables.
 //
 // Inside SQLite a logical is an integer 0 or 1, a date the text 'YYYY-MM-DD', a
-// datetime 'YYYY-MM-DD HH:MM:SS', an empty date NULL, currency a double. Storing
+// datetime 'YYYY-MM-DD HH:MM:SS', an empty date '', currency a double. Storing
 // a value in a field converts it the way the dialect's statements need: numbers
 // and dates become text in a character field, a text holding a number becomes
 // that number in a numeric field, an ISO text becomes a date. A value a field

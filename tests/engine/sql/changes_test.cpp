@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <thread>
 
 namespace dorvak::sql {
@@ -59,14 +60,13 @@ TEST(Changes, interruptedUpdateLeavesTheTableAsItWas)
     const auto memoSize = std::filesystem::file_size(dir / "big.fpt");
 
     Connection connection(dir.path());
-    std::atomic<bool> started{false};
+    std::atomic<bool> done{false};
     std::thread stopper([&] {
-        while (!started)
-            std::this_thread::yield();
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        connection.interrupt();
+        while (!done) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            connection.interrupt();
+        }
     });
-    started = true;
     try {
         // The subquery makes every change computed before any is written, and slows each row.
         connection.execute("UPDATE big SET n = n + (SELECT COUNT(*) FROM big AS b WHERE b.n = 1) % 7, note = 'new'");
@@ -74,10 +74,50 @@ TEST(Changes, interruptedUpdateLeavesTheTableAsItWas)
     } catch (const SqlError& error) {
         EXPECT_NE(std::string(error.what()).find("interrupted"), std::string::npos) << error.what();
     }
+    done = true;
     stopper.join();
     EXPECT_EQ(test::readFile(dir / "big.dbf"), before);
     EXPECT_EQ(std::filesystem::file_size(dir / "big.fpt"), memoSize);
     EXPECT_EQ(connection.lastRowsAffected(), 0);
+}
+
+// A table rewrite (ALTER TABLE) interrupted part-way leaves the table and no
+// half-written file beside it.
+TEST(Changes, interruptedRewriteLeavesTheTableAsItWas)
+{
+    test::TempDir dir;
+    {
+        dbf::TableDefinition definition;
+        definition.fields = {{"N", 'N', 10, 0}, {"NOTE", 'M'}};
+        auto table = dbf::Table::create(dir / "big.dbf", definition);
+        std::vector<Value> values{Value::fromInteger(1), Value::fromText("memo")};
+        for (int idx = 0; idx < 300000; ++idx)
+            table->appendRecord(values);
+    }
+    const std::string before = test::readFile(dir / "big.dbf");
+    Connection connection(dir.path());
+    // Interrupts keep coming until the statement ends: one lands while it runs.
+    std::atomic<bool> done{false};
+    std::thread stopper([&] {
+        while (!done) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            connection.interrupt();
+        }
+    });
+    try {
+        connection.execute("ALTER TABLE big ADD COLUMN extra C(20)");
+        ADD_FAILURE() << "the statement ran to its end";
+    } catch (const SqlError& error) {
+        EXPECT_NE(std::string(error.what()).find("interrupted"), std::string::npos) << error.what();
+    }
+    done = true;
+    stopper.join();
+    EXPECT_EQ(test::readFile(dir / "big.dbf"), before);
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+        files.push_back(entry.path().filename().string());
+    std::sort(files.begin(), files.end());
+    EXPECT_EQ(files, (std::vector<std::string>{"big.dbf", "big.fpt"}));
 }
 
 // A failure part-way through an INSERT ... SELECT takes back the records it appended.

@@ -197,14 +197,16 @@ const TypeCase TypeCases[] = {
     {"CurrencyIsRealInUnits", 'Y', 0, 0, false, Value::fromCurrency(12345), "REAL", "1.2345"},
     {"WholeCurrencyIsReal", 'Y', 0, 0, false, Value::fromCurrency(-180000), "REAL", "-18.0"},
     {"DateIsIsoText", 'D', 0, 0, false, Value::fromDate(Leap2024), "TEXT", "'2024-02-29'"},
-    {"BlankDateIsNull", 'D', 0, 0, false, std::nullopt, "TEXT", "NULL"},
+    {"BlankDateIsEmptyText", 'D', 0, 0, false, std::nullopt, "TEXT", "''"},
+    {"BlankDateOfANullableFieldIsEmptyTextNotNull", 'D', 8, 0, true, Value::blankOf(Value::Kind::Date), "TEXT",
+         "''"},
     {"DateTimeIsIsoText", 'T', 0, 0, false, Value::fromDateTime({1994, 11, 21}, 13, 35, 39), "TEXT",
          "'1994-11-21 13:35:39'"},
     {"DateTimeRoundsToTheNearestSecond", 'T', 0, 0, false, Value::fromDateTime({1994, 11, 21}, 13, 35, 38, 999),
          "TEXT", "'1994-11-21 13:35:39'"},
     {"DateTimeRoundingCarriesIntoTheNextDay", 'T', 0, 0, false,
          Value::fromDateTime({2023, 12, 31}, 23, 59, 59, 600), "TEXT", "'2024-01-01 00:00:00'"},
-    {"BlankDateTimeIsNull", 'T', 0, 0, false, std::nullopt, "TEXT", "NULL"},
+    {"BlankDateTimeIsEmptyText", 'T', 0, 0, false, std::nullopt, "TEXT", "''"},
     {"TrueIsOne", 'L', 0, 0, false, Value::fromLogical(true), "INTEGER", "1"},
     {"FalseIsZero", 'L', 0, 0, false, Value::fromLogical(false), "INTEGER", "0"},
     {"BlankLogicalIsFalse", 'L', 0, 0, false, std::nullopt, "INTEGER", "0"},
@@ -422,6 +424,11 @@ TEST(DbfVtabTest, TablesJoinGroupAndSort)
 void expectSameValue(sqlite3_stmt* stmt, int col, const Value& value)
 {
     const int type = sqlite3_column_type(stmt, col);
+    if (value.blank && (value.kind == Value::Kind::Date || value.kind == Value::Kind::DateTime)) {
+        EXPECT_EQ(type, SQLITE_TEXT); // the empty date is ''
+        EXPECT_EQ(sqlite3_column_bytes(stmt, col), 0);
+        return;
+    }
     const bool null = value.isNull() || (value.blank && value.kind != Value::Kind::Text);
     if (null) {
         EXPECT_EQ(type, SQLITE_NULL);
