@@ -1,7 +1,8 @@
 // dbf_sql.cpp: runs statements of the SQL engine over a folder of tables and
-// prints, per statement, the rows affected (or returned) and the wall time, with
-// the peak resident memory at the end. bench/sql_bench.sh times it beside the
-// peers.
+// prints, per statement, the rows affected (or returned), the wall time and the
+// anonymous resident memory after it (heap and stacks: RssAnon, which leaves out
+// the mapped table pages), with the peak resident memory, mapped pages included,
+// at the end. bench/sql_jobs.sh times it beside the peers.
 //
 // usage: dbf_sql [--print] FOLDER STATEMENT...
 //   --print  print the rows of queries as sqlite3 does (values joined by '|',
@@ -19,6 +20,21 @@
 #include <string>
 
 namespace {
+
+long rssAnonKb()
+{
+    std::FILE* status = std::fopen("/proc/self/status", "r");
+    if (!status)
+        return -1;
+    char line[256];
+    long kb = -1;
+    while (std::fgets(line, sizeof line, status)) {
+        if (std::sscanf(line, "RssAnon: %ld kB", &kb) == 1)
+            break;
+    }
+    std::fclose(status);
+    return kb;
+}
 
 void printRows(const dorvak::sql::QueryResult& result)
 {
@@ -73,7 +89,8 @@ int main(int argc, char** argv)
             const double seconds =
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
             if (!print)
-                std::printf("%.3f s\t%lld rows\t%s\n", seconds, static_cast<long long>(rows), statement.c_str());
+                std::printf("%.3f s\t%lld rows\tanon %ld MB\t%s\n", seconds, static_cast<long long>(rows),
+                            rssAnonKb() / 1024, statement.c_str());
         }
     } catch (const std::exception& error) {
         std::fprintf(stderr, "dbf_sql: %s\n", error.what());

@@ -27,6 +27,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <functional>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -68,9 +69,27 @@ struct ColumnPlan {
     std::string name;
     std::optional<dbf::FieldSpec> fixed; // the field's definition when known up front
     ResultType type = ResultType::Unknown;
+    int decimals = -1; // the decimals a number keeps (an aggregate of a numeric field), -1: from the values
 };
 
-ResultType staticType(const Expr& expr)
+/// The type of a column of a table, for staticType(): Unknown when not found.
+using ColumnTypeOf = std::function<ResultType(const Expr& column)>;
+
+ResultType typeOfField(char type)
+{
+    switch (type) {
+    case 'C': case 'V': case 'M': return ResultType::Text;
+    case 'N': case 'F': case 'B': case 'Y': return ResultType::Number;
+    case 'I': return ResultType::Integer;
+    case 'L': return ResultType::Logical;
+    case 'D': return ResultType::Date;
+    case 'T': return ResultType::DateTime;
+    case 'G': case 'P': case 'W': case 'Q': return ResultType::Binary;
+    default: return ResultType::Unknown;
+    }
+}
+
+ResultType staticType(const Expr& expr, const ColumnTypeOf& columnType)
 {
     switch (expr.kind) {
     case ExprKind::Literal:
@@ -83,21 +102,22 @@ ResultType staticType(const Expr& expr)
         case LiteralType::Null: return ResultType::Unknown;
         }
         break;
+    case ExprKind::Column: return columnType(expr);
     case ExprKind::Like:
     case ExprKind::Between:
     case ExprKind::InList:
     case ExprKind::InSubquery:
     case ExprKind::IsNull:
     case ExprKind::Exists: return ResultType::Logical;
-    case ExprKind::Unary: return expr.text == "NOT" ? ResultType::Logical : staticType(*expr.args[0]);
+    case ExprKind::Unary: return expr.text == "NOT" ? ResultType::Logical : staticType(*expr.args[0], columnType);
     case ExprKind::Binary: {
         static constexpr std::string_view Logical[] = {"OR", "AND", "=", "==", "<>", "<", "<=", ">", ">=", "$"};
         if (std::find(std::begin(Logical), std::end(Logical), expr.text) != std::end(Logical))
             return ResultType::Logical;
         if (expr.text == "+" || expr.text == "-") {
-            const ResultType left = staticType(*expr.args[0]);
+            const ResultType left = staticType(*expr.args[0], columnType);
             if (left == ResultType::Date || left == ResultType::DateTime)
-                return expr.text == "-" && staticType(*expr.args[1]) == left ? ResultType::Number : left;
+                return expr.text == "-" && staticType(*expr.args[1], columnType) == left ? ResultType::Number : left;
         }
         return ResultType::Unknown;
     }
@@ -106,9 +126,9 @@ ResultType staticType(const Expr& expr)
         if (!info)
             return ResultType::Unknown;
         if (info->result == ResultType::FirstArg)
-            return expr.args.empty() ? ResultType::Unknown : staticType(*expr.args[0]);
+            return expr.args.empty() ? ResultType::Unknown : staticType(*expr.args[0], columnType);
         if (info->result == ResultType::SecondArg)
-            return expr.args.size() < 2 ? ResultType::Unknown : staticType(*expr.args[1]);
+            return expr.args.size() < 2 ? ResultType::Unknown : staticType(*expr.args[1], columnType);
         return info->result;
     }
     case ExprKind::Cast: {
@@ -151,15 +171,17 @@ std::string fieldNameFor(std::string name, size_t position, std::set<std::string
     return unique;
 }
 
-/// The decimals that show every number of a column exactly enough (at most 6).
+/// The decimals that show every number of a column exactly (at most 6): a
+/// number counts as shown when rounding it moves it by less than what a double's
+/// precision and the rounding of sums leave uncertain anyway.
 int decimalsFor(const std::vector<double>& numbers)
 {
     for (int decimals = 0; decimals < 6; ++decimals) {
         const double scale = std::pow(10.0, decimals);
         bool exact = true;
         for (double number : numbers) {
-            const double scaled = number * scale;
-            if (std::fabs(scaled - std::round(scaled)) > 1e-6 * std::max(1.0, std::fabs(scaled))) {
+            const double rounded = std::round(number * scale) / scale;
+            if (std::fabs(rounded - number) > 1e-12 * std::fabs(number)) {
                 exact = false;
                 break;
             }
@@ -171,8 +193,8 @@ int decimalsFor(const std::vector<double>& numbers)
 }
 
 /// Chooses the field for a column whose type the values decide.
-dbf::FieldSpec specFromValues(const std::string& name, ResultType type, const std::vector<std::vector<Value>>& rows,
-                              size_t column, const codepage::Codec& codec)
+dbf::FieldSpec specFromValues(const std::string& name, ResultType type, int decimals,
+                              const std::vector<std::vector<Value>>& rows, size_t column, const codepage::Codec& codec)
 {
     dbf::FieldSpec field;
     field.name = name;
@@ -214,7 +236,7 @@ dbf::FieldSpec specFromValues(const std::string& name, ResultType type, const st
         return field;
     }
     field.type = 'N';
-    field.decimals = anyDouble ? decimalsFor(numbers) : 0;
+    field.decimals = decimals >= 0 ? decimals : anyDouble ? decimalsFor(numbers) : 0;
     int width = type == ResultType::Integer ? 10 : 1;
     char text[400];
     for (double number : numbers) {
@@ -300,7 +322,18 @@ int64_t Connection::runSelectInto(const SelectStatement& select)
         if (itemsMatch) {
             const SelectItem& item = select.items[static_cast<size_t>(column)];
             const Expr& expr = *item.expr;
-            plan.type = staticType(expr);
+            plan.type = staticType(expr, [&](const Expr& column) {
+                const auto field = fieldOfColumn(column);
+                return field ? typeOfField(field->type) : ResultType::Unknown;
+            });
+            // SUM and AVG of a numeric field keep its decimals (AVG at least 4).
+            if (!plan.fixed && expr.kind == ExprKind::Function && expr.args.size() == 1 &&
+                expr.args[0]->kind == ExprKind::Column && (expr.text == "SUM" || expr.text == "AVG")) {
+                if (const auto source = fieldOfColumn(*expr.args[0]); source && source->type != 'I') {
+                    const int kept = source->type == 'Y' ? 4 : source->decimals;
+                    plan.decimals = expr.text == "AVG" ? std::max(kept, 4) : kept;
+                }
+            }
             if (!plan.fixed && expr.kind == ExprKind::Function && !expr.args.empty()) {
                 const FunctionInfo* info = findFunction(expr.text);
                 const size_t argIdx = info && info->result == ResultType::SecondArg ? 1 : 0;
@@ -360,7 +393,8 @@ int64_t Connection::runSelectInto(const SelectStatement& select)
                 field.nullable = field.nullable || row[column].isNull();
             definition.fields.push_back(field);
         } else {
-            definition.fields.push_back(specFromValues(plans[column].name, plans[column].type, buffered, column, *codec));
+            definition.fields.push_back(specFromValues(plans[column].name, plans[column].type, plans[column].decimals, buffered,
+                                                        column, *codec));
         }
     }
 
