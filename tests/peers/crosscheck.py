@@ -587,9 +587,54 @@ def check_realworld(fixtures, dump_tool, tally):
     except OSError as error:
         tally.report('realworld', 'fixtures', ['cannot list the fixture tables: %s' % error])
         return
+    check_tables(source, tables, 'realworld ', dump_tool, tally)
+
+
+# Statements run by our SQL engine over copies of real-world tables; every table
+# they leave behind is then read by the peers and by dbf_dump, as the fixtures are.
+STATEMENT_FIXTURES = ['foxprodb/calls.dbf', 'foxprodb/contacts.dbf', 'dbase_83.dbf', 'cp1251.dbf']
+STATEMENTS = [
+    'UPDATE calls SET subject = UPPER(subject), call_date = call_date + 1 WHERE call_id < 5',
+    'DELETE FROM calls WHERE call_id > 12',
+    'PACK calls',
+    'SELECT contact_id, COUNT(*), MIN(call_date), MAX(subject) AS last FROM calls GROUP BY contact_id '
+    'INTO TABLE grouped',
+    'ALTER TABLE contacts ADD COLUMN extra N(8,2) NULL',
+    'UPDATE contacts SET extra = contact_id * 1.5 WHERE contact_id < 3',
+    'ALTER TABLE contacts ALTER COLUMN last_name C(8) NOT NULL',
+    'ALTER TABLE contacts RENAME COLUMN first_name TO given',
+    'EXECSCRIPT([USE contacts] + CHR(13) + [COPY TO contacts_plus TYPE FOXPLUS])',
+    'EXECSCRIPT([USE cp1251] + CHR(13) + [COPY TO cp866 AS 866])',
+    'EXECSCRIPT([SET EXCLUSIVE ON] + CHR(13) + [USE dbase_83])',
+    # No V or W fields: python-dbf refuses the table type they need.
+    'CREATE TABLE made CODEPAGE=1252 (id I AUTOINC, name C(10), other C(12), amount N(10,3), price B(2), '
+    'cost Y, born D, seen T, ok L, note M)',
+    "INSERT INTO made (name, other, amount, price, cost, born, seen, ok, note) VALUES "
+    "('Zoë', 'short', -12.125, 3.25, 19.99, {^2024-03-05}, {^2024-03-05 14:07:09}, .T., 'a memo')",
+    'INSERT INTO made (name, note) VALUES (NULL, NULL)',
+    'INSERT INTO made (name, other, born, note) SELECT LEFT(last_name, 10), given, birthdate, notes FROM contacts',
+    'DELETE FROM made WHERE RECNO() = 2',
+]
+
+
+def check_statements(sql_tool, dump_tool, fixtures, tally):
+    source = os.path.join(fixtures, 'realworld')
+    with tempfile.TemporaryDirectory(prefix='dorvak-statements-') as folder:
+        for relative in STATEMENT_FIXTURES:
+            peer_copy(source, relative, folder)
+        run = subprocess.run([sql_tool, folder] + STATEMENTS, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+        if run.returncode != 0:
+            tally.report('statements', 'dbf_sql', ['failed (%d): %s' % (run.returncode,
+                                                                        run.stderr.decode(errors='replace').strip())])
+            return
+        tables = sorted(name for name in os.listdir(folder) if name.lower().endswith('.dbf'))
+        check_tables(folder, tables, 'statements ', dump_tool, tally)
+
+
+def check_tables(source, tables, prefix, dump_tool, tally):
     with tempfile.TemporaryDirectory(prefix='dorvak-peers-') as scratch:
         for count, relative in enumerate(tables):
-            label = 'realworld ' + relative
+            label = prefix + relative
             try:
                 dump = read_dump(dump_tool, os.path.join(source, relative))
             except Refused as why:
@@ -639,14 +684,15 @@ def check_realworld(fixtures, dump_tool, tally):
 
 
 def main(argv):
-    if len(argv) != 4:
-        print('usage: crosscheck.py WRITE_SAMPLES DBF_DUMP FIXTURES_DIR', file=sys.stderr)
+    if len(argv) != 5:
+        print('usage: crosscheck.py WRITE_SAMPLES DBF_DUMP DBF_SQL FIXTURES_DIR', file=sys.stderr)
         return 2
-    write_samples, dump_tool, fixtures = argv[1:]
+    write_samples, dump_tool, sql_tool, fixtures = argv[1:]
     decimal.getcontext().prec = 40
     tally = Tally()
     check_samples(write_samples, dump_tool, tally)
     check_realworld(fixtures, dump_tool, tally)
+    check_statements(sql_tool, dump_tool, fixtures, tally)
     print('%d passed, %d failed' % (tally.passed, tally.failed))
     return 1 if tally.failed else 0
 

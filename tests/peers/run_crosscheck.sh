@@ -2,11 +2,11 @@
 # run_crosscheck.sh: runs crosscheck.py with a Python that has both peer readers
 # (python3-dbf and python3-dbfread, installed from Debian into /usr/bin/python3).
 #
-#   run_crosscheck.sh WRITE_SAMPLES DBF_DUMP FIXTURES_DIR
+#   run_crosscheck.sh WRITE_SAMPLES DBF_DUMP DBF_SQL FIXTURES_DIR
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
-if [ $# -ne 3 ]; then
-    echo "usage: run_crosscheck.sh WRITE_SAMPLES DBF_DUMP FIXTURES_DIR" >&2
+if [ $# -ne 4 ]; then
+    echo "usage: run_crosscheck.sh WRITE_SAMPLES DBF_DUMP DBF_SQL FIXTURES_DIR" >&2
     exit 2
 fi
 
@@ -33,4 +33,4 @@ fi
 # Tables without a code page mark are read in the system ANSI code page: fix it.
 DORVAK_ANSI_CODEPAGE=${DORVAK_ANSI_CODEPAGE:-1252}
 export DORVAK_ANSI_CODEPAGE
-exec "$python" "$here/crosscheck.py" "$1" "$2" "$3"
+exec "$python" "$here/crosscheck.py" "$1" "$2" "$3" "$4"
