@@ -137,6 +137,14 @@ private:
     void checkInterrupted() const;
     /// Opens a table for writing, with the message the engine gives when it cannot.
     std::unique_ptr<dbf::Table> openForWriting(const std::filesystem::path& file);
+    /// The table an INSERT, UPDATE or DELETE changes: opened for writing, in scope
+    /// for the statement's expressions, with the FROM clause that reads it.
+    struct ChangeTarget {
+        std::filesystem::path file;
+        std::unique_ptr<dbf::Table> table;
+        std::string from; // " FROM temp.<virtual table> AS <base name>"
+    };
+    ChangeTarget openTarget(const std::string& name);
     int workingCodePageOf(const std::filesystem::path& file) const;
     /// A name of a statement as a path: '\\' read as '/', relative to the data folder.
     std::filesystem::path pathInFolder(const std::string& name) const;

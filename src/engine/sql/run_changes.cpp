@@ -89,12 +89,22 @@ std::unique_ptr<dbf::Table> Connection::openForWriting(const std::filesystem::pa
     return dbf::Table::open(file, options);
 }
 
+Connection::ChangeTarget Connection::openTarget(const std::string& name)
+{
+    ChangeTarget target;
+    target.file = resolveTable(name);
+    m_functions.workingCodePage = workingCodePageOf(target.file);
+    target.table = openForWriting(target.file);
+    const std::string alias = target.file.stem().string();
+    addToScope(alias, target.file);
+    target.from = " FROM temp." + quoteIdentifier(attachTable(target.file)) + " AS " + quoteIdentifier(alias);
+    return target;
+}
+
 int64_t Connection::runUpdate(const Statement& statement)
 {
-    const std::filesystem::path file = resolveTable(statement.table.name);
-    m_functions.workingCodePage = workingCodePageOf(file);
-    std::unique_ptr<dbf::Table> table = openForWriting(file);
-    addToScope(file.stem().string(), file);
+    ChangeTarget target = openTarget(statement.table.name);
+    dbf::Table* table = target.table.get();
 
     std::vector<int> fieldIdxs;
     std::string sql = "SELECT recno";
@@ -104,7 +114,7 @@ int64_t Connection::runUpdate(const Statement& statement)
         sql += ", " + translateExpression(*assignment.value);
         collectFirst = collectFirst || hasSubquery(assignment.value.get());
     }
-    sql += " FROM temp." + quoteIdentifier(attachTable(file)) + " AS " + quoteIdentifier(file.stem().string());
+    sql += target.from;
     if (statement.where)
         sql += " WHERE " + translateExpression(*statement.where);
     const std::unique_ptr<Prepared> prepared = prepare(sql);
@@ -147,12 +157,9 @@ int64_t Connection::runUpdate(const Statement& statement)
 
 int64_t Connection::runDelete(const Statement& statement)
 {
-    const std::filesystem::path file = resolveTable(statement.table.name);
-    m_functions.workingCodePage = workingCodePageOf(file);
-    std::unique_ptr<dbf::Table> table = openForWriting(file);
-    addToScope(file.stem().string(), file);
-    std::string sql = "SELECT recno FROM temp." + quoteIdentifier(attachTable(file)) + " AS " +
-                      quoteIdentifier(file.stem().string());
+    ChangeTarget target = openTarget(statement.table.name);
+    dbf::Table* table = target.table.get();
+    std::string sql = "SELECT recno" + target.from;
     if (statement.where)
         sql += " WHERE " + translateExpression(*statement.where);
     const std::unique_ptr<Prepared> prepared = prepare(sql);

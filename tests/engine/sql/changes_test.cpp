@@ -43,23 +43,21 @@ TEST(Changes, parametersAreBoundByNameWithTheirType)
     }
 }
 
-// A long UPDATE is interrupted from another thread: the statement fails and no
-// record keeps a new value.
-TEST(Changes, interruptedUpdateLeavesTheTableAsItWas)
+// big.dbf: `count` records of a number and a memo.
+void makeBig(const test::TempDir& dir, int count)
 {
-    test::TempDir dir;
-    {
-        dbf::TableDefinition definition;
-        definition.fields = {{"N", 'N', 10, 0}, {"NOTE", 'M'}};
-        auto table = dbf::Table::create(dir / "big.dbf", definition);
-        std::vector<Value> values{Value::fromInteger(1), Value::fromText("memo")};
-        for (int idx = 0; idx < 200000; ++idx)
-            table->appendRecord(values);
-    }
-    const std::string before = test::readFile(dir / "big.dbf");
-    const auto memoSize = std::filesystem::file_size(dir / "big.fpt");
+    dbf::TableDefinition definition;
+    definition.fields = {{"N", 'N', 10, 0}, {"NOTE", 'M'}};
+    auto table = dbf::Table::create(dir / "big.dbf", definition);
+    std::vector<Value> values{Value::fromInteger(1), Value::fromText("memo")};
+    for (int idx = 0; idx < count; ++idx)
+        table->appendRecord(values);
+}
 
-    Connection connection(dir.path());
+// Runs `statement` while another thread interrupts the connection again and again
+// until it ends, so that one interrupt lands while it runs; it must fail so.
+void expectInterrupted(Connection& connection, const std::string& statement)
+{
     std::atomic<bool> done{false};
     std::thread stopper([&] {
         while (!done) {
@@ -68,14 +66,27 @@ TEST(Changes, interruptedUpdateLeavesTheTableAsItWas)
         }
     });
     try {
-        // The subquery makes every change computed before any is written, and slows each row.
-        connection.execute("UPDATE big SET n = n + (SELECT COUNT(*) FROM big AS b WHERE b.n = 1) % 7, note = 'new'");
-        ADD_FAILURE() << "the statement ran to its end";
+        connection.execute(statement);
+        ADD_FAILURE() << "the statement ran to its end: " << statement;
     } catch (const SqlError& error) {
         EXPECT_NE(std::string(error.what()).find("interrupted"), std::string::npos) << error.what();
     }
     done = true;
     stopper.join();
+}
+
+// A long UPDATE is interrupted from another thread: the statement fails and no
+// record keeps a new value.
+TEST(Changes, interruptedUpdateLeavesTheTableAsItWas)
+{
+    test::TempDir dir;
+    makeBig(dir, 200000);
+    const std::string before = test::readFile(dir / "big.dbf");
+    const auto memoSize = std::filesystem::file_size(dir / "big.fpt");
+    Connection connection(dir.path());
+    // The subquery makes every change computed before any is written, and slows each row.
+    expectInterrupted(connection,
+                      "UPDATE big SET n = n + (SELECT COUNT(*) FROM big AS b WHERE b.n = 1) % 7, note = 'new'");
     EXPECT_EQ(test::readFile(dir / "big.dbf"), before);
     EXPECT_EQ(std::filesystem::file_size(dir / "big.fpt"), memoSize);
     EXPECT_EQ(connection.lastRowsAffected(), 0);
@@ -86,32 +97,10 @@ TEST(Changes, interruptedUpdateLeavesTheTableAsItWas)
 TEST(Changes, interruptedRewriteLeavesTheTableAsItWas)
 {
     test::TempDir dir;
-    {
-        dbf::TableDefinition definition;
-        definition.fields = {{"N", 'N', 10, 0}, {"NOTE", 'M'}};
-        auto table = dbf::Table::create(dir / "big.dbf", definition);
-        std::vector<Value> values{Value::fromInteger(1), Value::fromText("memo")};
-        for (int idx = 0; idx < 300000; ++idx)
-            table->appendRecord(values);
-    }
+    makeBig(dir, 300000);
     const std::string before = test::readFile(dir / "big.dbf");
     Connection connection(dir.path());
-    // Interrupts keep coming until the statement ends: one lands while it runs.
-    std::atomic<bool> done{false};
-    std::thread stopper([&] {
-        while (!done) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            connection.interrupt();
-        }
-    });
-    try {
-        connection.execute("ALTER TABLE big ADD COLUMN extra C(20)");
-        ADD_FAILURE() << "the statement ran to its end";
-    } catch (const SqlError& error) {
-        EXPECT_NE(std::string(error.what()).find("interrupted"), std::string::npos) << error.what();
-    }
-    done = true;
-    stopper.join();
+    expectInterrupted(connection, "ALTER TABLE big ADD COLUMN extra C(20)");
     EXPECT_EQ(test::readFile(dir / "big.dbf"), before);
     std::vector<std::string> files;
     for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
