@@ -18,9 +18,12 @@
 #include "engine/ops/copy_to.h"
 #include "engine/ops/memo_conversion.h"
 #include "engine/ops/pack.h"
+#include "engine/ops/table_snapshot.h"
 #include "engine/sql/parser.h"
 #include "engine/sql/sql_error.h"
 #include "engine/sql/statement.h"
+
+#include <optional>
 
 namespace dorvak::sql {
 
@@ -170,13 +173,25 @@ int64_t Connection::runDdl(const Statement& statement)
     case Statement::Kind::AlterTable: {
         const std::filesystem::path file = resolveTable(statement.table.name);
         detachTable(file);
-        for (const AlterAction& action : statement.actions) {
-            switch (action.kind) {
-            case AlterAction::Kind::Add: ops::addColumn(file, fieldSpecOf(action.column)); break;
-            case AlterAction::Kind::Alter: ops::alterColumn(file, action.column.name, fieldSpecOf(action.column)); break;
-            case AlterAction::Kind::Drop: ops::dropColumn(file, action.name); break;
-            case AlterAction::Kind::Rename: ops::renameColumn(file, action.name, action.newName); break;
+        // Each action is a rewrite of its own; several are taken back together.
+        std::optional<ops::TableSnapshot> snapshot;
+        if (statement.actions.size() > 1)
+            snapshot.emplace(file);
+        try {
+            for (const AlterAction& action : statement.actions) {
+                switch (action.kind) {
+                case AlterAction::Kind::Add: ops::addColumn(file, fieldSpecOf(action.column)); break;
+                case AlterAction::Kind::Alter:
+                    ops::alterColumn(file, action.column.name, fieldSpecOf(action.column));
+                    break;
+                case AlterAction::Kind::Drop: ops::dropColumn(file, action.name); break;
+                case AlterAction::Kind::Rename: ops::renameColumn(file, action.name, action.newName); break;
+                }
             }
+        } catch (...) {
+            if (snapshot)
+                snapshot->restore();
+            throw;
         }
         return 0;
     }
