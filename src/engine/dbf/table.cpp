@@ -1076,17 +1076,20 @@ uint32_t Table::appendRecords(uint32_t count)
     return firstIdx + 1;
 }
 
-uint32_t Table::appendRecord(std::span<const Value> values)
+void Table::checkRecordValues(std::span<const Value> values) const
 {
-    checkWritable();
     if (values.size() != m_userFields.size()) {
         throw DbfError(ErrorKind::BadArgument, path(),
                        quotedName(path()) + " has " + std::to_string(m_userFields.size()) + " fields, not " +
                            std::to_string(values.size()));
     }
-    syncBeforeAppend();
-    std::string record = blankRecord();
-    uint8_t* bytes = reinterpret_cast<uint8_t*>(record.data());
+}
+
+void Table::encodeNewRecord(std::span<const Value> values, const std::string& blank, std::string& records)
+{
+    const size_t start = records.size();
+    records += blank;
+    uint8_t* bytes = reinterpret_cast<uint8_t*>(records.data() + start);
     for (size_t pos = 0; pos < values.size(); ++pos) {
         const int fieldIdx = m_userFields[pos];
         const Field& field = m_header.fields[fieldIdx];
@@ -1099,9 +1102,39 @@ uint32_t Table::appendRecord(std::span<const Value> values)
         }
         encodeInto(bytes, fieldIdx, values[pos]);
     }
+}
+
+uint32_t Table::appendRecord(std::span<const Value> values)
+{
+    checkWritable();
+    checkRecordValues(values);
+    syncBeforeAppend();
+    std::string record;
+    encodeNewRecord(values, blankRecord(), record);
     record.push_back(0x1A); // the end marker goes in the same write
     const uint32_t firstIdx = m_recordCount;
     writeAppended(firstIdx, record, 1, true);
+    return firstIdx + 1;
+}
+
+uint32_t Table::appendRecords(std::span<const std::vector<Value>> rows)
+{
+    checkWritable();
+    for (const std::vector<Value>& values : rows)
+        checkRecordValues(values);
+    if (rows.empty())
+        return m_recordCount + 1;
+    syncBeforeAppend();
+    if (uint64_t{m_recordCount} + rows.size() > 0xFFFFFFFFu)
+        throw DbfError(ErrorKind::BadArgument, path(), quotedName(path()) + " cannot hold more records");
+    const std::string blank = blankRecord();
+    std::string records;
+    records.reserve(rows.size() * blank.size() + 1);
+    for (const std::vector<Value>& values : rows)
+        encodeNewRecord(values, blank, records);
+    records.push_back(0x1A);
+    const uint32_t firstIdx = m_recordCount;
+    writeAppended(firstIdx, records, static_cast<uint32_t>(rows.size()), true);
     return firstIdx + 1;
 }
 

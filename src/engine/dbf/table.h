@@ -134,6 +134,9 @@ public:
     /// written in one piece. An auto-increment field whose value is NULL gets the
     /// next value; NULL in a field that does not accept it leaves the field blank.
     uint32_t appendRecord(std::span<const Value> values);
+    /// Appends one record per row, each as appendRecord(values) would, with one
+    /// write for all of them. Returns the number of the first.
+    uint32_t appendRecords(std::span<const std::vector<Value>> rows);
     /// Puts several values into one record with one write; `values[i]` goes to the
     /// field fieldIdxs[i]. Nothing is written when a value does not fit.
     void setValues(uint32_t recNo, std::span<const int> fieldIdxs, std::span<const Value> values);
@@ -175,6 +178,10 @@ private:
     void encodeInto(uint8_t* record, int fieldIdx, const Value& value);
     void encodeValue(uint8_t* record, const Field& field, const Value& value, std::string& out);
     void writeChangedBytes(uint32_t recNo, const std::string& record);
+    void checkRecordValues(std::span<const Value> values) const;
+    /// Appends to `records` the bytes of a new record holding `values` (memos are
+    /// written, auto-increment values assigned).
+    void encodeNewRecord(std::span<const Value> values, const std::string& blank, std::string& records);
     void syncBeforeAppend();
     void assignAutoinc(uint8_t* record, int fieldIdx);
     /// Writes records (and, when given, the end marker after them) at record index

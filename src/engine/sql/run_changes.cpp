@@ -233,7 +233,9 @@ int64_t Connection::runInsert(const Statement& statement)
                        std::to_string(positions.size()) + " fields.");
     }
 
-    std::vector<dbf::Value> record(userFields.size());
+    // Records go to the table a batch at a time, each batch in one write.
+    std::vector<std::vector<dbf::Value>> batch(WriteBatch, std::vector<dbf::Value>(userFields.size()));
+    size_t filled = 0;
     int64_t affected = 0;
     {
         ChangeScope changes(*table);
@@ -249,21 +251,28 @@ int64_t Connection::runInsert(const Statement& statement)
                 connection.detachTable(file);
             }
         } detach{*this, file, prepared};
+        auto flush = [&] {
+            table->appendRecords(std::span<const std::vector<dbf::Value>>(batch.data(), filled));
+            affected += static_cast<int64_t>(filled);
+            filled = 0;
+            checkInterrupted();
+        };
         while (step(*prepared)) {
+            std::vector<dbf::Value>& record = batch[filled];
             for (dbf::Value& value : record)
                 value.clear();
             for (size_t idx = 0; idx < positions.size(); ++idx) {
                 const dbf::Field& field = table->fields()[userFields[positions[idx]]];
-                dbf::Value value = valueForField(
-                    valueFromSqlite(sqlite3_column_value(prepared->handle, static_cast<int>(idx))), field);
+                dbf::Value& value = record[positions[idx]];
+                readSqliteValue(sqlite3_column_value(prepared->handle, static_cast<int>(idx)), value);
+                fitToField(value, field);
                 if (value.isNull() && !field.acceptsNull() && !field.isAutoinc())
                     throw SqlError("Field " + field.name + " does not accept null values.");
-                record[positions[idx]] = std::move(value);
             }
-            table->appendRecord(record);
-            if (++affected % InterruptCheckEvery == 0)
-                checkInterrupted();
+            if (++filled == batch.size())
+                flush();
         }
+        flush();
         checkInterrupted();
         changes.commit();
     }

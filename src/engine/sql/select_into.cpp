@@ -377,7 +377,7 @@ int64_t Connection::runSelectInto(const SelectStatement& select)
     auto readRow = [&](std::vector<Value>& row) {
         row.resize(static_cast<size_t>(columnCount));
         for (int column = 0; column < columnCount; ++column)
-            row[static_cast<size_t>(column)] = valueFromSqlite(sqlite3_column_value(handle, column));
+            readSqliteValue(sqlite3_column_value(handle, column), row[static_cast<size_t>(column)]);
     };
     if (!allFixed) {
         while (step(*prepared)) {
@@ -411,24 +411,36 @@ int64_t Connection::runSelectInto(const SelectStatement& select)
     try {
         std::unique_ptr<dbf::Table> table = dbf::Table::create(temporary, definition);
         hasMemo = table->memoFile() != nullptr;
-        std::vector<Value> record;
-        auto write = [&](const std::vector<Value>& row) {
-            record.resize(row.size());
+        auto fit = [&](std::vector<Value>& row) {
             for (size_t column = 0; column < row.size(); ++column)
-                record[column] = valueForField(row[column], table->fields()[table->userFields()[column]]);
-            table->appendRecord(record);
-            if (++written % 4096 == 0)
-                checkInterrupted();
+                fitToField(row[column], table->fields()[table->userFields()[column]]);
         };
         if (allFixed) {
-            std::vector<Value> row;
+            // Records go out a batch at a time, each batch in one write.
+            std::vector<std::vector<Value>> batch(WriteBatch);
+            size_t filled = 0;
+            auto flush = [&] {
+                table->appendRecords(std::span<const std::vector<Value>>(batch.data(), filled));
+                written += static_cast<int64_t>(filled);
+                filled = 0;
+                checkInterrupted();
+            };
             while (step(*prepared)) {
-                readRow(row);
-                write(row);
+                readRow(batch[filled]);
+                fit(batch[filled]);
+                if (++filled == batch.size())
+                    flush();
             }
+            flush();
         } else {
-            for (const auto& row : buffered)
-                write(row);
+            for (auto& row : buffered)
+                fit(row);
+            for (size_t first = 0; first < buffered.size(); first += WriteBatch) {
+                const size_t count = std::min(WriteBatch, buffered.size() - first);
+                table->appendRecords(std::span<const std::vector<Value>>(buffered.data() + first, count));
+                written += static_cast<int64_t>(count);
+                checkInterrupted();
+            }
         }
         checkInterrupted();
         table->flush();

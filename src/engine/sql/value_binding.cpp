@@ -127,6 +127,34 @@ Value valueFromSqlite(sqlite3_value* value)
     }
 }
 
+void readSqliteValue(sqlite3_value* value, Value& out)
+{
+    switch (sqlite3_value_type(value)) {
+    case SQLITE_INTEGER:
+        out.clear();
+        out.kind = Value::Kind::Integer;
+        out.integer = sqlite3_value_int64(value);
+        return;
+    case SQLITE_FLOAT:
+        out.clear();
+        out.kind = Value::Kind::Double;
+        out.number = sqlite3_value_double(value);
+        return;
+    case SQLITE_TEXT:
+    case SQLITE_BLOB: {
+        const bool text = sqlite3_value_type(value) == SQLITE_TEXT;
+        const char* data = text ? reinterpret_cast<const char*>(sqlite3_value_text(value))
+                                : static_cast<const char*>(sqlite3_value_blob(value));
+        const auto size = static_cast<size_t>(sqlite3_value_bytes(value));
+        out.clear();
+        out.kind = text ? Value::Kind::Text : Value::Kind::Binary;
+        out.bytes.assign(data ? data : "", size);
+        return;
+    }
+    default: out.clear();
+    }
+}
+
 void bindValue(sqlite3_stmt* statement, int index, const Value& value)
 {
     int rc = SQLITE_OK;
@@ -266,6 +294,23 @@ Value valueForField(const Value& value, const dbf::Field& field)
             return Value::fromBinary(value.bytes);
         cannotHold(field, value);
     }
+}
+
+void fitToField(Value& value, const dbf::Field& field)
+{
+    using Kind = Value::Kind;
+    bool suits = value.isNull();
+    switch (field.type) {
+    case 'C':
+    case 'V':
+    case 'M': suits = suits || value.kind == Kind::Text || value.kind == Kind::Binary; break;
+    case 'N':
+    case 'F': suits = suits || value.kind == Kind::Integer || value.kind == Kind::Double; break;
+    case 'B': suits = suits || value.kind == Kind::Double; break;
+    default: break;
+    }
+    if (!suits)
+        value = valueForField(value, field);
 }
 
 } // namespace dorvak::sql

@@ -21,6 +21,8 @@ namespace dorvak::sql {
 
 /// A SQLite value as a Value: NULL, Integer, Double, Text or Binary.
 dbf::Value valueFromSqlite(sqlite3_value* value);
+/// The same into `out`, reusing its text buffer (a loop over many rows).
+void readSqliteValue(sqlite3_value* value, dbf::Value& out);
 
 /// Binds `value` to parameter `index` (1-based) of `statement` in the forms above.
 void bindValue(sqlite3_stmt* statement, int index, const dbf::Value& value);
@@ -28,6 +30,8 @@ void bindValue(sqlite3_stmt* statement, int index, const dbf::Value& value);
 /// The value to store in `field` for `value`, as the field's type wants it.
 /// NULL stays NULL (the table refuses it for a field that does not accept NULL).
 dbf::Value valueForField(const dbf::Value& value, const dbf::Field& field);
+/// valueForField in place, without a copy when the value suits the field already.
+void fitToField(dbf::Value& value, const dbf::Field& field);
 
 /// 'YYYY-MM-DD' or 'YYYY-MM-DD HH:MM:SS[.fff]', or 'YYYY-MM-DDTHH:MM:SS'; nothing
 /// when the text is neither.
