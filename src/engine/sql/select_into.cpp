@@ -293,6 +293,13 @@ int64_t Connection::runSelectInto(const SelectStatement& select)
             return std::nullopt;
         dbf::FieldSpec field = ops::specOf(table->fields()[idx]);
         field.autoinc = false;
+        // A dBase binary memo ('B' there) is a memo of bytes here; 'B' is a double.
+        if (table->fields()[idx].isMemo() && field.type == 'B') {
+            field.type = 'M';
+            field.width = 0;
+            field.decimals = 0;
+            field.binary = true;
+        }
         return field;
     };
     auto fieldOfColumn = [&](const Expr& column) -> std::optional<dbf::FieldSpec> {
