@@ -14,6 +14,7 @@
 
 #include <sys/resource.h>
 
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -77,7 +78,13 @@ int main(int argc, char** argv)
             const std::string statement = argv[idx];
             const auto start = std::chrono::steady_clock::now();
             int64_t rows = 0;
-            const bool isQuery = statement.compare(0, 6, "SELECT") == 0 && statement.find(" INTO ") == std::string::npos;
+            std::string head = statement.substr(0, statement.find_first_of(" \t\r\n"));
+            for (char& c : head)
+                c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+            std::string upper = statement;
+            for (char& c : upper)
+                c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+            const bool isQuery = head == "SELECT" && upper.find(" INTO ") == std::string::npos;
             if (isQuery) {
                 const dorvak::sql::QueryResult result = connection.query(statement);
                 rows = static_cast<int64_t>(result.rows.size());
