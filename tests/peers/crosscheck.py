@@ -631,6 +631,76 @@ def check_statements(sql_tool, dump_tool, fixtures, tally):
         check_tables(folder, tables, 'statements ', dump_tool, tally)
 
 
+# Queries of plain SQL run by our engine over the fixtures and by Python's sqlite3
+# over the same tables as dbfread reads them (texts without their padding, deleted
+# records left out): the rows must agree. They exercise the translation of joins,
+# grouping, subqueries, unions and ordering, not the dialect's own functions.
+QUERY_TABLES = {'calls': 'foxprodb/calls.dbf', 'contacts': 'foxprodb/contacts.dbf'}
+QUERIES = [
+    ('SELECT call_id, contact_id, subject FROM calls WHERE contact_id IN (1, 3) ORDER BY call_id', True),
+    ('SELECT contact_id, COUNT(*), MIN(call_id), MAX(call_id), SUM(call_id) FROM calls GROUP BY contact_id', False),
+    ('SELECT c.last_name, k.subject FROM calls AS k JOIN contacts AS c ON k.contact_id = c.contact_id '
+     'WHERE k.call_id > 5', False),
+    ('SELECT c.last_name, COUNT(k.call_id) FROM contacts AS c LEFT JOIN calls AS k ON k.contact_id = c.contact_id '
+     'GROUP BY c.last_name HAVING COUNT(k.call_id) >= 1', False),
+    ('SELECT DISTINCT subject FROM calls', False),
+    ('SELECT last_name FROM contacts WHERE contact_id IN (SELECT contact_id FROM calls WHERE call_id < 4)', False),
+    ('SELECT subject FROM calls WHERE call_id < 3 UNION SELECT last_name FROM contacts', False),
+    ('SELECT t0.n FROM (SELECT contact_id, COUNT(*) AS n FROM calls GROUP BY contact_id) AS t0 WHERE t0.n > 1 '
+     'ORDER BY t0.n DESC, t0.contact_id', True),
+    ('SELECT COUNT(*) FROM calls WHERE subject LIKE \'%offee%\'', False),
+    ('SELECT call_id * 2 + 1, call_id / 2.0 FROM calls WHERE call_id BETWEEN 3 AND 6', False),
+    ('SELECT first_name, last_name FROM contacts WHERE last_name > \'F\' ORDER BY last_name DESC', True),
+    ('SELECT AVG(call_id), COUNT(DISTINCT contact_id) FROM calls', False),
+]
+
+
+def normalized_rows(lines, ordered):
+    rows = []
+    for line in lines:
+        cells = []
+        for cell in line.split('|'):
+            try:
+                cells.append(repr(round(float(cell), 9)))
+            except ValueError:
+                cells.append(cell.rstrip())
+        rows.append(tuple(cells))
+    return rows if ordered else sorted(rows)
+
+
+def check_queries(sql_tool, fixtures, tally):
+    import dbfread
+    import sqlite3
+    source = os.path.join(fixtures, 'realworld')
+    with tempfile.TemporaryDirectory(prefix='dorvak-queries-') as folder:
+        native = sqlite3.connect(':memory:')
+        for name, relative in QUERY_TABLES.items():
+            path = peer_copy(source, relative, os.path.join(folder, name))
+            table = dbfread.DBF(path, load=True, ignore_missing_memofile=True, encoding='cp1252')
+            fields = table.field_names
+            native.execute('CREATE TABLE %s (%s)' % (name, ', '.join(fields)))
+            for record in table.records:
+                values = [value.rstrip() if isinstance(value, str) else value for value in record.values()]
+                native.execute('INSERT INTO %s VALUES (%s)' % (name, ', '.join('?' * len(fields))), values)
+            shutil.copy(path, os.path.join(folder, name + '.dbf'))
+            memo = os.path.splitext(path)[0] + '.fpt'
+            if os.path.exists(memo):
+                shutil.copy(memo, os.path.join(folder, name + '.fpt'))
+        for count, (query, ordered) in enumerate(QUERIES):
+            label = 'query %d' % (count + 1)
+            expected = ['|'.join('' if value is None else str(value) for value in row)
+                        for row in native.execute(query)]
+            run = subprocess.run([sql_tool, '--print', folder, query], stdout=subprocess.PIPE,
+                                 stderr=subprocess.PIPE)
+            if run.returncode != 0:
+                tally.report(label, 'dbf_sql', ['%s: %s' % (query, run.stderr.decode(errors='replace').strip())])
+                continue
+            got = run.stdout.decode('utf-8', errors='replace').splitlines()
+            ours, theirs = normalized_rows(got, ordered), normalized_rows(expected, ordered)
+            tally.report(label, 'sqlite3', [] if ours == theirs else
+                         ['%s: ours %s, sqlite3 over dbfread %s' % (query, ours[:6], theirs[:6])])
+
+
 def check_tables(source, tables, prefix, dump_tool, tally):
     with tempfile.TemporaryDirectory(prefix='dorvak-peers-') as scratch:
         for count, relative in enumerate(tables):
@@ -693,6 +763,7 @@ def main(argv):
     check_samples(write_samples, dump_tool, tally)
     check_realworld(fixtures, dump_tool, tally)
     check_statements(sql_tool, dump_tool, fixtures, tally)
+    check_queries(sql_tool, fixtures, tally)
     print('%d passed, %d failed' % (tally.passed, tally.failed))
     return 1 if tally.failed else 0
 
