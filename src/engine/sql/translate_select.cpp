@@ -64,9 +64,13 @@ public:
             sql += (idx ? ", " : " ORDER BY ") + expression(*select.orderBy[idx].expr) +
                    (select.orderBy[idx].descending ? " DESC" : "");
         if (select.top) {
+            // TOP n PERCENT: that share of the rows, rounded up, counted by running
+            // the query once more.
             if (select.topPercent)
-                throw SqlError("TOP ... PERCENT is not available yet");
-            sql += " LIMIT " + std::to_string(*select.top);
+                sql += " LIMIT (SELECT CAST(ceil(COUNT(*) * " + std::to_string(*select.top) +
+                       " / 100.0) AS INTEGER) FROM (" + sql + "))";
+            else
+                sql += " LIMIT " + std::to_string(*select.top);
         }
         return sql;
     }
