@@ -35,7 +35,7 @@ std::string_view trimmed(std::string_view text)
     std::string type = std::string(1, field.type) + "(" + std::to_string(field.width);
     if (field.decimals)
         type += "," + std::to_string(field.decimals);
-    throw SqlError("field " + field.name + " " + type + ") cannot hold " + shown);
+    throw SqlError("field " + field.name + " " + type + "): cannot hold " + shown);
 }
 
 bool parseNumber(std::string_view text, double& out)
