@@ -29,7 +29,7 @@ TEST_P(AlterColumnConversion, TheValueIsCarriedOver)
     const ConversionCase& c = GetParam();
     dorvak::test::TempDir dir;
     const fs::path path = dir / "items.dbf";
-    createTable(path, definition({spec("KEEP", 'C', 4), c.from}), {{Value::fromText("k"), c.stored}});
+    createTable(path, definition({fieldDef("KEEP", 'C', 4), c.from}), {{Value::fromText("k"), c.stored}});
 
     alterColumn(path, c.from.name, c.to);
 
@@ -44,32 +44,32 @@ const dbf::CivilDate LeapDay{2024, 2, 29};
 INSTANTIATE_TEST_SUITE_P(
     Cases, AlterColumnConversion,
     ::testing::Values(
-        ConversionCase{"NumberToTextKeepsItsDecimals", spec("X", 'N', 8, 2), Value::fromDouble(12.5),
-                       spec("X", 'C', 10), "12.50"},
-        ConversionCase{"TextToNumber", spec("X", 'C', 10), Value::fromText(" 42.75"), spec("X", 'N', 8, 2), "42.75"},
-        ConversionCase{"TextWithoutANumberBecomesBlank", spec("X", 'C', 10), Value::fromText("abc"), spec("X", 'N', 5),
+        ConversionCase{"NumberToTextKeepsItsDecimals", fieldDef("X", 'N', 8, 2), Value::fromDouble(12.5),
+                       fieldDef("X", 'C', 10), "12.50"},
+        ConversionCase{"TextToNumber", fieldDef("X", 'C', 10), Value::fromText(" 42.75"), fieldDef("X", 'N', 8, 2), "42.75"},
+        ConversionCase{"TextWithoutANumberBecomesBlank", fieldDef("X", 'C', 10), Value::fromText("abc"), fieldDef("X", 'N', 5),
                        ""},
-        ConversionCase{"ShorterTextIsCut", spec("X", 'C', 10), Value::fromText("abcdefghij"), spec("X", 'C', 5),
+        ConversionCase{"ShorterTextIsCut", fieldDef("X", 'C', 10), Value::fromText("abcdefghij"), fieldDef("X", 'C', 5),
                        "abcde"},
-        ConversionCase{"WiderNumber", spec("X", 'N', 5, 2), Value::fromDouble(12.34), spec("X", 'N', 10, 2), "12.34"},
-        ConversionCase{"DateToTextIsYyyymmdd", spec("X", 'D'), Value::fromDate(LeapDay), spec("X", 'C', 8), "20240229"},
-        ConversionCase{"TextToDate", spec("X", 'C', 8), Value::fromText("20240229"), spec("X", 'D'), "2024-02-29"},
-        ConversionCase{"DateTimeToText", spec("X", 'T'), Value::fromDateTime(LeapDay, 13, 35, 39), spec("X", 'C', 14),
+        ConversionCase{"WiderNumber", fieldDef("X", 'N', 5, 2), Value::fromDouble(12.34), fieldDef("X", 'N', 10, 2), "12.34"},
+        ConversionCase{"DateToTextIsYyyymmdd", fieldDef("X", 'D'), Value::fromDate(LeapDay), fieldDef("X", 'C', 8), "20240229"},
+        ConversionCase{"TextToDate", fieldDef("X", 'C', 8), Value::fromText("20240229"), fieldDef("X", 'D'), "2024-02-29"},
+        ConversionCase{"DateTimeToText", fieldDef("X", 'T'), Value::fromDateTime(LeapDay, 13, 35, 39), fieldDef("X", 'C', 14),
                        "20240229133539"},
-        ConversionCase{"DateTimeToDateDropsTheTime", spec("X", 'T'), Value::fromDateTime(LeapDay, 13, 35, 39),
-                       spec("X", 'D'), "2024-02-29"},
-        ConversionCase{"LogicalToText", spec("X", 'L'), Value::fromLogical(true), spec("X", 'C', 1), "T"},
-        ConversionCase{"TextToLogical", spec("X", 'C', 3), Value::fromText("yes"), spec("X", 'L'), ".T."},
-        ConversionCase{"TextToMemo", spec("X", 'C', 20), Value::fromText("some text"), spec("X", 'M'), "some text"},
-        ConversionCase{"MemoToTextIsCutAtTheWidth", spec("X", 'M'), Value::fromText("hello world"), spec("X", 'C', 5),
+        ConversionCase{"DateTimeToDateDropsTheTime", fieldDef("X", 'T'), Value::fromDateTime(LeapDay, 13, 35, 39),
+                       fieldDef("X", 'D'), "2024-02-29"},
+        ConversionCase{"LogicalToText", fieldDef("X", 'L'), Value::fromLogical(true), fieldDef("X", 'C', 1), "T"},
+        ConversionCase{"TextToLogical", fieldDef("X", 'C', 3), Value::fromText("yes"), fieldDef("X", 'L'), ".T."},
+        ConversionCase{"TextToMemo", fieldDef("X", 'C', 20), Value::fromText("some text"), fieldDef("X", 'M'), "some text"},
+        ConversionCase{"MemoToTextIsCutAtTheWidth", fieldDef("X", 'M'), Value::fromText("hello world"), fieldDef("X", 'C', 5),
                        "hello"},
-        ConversionCase{"NumberToIntegerRounds", spec("X", 'N', 6, 2), Value::fromDouble(2.5), spec("X", 'I'), "3"},
-        ConversionCase{"IntegerToText", spec("X", 'I'), Value::fromInteger(-42), spec("X", 'C', 5), "-42"},
-        ConversionCase{"CurrencyToNumber", spec("X", 'Y'), Value::fromCurrency(185000), spec("X", 'N', 10, 4), "18.5"},
-        ConversionCase{"RenamedOnly", spec("X", 'N', 5, 1), Value::fromDouble(1.5), spec("Y", 'N', 5, 1), "1.5"},
-        ConversionCase{"NullStaysNull", spec("X", 'C', 5, 0, true), Value::null(), spec("X", 'C', 8, 0, true),
+        ConversionCase{"NumberToIntegerRounds", fieldDef("X", 'N', 6, 2), Value::fromDouble(2.5), fieldDef("X", 'I'), "3"},
+        ConversionCase{"IntegerToText", fieldDef("X", 'I'), Value::fromInteger(-42), fieldDef("X", 'C', 5), "-42"},
+        ConversionCase{"CurrencyToNumber", fieldDef("X", 'Y'), Value::fromCurrency(185000), fieldDef("X", 'N', 10, 4), "18.5"},
+        ConversionCase{"RenamedOnly", fieldDef("X", 'N', 5, 1), Value::fromDouble(1.5), fieldDef("Y", 'N', 5, 1), "1.5"},
+        ConversionCase{"NullStaysNull", fieldDef("X", 'C', 5, 0, true), Value::null(), fieldDef("X", 'C', 8, 0, true),
                        ".NULL."},
-        ConversionCase{"NullBecomesBlankWhereNotAccepted", spec("X", 'C', 5, 0, true), Value::null(), spec("X", 'N', 5),
+        ConversionCase{"NullBecomesBlankWhereNotAccepted", fieldDef("X", 'C', 5, 0, true), Value::null(), fieldDef("X", 'N', 5),
                        ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -77,7 +77,7 @@ TEST(AlterColumn, OtherFieldsKeepTheirBytesDeletionFlagsAndMemos)
 {
     dorvak::test::TempDir dir;
     const fs::path path = dir / "items.dbf";
-    createTable(path, definition({spec("ODD", 'N', 6), spec("NOTES", 'M'), spec("X", 'C', 4)}),
+    createTable(path, definition({fieldDef("ODD", 'N', 6), fieldDef("NOTES", 'M'), fieldDef("X", 'C', 4)}),
                 {{Value::fromInteger(1), Value::fromText("first memo"), Value::fromText("12")},
                  {Value::fromInteger(2), Value::fromText("second memo"), Value::fromText("34")}},
                 {2});
@@ -88,7 +88,7 @@ TEST(AlterColumn, OtherFieldsKeepTheirBytesDeletionFlagsAndMemos)
         table->setRawField(1, 0, std::span(reinterpret_cast<const uint8_t*>(stars.data()), stars.size()));
     }
 
-    alterColumn(path, "x", spec("X", 'N', 4));
+    alterColumn(path, "x", fieldDef("X", 'N', 4));
 
     std::unique_ptr<dbf::Table> table = dbf::Table::open(path);
     const std::span<const uint8_t> odd = table->rawField(1, 0);
@@ -100,9 +100,9 @@ TEST(AlterColumn, AutoIncrementTakesTheNewNextValueAndStepAndKeepsTheValues)
 {
     dorvak::test::TempDir dir;
     const fs::path path = dir / "items.dbf";
-    createTable(path, definition({spec("ID", 'I'), spec("NAME", 'C', 5)}),
+    createTable(path, definition({fieldDef("ID", 'I'), fieldDef("NAME", 'C', 5)}),
                 {{Value::fromInteger(1), Value::fromText("a")}, {Value::fromInteger(7), Value::fromText("b")}});
-    dbf::FieldSpec id = spec("ID", 'I');
+    dbf::FieldSpec id = fieldDef("ID", 'I');
     id.autoinc = true;
     id.autoincNext = 100;
     id.autoincStep = 5;
@@ -123,13 +123,13 @@ TEST(AlterColumn, AValueThatDoesNotFitLeavesTheTableAsItWas)
 {
     dorvak::test::TempDir dir;
     const fs::path path = dir / "orders.dbf";
-    createTable(path, definition({spec("AMOUNT", 'N', 10, 2), spec("NOTES", 'M')}),
+    createTable(path, definition({fieldDef("AMOUNT", 'N', 10, 2), fieldDef("NOTES", 'M')}),
                 {{Value::fromDouble(1.5), Value::fromText("memo one")},
                  {Value::fromDouble(123456.78), Value::fromText("memo two")}});
     const std::string table = readFile(path);
     const std::string memo = readFile(dir / "orders.fpt");
 
-    expectError([&] { alterColumn(path, "AMOUNT", spec("AMOUNT", 'N', 5, 2)); }, dbf::ErrorKind::BadValue,
+    expectError([&] { alterColumn(path, "AMOUNT", fieldDef("AMOUNT", 'N', 5, 2)); }, dbf::ErrorKind::BadValue,
                 {"'orders.dbf': record 2: field AMOUNT N(5,2)", "123456.78"});
 
     EXPECT_TRUE(readFile(path) == table);
@@ -141,13 +141,13 @@ TEST(AlterColumn, UnknownFieldsAndTakenNamesAreRefused)
 {
     dorvak::test::TempDir dir;
     const fs::path path = dir / "orders.dbf";
-    createTable(path, definition({spec("AMOUNT", 'N', 10, 2), spec("NAME", 'C', 5)}), {});
+    createTable(path, definition({fieldDef("AMOUNT", 'N', 10, 2), fieldDef("NAME", 'C', 5)}), {});
 
-    expectError([&] { alterColumn(path, "PRICE", spec("PRICE", 'N', 5)); }, dbf::ErrorKind::BadArgument,
+    expectError([&] { alterColumn(path, "PRICE", fieldDef("PRICE", 'N', 5)); }, dbf::ErrorKind::BadArgument,
                 {"'orders.dbf' has no field 'PRICE'"});
-    expectError([&] { alterColumn(path, "AMOUNT", spec("name", 'N', 5)); }, dbf::ErrorKind::BadArgument,
+    expectError([&] { alterColumn(path, "AMOUNT", fieldDef("name", 'N', 5)); }, dbf::ErrorKind::BadArgument,
                 {"'orders.dbf' already has a field 'NAME'"});
-    expectError([&] { alterColumn(path, "AMOUNT", spec("AMOUNT", 'N', 30)); }, dbf::ErrorKind::BadArgument,
+    expectError([&] { alterColumn(path, "AMOUNT", fieldDef("AMOUNT", 'N', 30)); }, dbf::ErrorKind::BadArgument,
                 {"'orders.dbf': field 'AMOUNT': the width must be 1 to 20"});
     EXPECT_EQ(listing(dir.path()), (std::set<std::string>{"orders.dbf"}));
 }

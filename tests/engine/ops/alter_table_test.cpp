@@ -15,7 +15,7 @@ using dorvak::test::readFile;
 fs::path peopleTable(const fs::path& folder)
 {
     const fs::path path = folder / "people.dbf";
-    createTable(path, definition({spec("NAME", 'C', 6), spec("NOTES", 'M'), spec("AGE", 'N', 3)}),
+    createTable(path, definition({fieldDef("NAME", 'C', 6), fieldDef("NOTES", 'M'), fieldDef("AGE", 'N', 3)}),
                 {{Value::fromText("Ann"), Value::fromText("likes tea"), Value::fromInteger(31)},
                  {Value::fromText("Bob"), Value::fromText("likes coffee"), Value::fromInteger(42)},
                  {Value::fromText("Cy"), Value::fromText(""), Value::fromInteger(5)}},
@@ -27,12 +27,12 @@ TEST(AddColumn, ExistingRecordsGetBlankNullOrTheNextNumber)
 {
     dorvak::test::TempDir dir;
     const fs::path path = peopleTable(dir.path());
-    dbf::FieldSpec id = spec("ID", 'I');
+    dbf::FieldSpec id = fieldDef("ID", 'I');
     id.autoinc = true;
     id.autoincNext = 10;
 
-    addColumn(path, spec("CITY", 'C', 8, 0, true));
-    addColumn(path, spec("SCORE", 'N', 4));
+    addColumn(path, fieldDef("CITY", 'C', 8, 0, true));
+    addColumn(path, fieldDef("SCORE", 'N', 4));
     addColumn(path, id);
 
     EXPECT_EQ(dump(path), (std::vector<std::string>{"Ann|likes tea|31|.NULL.||10", "*Bob|likes coffee|42|.NULL.||11",
@@ -85,7 +85,7 @@ TEST(AlterTable, ADBase3TableKeepsItsTypeAndMemosThroughAddAndDrop)
     dorvak::test::copyFixture("realworld/dbase_83.dbt", dir.path());
     const std::vector<std::string> before = dump(path);
 
-    addColumn(path, spec("EXTRA", 'C', 3));
+    addColumn(path, fieldDef("EXTRA", 'C', 3));
     EXPECT_EQ(dump(path).front(), before.front() + "|");
     dropColumn(path, "EXTRA");
 
@@ -106,10 +106,10 @@ TEST(AlterTable, NamesAreCheckedAndErrorsNameTheFileAndTheField)
         std::vector<std::string> parts;
     };
     const Case cases[] = {
-        {"add a taken name", [&] { addColumn(path, spec("age", 'N', 2)); }, {"'people.dbf' already has a field 'AGE'"}},
-        {"add a name with a blank", [&] { addColumn(path, spec("MY AGE", 'N', 2)); }, {"'MY AGE'", invalid}},
-        {"add a name of 11 letters", [&] { addColumn(path, spec("ABCDEFGHIJK", 'N', 2)); }, {"'ABCDEFGHIJK'", invalid}},
-        {"add a width out of range", [&] { addColumn(path, spec("CODE", 'C', 300)); }, {"'people.dbf': field 'CODE'"}},
+        {"add a taken name", [&] { addColumn(path, fieldDef("age", 'N', 2)); }, {"'people.dbf' already has a field 'AGE'"}},
+        {"add a name with a blank", [&] { addColumn(path, fieldDef("MY AGE", 'N', 2)); }, {"'MY AGE'", invalid}},
+        {"add a name of 11 letters", [&] { addColumn(path, fieldDef("ABCDEFGHIJK", 'N', 2)); }, {"'ABCDEFGHIJK'", invalid}},
+        {"add a width out of range", [&] { addColumn(path, fieldDef("CODE", 'C', 300)); }, {"'people.dbf': field 'CODE'"}},
         {"drop an unknown field", [&] { dropColumn(path, "CITY"); }, {"'people.dbf' has no field 'CITY'"}},
         {"rename an unknown field", [&] { renameColumn(path, "CITY", "TOWN"); }, {"'people.dbf' has no field 'CITY'"}},
         {"rename to a taken name", [&] { renameColumn(path, "AGE", "Name"); }, {"already has a field 'NAME'"}},

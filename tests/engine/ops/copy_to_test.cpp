@@ -21,9 +21,9 @@ fs::path everyTypeTable(const fs::path& folder)
     const fs::path path = folder / "source.dbf";
     const dbf::CivilDate day{2024, 2, 29};
     createTable(path,
-                definition({spec("NAME", 'C', 8), spec("QTY", 'I'), spec("PRICE", 'Y'), spec("RATE", 'B', 8, 3),
-                            spec("STAMP", 'T'), spec("OK", 'L'), spec("NOTES", 'M'), spec("SHORT", 'V', 6),
-                            spec("PIC", 'G'), spec("NICK", 'C', 5, 0, true), spec("AMOUNT", 'N', 8, 2)}),
+                definition({fieldDef("NAME", 'C', 8), fieldDef("QTY", 'I'), fieldDef("PRICE", 'Y'), fieldDef("RATE", 'B', 8, 3),
+                            fieldDef("STAMP", 'T'), fieldDef("OK", 'L'), fieldDef("NOTES", 'M'), fieldDef("SHORT", 'V', 6),
+                            fieldDef("PIC", 'G'), fieldDef("NICK", 'C', 5, 0, true), fieldDef("AMOUNT", 'N', 8, 2)}),
                 {{Value::fromText("Ann"), Value::fromInteger(42), Value::fromCurrency(185000), Value::fromDouble(3.125),
                   Value::fromDateTime(day, 13, 35, 39), Value::fromLogical(true), Value::fromText("memo text"),
                   Value::fromText("ab"), Value::fromBinary("\x01\x02PNG"), Value::null(), Value::fromDouble(12.5)},
@@ -117,10 +117,10 @@ TEST(CopyTo, ACodePageConvertsTextAndMemosButNotBinaryFields)
         SCOPED_TRACE(foxplus ? "dBase III plus" : "Visual FoxPro");
         dorvak::test::TempDir dir;
         const fs::path source = dir / "cyr.dbf";
-        dbf::FieldSpec raw = spec("RAW", 'C', 2);
+        dbf::FieldSpec raw = fieldDef("RAW", 'C', 2);
         raw.binary = true;
         createTable(
-            source, definition({spec("NAME", 'C', 8), spec("NOTES", 'M'), spec("SHORT", 'V', 4), raw}, 866),
+            source, definition({fieldDef("NAME", 'C', 8), fieldDef("NOTES", 'M'), fieldDef("SHORT", 'V', 4), raw}, 866),
             {{Value::fromText("Привет"), Value::fromText("Ёжик ╬"), Value::fromText("Да"), Value::fromText("Пр")}});
 
         copyTo(source, dir / "win.dbf", CopyOptions{.foxplus = foxplus, .codePage = 1251});

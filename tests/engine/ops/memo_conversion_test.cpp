@@ -41,9 +41,9 @@ TEST(ConvertMemoToFpt, TablesWithoutADbtAreLeftAlone)
 {
     dorvak::test::TempDir dir;
     const fs::path plain = dir / "plain.dbf";
-    createTable(plain, definition({spec("NAME", 'C', 5)}, 0, dbf::Layout::DBase3), {{Value::fromText("a")}});
+    createTable(plain, definition({fieldDef("NAME", 'C', 5)}, 0, dbf::Layout::DBase3), {{Value::fromText("a")}});
     const fs::path lost = dir / "lost.dbf";
-    createTable(lost, definition({spec("NOTES", 'M')}, 0, dbf::Layout::DBase3), {{Value::fromText("memo")}});
+    createTable(lost, definition({fieldDef("NOTES", 'M')}, 0, dbf::Layout::DBase3), {{Value::fromText("memo")}});
     fs::remove(dir / "lost.dbt");
     for (const fs::path& path : {plain, lost}) {
         const std::string before = readFile(path);

@@ -18,7 +18,7 @@ namespace dorvak::ops::test {
 namespace fs = std::filesystem;
 using dbf::Value;
 
-inline dbf::FieldSpec spec(const std::string& name, char type, int width = 0, int decimals = 0, bool nullable = false)
+inline dbf::FieldSpec fieldDef(const std::string& name, char type, int width = 0, int decimals = 0, bool nullable = false)
 {
     dbf::FieldSpec fieldSpec;
     fieldSpec.name = name;

@@ -16,7 +16,7 @@ using dorvak::test::readFile;
 
 dbf::FieldSpec autoincId()
 {
-    dbf::FieldSpec id = spec("ID", 'I');
+    dbf::FieldSpec id = fieldDef("ID", 'I');
     id.autoinc = true;
     return id;
 }
@@ -27,7 +27,7 @@ fs::path ordersTable(const fs::path& folder)
 {
     const fs::path path = folder / "orders.dbf";
     createTable(
-        path, definition({autoincId(), spec("NAME", 'C', 10), spec("NOTES", 'M'), spec("QTY", 'N', 5, 0, true)}),
+        path, definition({autoincId(), fieldDef("NAME", 'C', 10), fieldDef("NOTES", 'M'), fieldDef("QTY", 'N', 5, 0, true)}),
         {{Value::null(), Value::fromText("Ann"), Value::fromText("note one"), Value::fromInteger(5)},
          {Value::null(), Value::fromText("Bob"), Value::fromText(std::string(5000, 'b')), Value::fromInteger(6)},
          {Value::null(), Value::fromText("Cy"), Value::fromText("note three"), Value::fromInteger(7)},

@@ -14,7 +14,7 @@ TEST(TableSnapshot, restoreUndoesRewritesThatChangedTheMemoFile)
     dorvak::test::TempDir dir;
     const fs::path table = dir / "t.dbf";
     {
-        auto created = dbf::Table::create(table, definition({spec("NAME", 'C', 10), spec("NOTE", 'M')}));
+        auto created = dbf::Table::create(table, definition({fieldDef("NAME", 'C', 10), fieldDef("NOTE", 'M')}));
         created->appendRecord(std::vector<Value>{Value::fromText("a"), Value::fromText("a memo")});
     }
     const std::string tableBytes = dorvak::test::readFile(table);
@@ -22,7 +22,7 @@ TEST(TableSnapshot, restoreUndoesRewritesThatChangedTheMemoFile)
     {
         TableSnapshot snapshot(table);
         dropColumn(table, "NOTE"); // the memo file goes
-        addColumn(table, spec("N", 'N', 5));
+        addColumn(table, fieldDef("N", 'N', 5));
         EXPECT_FALSE(fs::exists(dir / "t.fpt"));
         snapshot.restore();
     }
@@ -32,7 +32,7 @@ TEST(TableSnapshot, restoreUndoesRewritesThatChangedTheMemoFile)
 
     {
         TableSnapshot kept(table);
-        addColumn(table, spec("N", 'N', 5));
+        addColumn(table, fieldDef("N", 'N', 5));
     }
     EXPECT_EQ(listing(dir.path()), (std::set<std::string>{"t.dbf", "t.fpt"}));
     EXPECT_NE(dorvak::test::readFile(table), tableBytes);
