@@ -10,6 +10,7 @@
 #include "engine/sql/functions_date.h"
 
 #include "engine/sql/functions_common.h"
+#include "engine/sql/value_binding.h"
 
 #include <sqlite3.h>
 
@@ -247,33 +248,18 @@ bool isEmptyDate(sqlite3_value* value)
 
 std::optional<Moment> parseStoredMoment(std::string_view text)
 {
-    auto digitsAt = [&](size_t from, size_t count, int& out) {
-        if (from + count > text.size())
-            return false;
-        out = 0;
-        for (size_t idx = from; idx < from + count; ++idx) {
-            if (!std::isdigit(static_cast<unsigned char>(text[idx])))
-                return false;
-            out = out * 10 + (text[idx] - '0');
-        }
-        return true;
-    };
+    const std::optional<dbf::Value> value = parseIsoDateTime(text);
+    if (!value)
+        return std::nullopt;
     Moment moment;
-    if (text.size() < 10 || text[4] != '-' || text[7] != '-' || !digitsAt(0, 4, moment.date.year) ||
-        !digitsAt(5, 2, moment.date.month) || !digitsAt(8, 2, moment.date.day) || !dbf::isValidCivil(moment.date))
-        return std::nullopt;
-    if (text.size() == 10)
-        return moment;
-    if (text.size() < 19 || (text[10] != ' ' && text[10] != 'T') || text[13] != ':' || text[16] != ':' ||
-        !digitsAt(11, 2, moment.hour) || !digitsAt(14, 2, moment.minute) || !digitsAt(17, 2, moment.second) ||
-        !isValidTime(moment.hour, moment.minute, moment.second))
-        return std::nullopt;
-    if (text.size() > 19) {
-        int fraction = 0;
-        if (text[19] != '.' || !digitsAt(20, text.size() - 20, fraction))
-            return std::nullopt;
+    moment.date = dbf::civilFromJulianDay(value->julianDay);
+    if (value->kind == dbf::Value::Kind::DateTime) {
+        const int seconds = value->milliseconds / 1000;
+        moment.hour = seconds / 3600;
+        moment.minute = seconds / 60 % 60;
+        moment.second = seconds % 60;
+        moment.hasTime = true;
     }
-    moment.hasTime = true;
     return moment;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/sql/operators.h"
 
 #include "engine/dbf/date_time.h"
+#include "engine/sql/functions_common.h"
 #include "engine/sql/functions_date.h"
 #include "engine/sql/sql_error.h"
 #include "engine/sql/value_binding.h"
@@ -23,11 +24,6 @@ namespace dorvak::sql {
 namespace {
 
 using dbf::Value;
-
-std::string_view textOf(sqlite3_value* value)
-{
-    return {reinterpret_cast<const char*>(sqlite3_value_text(value)), static_cast<size_t>(sqlite3_value_bytes(value))};
-}
 
 bool isNumber(sqlite3_value* value)
 {
