@@ -37,17 +37,13 @@ void resultMoment(sqlite3_context* context, const Value& moment, double days)
     const bool dateOnly = moment.kind == Value::Kind::Date;
     int64_t totalMs = static_cast<int64_t>(moment.julianDay) * 86400000 + moment.milliseconds;
     totalMs += static_cast<int64_t>(std::llround(days * (dateOnly ? 86400000.0 : 1000.0)));
-    const int32_t julianDay = static_cast<int32_t>(totalMs / 86400000);
-    const int32_t ms = static_cast<int32_t>(totalMs % 86400000);
-    const dbf::CivilDate date = dbf::civilFromJulianDay(julianDay);
-    char text[32];
-    if (dateOnly) {
-        std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month, date.day);
-    } else {
-        std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", date.year, date.month, date.day,
-                      ms / 3600000, ms / 60000 % 60, ms / 1000 % 60);
-    }
-    sqlite3_result_text(context, text, -1, SQLITE_TRANSIENT);
+    const auto seconds = static_cast<int32_t>(totalMs % 86400000 / 1000);
+    Moment shifted;
+    shifted.date = dbf::civilFromJulianDay(static_cast<int32_t>(totalMs / 86400000));
+    shifted.hour = seconds / 3600;
+    shifted.minute = seconds / 60 % 60;
+    shifted.second = seconds % 60;
+    resultText(context, storedText(shifted, !dateOnly));
 }
 
 // A date or datetime, the empty one included.
