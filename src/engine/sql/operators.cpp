@@ -16,7 +16,6 @@
 #include <sqlite3.h>
 
 #include <cmath>
-#include <cstdio>
 #include <string>
 
 namespace dorvak::sql {
