@@ -232,7 +232,11 @@ int64_t Connection::execute(std::string_view text)
     try {
         const ops::CancelScope cancel(&m_interrupted);
         m_lastRowsAffected = run(*statement);
-    } catch (const dbf::DbfError& error) {
+    } catch (const SqlError&) {
+        throw;
+    } catch (const std::exception& error) {
+        // The storage engine's DbfError and the file system's errors: the caller
+        // catches one kind of error from a statement.
         throw SqlError(error.what());
     }
     return m_lastRowsAffected;
