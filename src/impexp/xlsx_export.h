@@ -1,0 +1,27 @@
+#pragma once
+// xlsx_export.h: a grid's rows as an Excel 2007 workbook with one worksheet.
+//
+// The seven package parts are written as files into a hidden scratch folder
+// beside the workbook and zipped (deflate) in a fixed order: the content types,
+// the package relationships, the shared strings, the styles, the workbook, its
+// relationships and the sheet. Texts, logicals and blobs go through the shared
+// string table (titles first, in column order); numbers are number cells; dates
+// are serial numbers with the short date style 2. The sheet streams to its file,
+// so the memory an export needs grows with the distinct texts only.
+#include "impexp/dataset.h"
+#include "impexp/progress.h"
+
+#include <QString>
+
+namespace dorvak::impexp {
+
+/// Writes the workbook; an empty sheet name means "Sheet1". Throws dbf::DbfError
+/// when a part or the archive cannot be written; an older workbook of that name
+/// is replaced only by a complete one.
+void ExportXLSX(const Dataset& grid, const QString& fileName, const QString& sheetName, bool omitDeleted,
+                Progress* progress);
+
+/// Column letters of a 1-based column number: 1 A, 26 Z, 27 AA, 52 AZ, 702 ZZ.
+std::string ColumnLetters(int column);
+
+} // namespace dorvak::impexp
