@@ -1,0 +1,78 @@
+#pragma once
+// impexp_test_support.h: a progress window that records what it was told, and
+// running the independent readers (python3 with openpyxl, xlrd) on our files.
+
+#include "impexp/progress.h"
+
+#include <array>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace dorvak::test {
+
+using impexp::Progress;
+
+class RecordingProgress : public Progress {
+public:
+    explicit RecordingProgress(qint64 cancelAt = -1) : m_cancelAt(cancelAt) {}
+    void ShowProgress(qint64 minimum, qint64 maximum, const QString& fmt) override
+    {
+        ++shown;
+        this->minimum = minimum;
+        this->maximum = maximum;
+        format = fmt;
+    }
+    bool UpdateProgress(qint64 position) override
+    {
+        updates.push_back(position);
+        return position != m_cancelAt;
+    }
+    void HideProgress() override { ++hidden; }
+    void ShowWarning(const QString& text) override { warnings.push_back(text); }
+
+    int shown = 0;
+    int hidden = 0;
+    qint64 minimum = -1;
+    qint64 maximum = -1;
+    QString format;
+    std::vector<qint64> updates;
+    std::vector<QString> warnings;
+
+private:
+    qint64 m_cancelAt;
+};
+
+/// Runs `python3 -c script args...` (the python3 that has the Debian packages) and returns what it printed; "ERROR" and the
+/// exit status when it failed.
+inline std::string runPython(const std::string& script, const std::vector<std::string>& args)
+{
+    auto quote = [](const std::string& s) {
+        std::string q = "'";
+        for (char c : s) {
+            if (c == '\'')
+                q += "'\\''";
+            else
+                q += c;
+        }
+        return q + "'";
+    };
+    std::string command = std::string(DORVAK_PYTHON) + " -c " + quote(script);
+    for (const std::string& a : args)
+        command += " " + quote(a);
+    command += " 2>&1";
+    std::string out;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe)
+        return "ERROR popen";
+    std::array<char, 4096> buffer;
+    size_t n;
+    while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
+        out.append(buffer.data(), n);
+    const int status = ::pclose(pipe);
+    if (status != 0)
+        out = "ERROR " + std::to_string(status) + "\n" + out;
+    return out;
+}
+
+} // namespace dorvak::test
