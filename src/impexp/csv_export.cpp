@@ -2,6 +2,7 @@
 
 #include "engine/codepage/codec.h"
 #include "impexp/output_file.h"
+#include "impexp/row_pipeline.h"
 
 namespace dorvak::impexp {
 
@@ -9,15 +10,15 @@ namespace {
 
 constexpr std::string_view Pilcrow = "\xC2\xB6";
 
-/// Writes `utf8` in the chosen encoding: UTF-8 as it is, else the system ANSI code page.
-void writeEncoded(OutputFile& out, std::string_view utf8, bool asUtf8, std::string& scratch)
+/// Writes `utf8` as it is, or encoded by `ansi` (the system ANSI code page's codec).
+void writeEncoded(OutputFile& out, std::string_view utf8, const codepage::Codec* ansi, std::string& scratch)
 {
-    if (asUtf8) {
+    if (!ansi) {
         out.write(utf8);
         return;
     }
     scratch.clear();
-    codepage::Codec::forCodePage(0)->encodeAppend(utf8, scratch);
+    ansi->encodeAppend(utf8, scratch);
     out.write(scratch);
 }
 
@@ -66,6 +67,8 @@ void ExportCSV(const Dataset& grid, const QString& fileName, const QString& deli
     ProgressScope window(progress, count, exportMessageFormat(fileName));
     const std::string separator = csvDelimiter(delimiter).toStdString();
     const bool utf8 = encoding == 1;
+    const codepage::Codec* ansi = codepage::Codec::forCodePage(0);
+    const codepage::Codec* lineCodec = utf8 ? nullptr : ansi;
 
     OutputFile out(fileName.toStdString(), append ? OutputFile::Mode::Append : OutputFile::Mode::Truncate);
     if (utf8 && !append)
@@ -82,7 +85,7 @@ void ExportCSV(const Dataset& grid, const QString& fileName, const QString& deli
             line += grid.column(c).title.toStdString();
         }
         line += "\r\n";
-        writeEncoded(out, line, utf8, scratch);
+        writeEncoded(out, line, lineCodec, scratch);
     }
     if (fieldTypesRow) {
         line.clear();
@@ -92,33 +95,38 @@ void ExportCSV(const Dataset& grid, const QString& fileName, const QString& deli
             line += grid.column(c).fieldTypeText.toStdString();
         }
         line += "\r\n";
-        writeEncoded(out, line, false, scratch);
+        writeEncoded(out, line, ansi, scratch);
     }
 
     if (encoding == 0 || encoding == 1) {
-        DatasetRecord record;
-        std::string value;
-        for (qint64 row = 0; row < count; ++row) {
+        auto format = [&](qint64 row, DatasetRecord& record, std::string& value, std::string& out) {
             grid.readRecord(row, record);
             if (omitDeleted && grid.isDeletedRecord(record.recordNumber))
-                continue;
-            line.clear();
+                return false;
+            thread_local std::string text;
+            text.clear();
             for (int c = 0; c < columns; ++c) {
                 if (c > 0)
-                    line += separator;
+                    text += separator;
                 const DatasetColumn& column = grid.column(c);
                 if (column.isBlob())
                     continue;
                 grid.text(record, c, value);
-                appendField(line, value, column, separator);
+                appendField(text, value, column, separator);
             }
-            line += "\r\n";
-            writeEncoded(out, line, utf8, scratch);
+            text += "\r\n";
+            if (lineCodec)
+                lineCodec->encodeAppend(text, out);
+            else
+                out += text;
+            return true;
+        };
+        formatRows(grid, count, format, [&](qint64 row, std::string_view lineBytes) {
+            out.write(lineBytes);
             // The position the walk moves to next, 1-based, as the progress counts it.
             const qint64 next = row + 2;
-            if (next <= count && next % 100 == 0 && !window.update(next))
-                break;
-        }
+            return !(next <= count && next % 100 == 0 && !window.update(next));
+        });
     }
     out.commit();
 }

@@ -58,6 +58,9 @@ public:
     virtual qint64 deletedCount() const = 0;
     /// The display text of a column's value in `record` (UTF-8, into `out`).
     virtual void text(const DatasetRecord& record, int column, std::string& out) const;
+    /// True when readRecord and text may run on several threads at once (an
+    /// export then formats its rows in parallel).
+    virtual bool concurrentReads() const { return false; }
 };
 
 /// The display text of a value of a field: text without its trailing blanks,

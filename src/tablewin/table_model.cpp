@@ -372,6 +372,10 @@ void TableModel::readRecord(qint64 row, DatasetRecord& out) const
         return;
     }
     out.deleted = m_table->isDeleted(out.recordNumber);
+    if (m_columnFields == m_table->userFields()) {
+        m_table->readRecord(out.recordNumber, out.values); // the columns in field order: one pass
+        return;
+    }
     for (size_t c = 0; c < m_columns.size(); ++c)
         m_table->read(out.recordNumber, m_columnFields[c], out.values[c]);
 }

@@ -120,6 +120,8 @@ public:
     bool isDeletedRecord(uint32_t recordNumber) const override { return m_deleted.contains(recordNumber); }
     qint64 deletedCount() const override { return m_deleted.size(); }
     void text(const impexp::DatasetRecord& record, int column, std::string& out) const override;
+    /// Reads go to the file's memory map and the memo file, neither of which a read changes.
+    bool concurrentReads() const override { return true; }
 
 private:
     int columnTotal() const { return static_cast<int>(m_columns.size()); }

@@ -197,10 +197,12 @@ public:
         const char* p = utf8.data();
         const char* end = p + utf8.size();
         while (p < end) {
-            if (uint8_t(*p) < 0x80) {
-                out.push_back(*p++);
-                continue;
-            }
+            // ASCII stands for itself in every single-byte code page: copy runs of it.
+            const size_t ascii = asciiPrefix(std::string_view(p, size_t(end - p)));
+            out.append(p, ascii);
+            p += ascii;
+            if (p == end)
+                break;
             Utf8Char c = readUtf8(p, end);
             p += c.length;
             int byte = c.valid ? byteFor(c.codePoint) : NoByte;
