@@ -83,7 +83,7 @@ if [ ! -f "$BUILD/CMakeCache.txt" ]; then
 elif ! grep -q '^DORVAK_BUILD_BENCH:BOOL=ON' "$BUILD/CMakeCache.txt"; then
   cmake "$BUILD" -DDORVAK_BUILD_BENCH=ON >/dev/null || die "configure failed"
 fi
-cmake --build "$BUILD" --target dbf_bench dbf_memory dbf_scan dbf_sql > "$OUT/build.log" 2>&1 \
+cmake --build "$BUILD" --target dbf_bench dbf_memory dbf_scan dbf_sql dbf_export > "$OUT/build.log" 2>&1 \
   || { tail -n 30 "$OUT/build.log" >&2; die "build failed (log: $OUT/build.log)"; }
 BIN=$BUILD/bin
 BUILD_TYPE=$(sed -n 's/^CMAKE_BUILD_TYPE:[A-Z]*=//p' "$BUILD/CMakeCache.txt")
@@ -150,6 +150,8 @@ if [ "$PEERS" = 1 ]; then
   printf 'bench physical dorvak-dbf_scan none - "%s $D > /dev/null"\n' "$(printf '%q' "$BIN/dbf_scan")" > "$EXTRA"
   # The SQL engine's GROUP BY, LIKE, INTO TABLE, UPDATE, DELETE and PACK.
   printf 'DBF_SQL=%q\n. %q\n' "$BIN/dbf_sql" "$HERE/sql_jobs.sh" >> "$EXTRA"
+  # Exports to CSV, XLSX and XLS, and the CSV imported back.
+  printf 'DBF_EXPORT=%q\n. %q\n' "$BIN/dbf_export" "$HERE/export_jobs.sh" >> "$EXTRA"
   EXTRA_JOBS=$EXTRA bash "$PEERS_SH" "$T1M" "$OUT/peers" || echo "run_bench.sh: peers.sh failed; continuing" >&2
 fi
 

@@ -1,0 +1,616 @@
+// csv_import.cpp: the CSV import, and the name, type and batching helpers the
+// XML importers share with it.
+//
+// The source is mapped and walked line by line; each line is decoded from the
+// system ANSI code page to UTF-8 before it is split, so a delimiter byte inside
+// a double-byte character cannot split a value. Records go to the table through
+// RecordWriter, a batch per write: with a million lines the per-record system
+// calls would otherwise dominate. A record the table refuses is found by writing
+// its batch again one record at a time, so it alone is skipped.
+//
+// How a line splits: only the first character of the delimiter splits; a value
+// that begins with a double quote runs to the closing quote, a doubled quote
+// standing for one, and text between the closing quote and the next delimiter
+// stays part of that value (so the columns after it keep their places); a line
+// ending with the delimiter gives a last empty value; an empty line gives none.
+
+#include "impexp/csv_import.h"
+
+#include "engine/codepage/codec.h"
+#include "engine/codepage/system_code_page.h"
+#include "engine/dbf/dbf_error.h"
+#include "engine/dbf/dbf_utils.h"
+#include "engine/dbf/table.h"
+#include "engine/sql/connection.h"
+#include "engine/sql/sql_error.h"
+#include "engine/sql/value_binding.h"
+#include "impexp/dataset.h"
+#include "impexp/progress.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QFile>
+#include <QFileInfo>
+#include <QTime>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <span>
+#include <stdexcept>
+#include <string_view>
+
+namespace dorvak::impexp {
+
+namespace fs = std::filesystem;
+using dbf::Value;
+
+namespace {
+
+constexpr qint64 EstimateFromSize = 100'000'000; // bytes; larger files are estimated by CountLines
+constexpr std::string_view Pilcrow = "\xC2\xB6";  // U+00B6 in UTF-8: a line break inside a value
+constexpr char DefaultType[] = "Character(254,0)";
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("TfrmDorvak", text);
+}
+
+fs::path toPath(const QString& file)
+{
+    return fs::path(QFile::encodeName(file).toStdString());
+}
+
+/// The bytes of a file: mapped when it can be, else read.
+class FileBytes {
+public:
+    explicit FileBytes(const QString& name) : m_file(name)
+    {
+        if (!m_file.open(QIODevice::ReadOnly)) {
+            throw std::runtime_error("cannot open '" + QFileInfo(name).fileName().toStdString() +
+                                     "': " + m_file.errorString().toStdString());
+        }
+        const qint64 size = m_file.size();
+        if (size == 0)
+            return;
+        if (uchar* mapped = m_file.map(0, size)) {
+            m_data = std::string_view(reinterpret_cast<const char*>(mapped), static_cast<size_t>(size));
+            return;
+        }
+        m_copy = m_file.readAll();
+        if (m_copy.size() != size) {
+            throw std::runtime_error("cannot read '" + QFileInfo(name).fileName().toStdString() +
+                                     "': " + m_file.errorString().toStdString());
+        }
+        m_data = std::string_view(m_copy.constData(), static_cast<size_t>(m_copy.size()));
+    }
+
+    std::string_view data() const { return m_data; }
+
+private:
+    QFile m_file;
+    QByteArray m_copy;
+    std::string_view m_data;
+};
+
+/// Lines end at LF or CR LF; every CR of a line is dropped from its text.
+qint64 countLinesExactly(std::string_view data)
+{
+    qint64 lines = 0;
+    const char* at = data.data();
+    const char* end = at + data.size();
+    while (const void* lf = std::memchr(at, '\n', static_cast<size_t>(end - at))) {
+        ++lines;
+        at = static_cast<const char*>(lf) + 1;
+    }
+    if (at != end)
+        ++lines; // a last line without a line end
+    return lines;
+}
+
+/// Walks the lines of a mapped file.
+class LineCursor {
+public:
+    explicit LineCursor(std::string_view data) : m_data(data) {}
+
+    /// The next line's bytes without its line end and CRs; false past the end.
+    bool next(std::string_view& line)
+    {
+        if (m_pos >= m_data.size())
+            return false;
+        size_t end = m_data.find('\n', m_pos);
+        if (end == std::string_view::npos)
+            end = m_data.size();
+        line = m_data.substr(m_pos, end - m_pos);
+        m_pos = end + 1;
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        if (line.find('\r') != std::string_view::npos) {
+            m_scratch.clear();
+            for (char c : line) {
+                if (c != '\r')
+                    m_scratch += c;
+            }
+            line = m_scratch;
+        }
+        return true;
+    }
+
+    void skip(qint64 count)
+    {
+        std::string_view unused;
+        for (qint64 idx = 0; idx < count && next(unused); ++idx) {
+        }
+    }
+
+private:
+    std::string_view m_data;
+    size_t m_pos = 0;
+    std::string m_scratch;
+};
+
+std::vector<std::string> splitAtEvery(const std::string& text, const std::string& delimiter)
+{
+    std::vector<std::string> parts;
+    size_t start = 0;
+    for (;;) {
+        const size_t at = text.find(delimiter, start);
+        if (at == std::string::npos) {
+            parts.push_back(text.substr(start));
+            return parts;
+        }
+        parts.push_back(text.substr(start, at - start));
+        start = at + delimiter.size();
+    }
+}
+
+/// Splits a line into values (see the rules at the top of the file). `values`
+/// keeps its strings' buffers from line to line; `count` says how many are set.
+void splitValues(std::string_view line, std::string_view delimiter, std::vector<std::string>& values, size_t& count)
+{
+    count = 0;
+    auto nextValue = [&]() -> std::string& {
+        if (values.size() <= count)
+            values.emplace_back();
+        std::string& value = values[count++];
+        value.clear();
+        return value;
+    };
+    auto delimiterAt = [&](size_t pos) { return line.compare(pos, delimiter.size(), delimiter) == 0; };
+
+    size_t pos = 0;
+    while (pos < line.size()) {
+        std::string& value = nextValue();
+        if (line[pos] == '"') {
+            ++pos;
+            while (pos < line.size()) {
+                if (line[pos] == '"') {
+                    if (pos + 1 < line.size() && line[pos + 1] == '"') {
+                        value += '"';
+                        pos += 2;
+                        continue;
+                    }
+                    ++pos; // the closing quote
+                    break;
+                }
+                value += line[pos++];
+            }
+        }
+        const size_t start = pos;
+        while (pos < line.size() && !delimiterAt(pos))
+            ++pos;
+        value.append(line.substr(start, pos - start));
+        if (pos < line.size()) {
+            pos += delimiter.size();
+            if (pos >= line.size())
+                nextValue(); // a line that ends with the delimiter
+        }
+    }
+}
+
+void replacePilcrows(std::string& text)
+{
+    size_t at = text.find(Pilcrow);
+    while (at != std::string::npos) {
+        text.replace(at, Pilcrow.size(), "\r\n");
+        at = text.find(Pilcrow, at + 2);
+    }
+}
+
+void replaceAll(std::string& text, std::string_view from, std::string_view to)
+{
+    size_t at = text.find(from);
+    while (at != std::string::npos) {
+        text.replace(at, from.size(), to);
+        at = text.find(from, at + to.size());
+    }
+}
+
+/// The first character of the delimiter, as UTF-8.
+std::string splitCharacter(const QString& delimiter)
+{
+    const qsizetype length = delimiter.size() > 1 && delimiter.at(0).isHighSurrogate() ? 2 : 1;
+    return delimiter.left(length).toStdString();
+}
+
+/// What a new table is made of: the field list of CREATE TABLE, checked.
+struct NewTable {
+    std::vector<std::string> names; // per column, trimmed; empty for a column left out
+    std::vector<bool> autoinc;      // per column
+    std::string fieldList;
+};
+
+NewTable newTableFrom(const std::string& line1, const std::string& line2, bool namesRow, bool typesRow,
+                      const std::string& delimiter)
+{
+    std::vector<std::string> names;
+    std::vector<std::string> types;
+    if (namesRow) {
+        names = splitAtEvery(line1, delimiter);
+        if (typesRow)
+            types = splitAtEvery(line2, delimiter);
+        for (std::string& type : types) {
+            const QString text = QString::fromStdString(type).trimmed();
+            if (!dbf::TypeLetterOfName(text.left(text.indexOf('(')).trimmed().toStdString()))
+                type = DefaultType;
+        }
+    } else {
+        const size_t columns = splitAtEvery(line1, delimiter).size();
+        for (size_t column = 1; column <= columns; ++column)
+            names.push_back("field" + std::to_string(column));
+    }
+    types.resize(names.size(), DefaultType);
+
+    NewTable result;
+    std::string list;
+    for (size_t column = 0; column < names.size(); ++column) {
+        const QString name = QString::fromStdString(names[column]).trimmed();
+        result.names.push_back(name.toStdString());
+        const QString type = QString::fromStdString(types[column]);
+        const bool autoinc = type.contains(QLatin1String("autoinc"), Qt::CaseInsensitive);
+        result.autoinc.push_back(autoinc);
+        if (name.isEmpty())
+            continue;
+        requireFieldName(name);
+        if (autoinc)
+            list += "[" + name.toStdString() + "]  I AUTOINC NEXTVALUE 0 STEP 1, ";
+        else
+            list += "[" + name.toStdString() + "] " + parseTypeText(type, name).definition() + ", ";
+    }
+    replaceAll(list, " ,", ",");
+    if (list.size() >= 2)
+        list.resize(list.size() - 2);
+    replaceAll(list, "B(8,", "B(");
+    result.fieldList = list;
+    return result;
+}
+
+std::optional<int> wholeNumber(const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty())
+        return std::nullopt;
+    for (QChar c : trimmed) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return std::nullopt;
+    }
+    bool ok = false;
+    const int number = trimmed.toInt(&ok);
+    return ok ? std::optional<int>(number) : std::nullopt;
+}
+
+/// A date or date-time in the form the CSV export writes it: the display date
+/// format, for a date-time followed by " hh:mm:ss". The engine reads ISO texts
+/// only, and without this a table exported under a non-ISO locale would come
+/// back with every date NULL.
+bool readDisplayMoment(const std::string& text, char type, Value& out)
+{
+    const QString trimmed = QString::fromStdString(text).trimmed();
+    QString datePart = trimmed;
+    QTime time(0, 0, 0);
+    if (type == 'T' && trimmed.size() > 9 && trimmed.at(trimmed.size() - 9) == QLatin1Char(' ')) {
+        time = QTime::fromString(trimmed.right(8), QStringLiteral("HH:mm:ss"));
+        datePart = trimmed.left(trimmed.size() - 9);
+    }
+    const QDate date = QDate::fromString(datePart, displayDateFormat());
+    if (!date.isValid() || !time.isValid() || date.year() < 1 || date.year() > 9999)
+        return false;
+    const dbf::CivilDate civil{date.year(), date.month(), date.day()};
+    out = type == 'T' ? Value::fromDateTime(civil, time.hour(), time.minute(), time.second()) : Value::fromDate(civil);
+    return true;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Shared helpers
+
+void requireFieldName(const QString& name)
+{
+    bool valid = !name.isEmpty() && name.size() <= dbf::MaxFieldNameLength;
+    for (qsizetype idx = 0; valid && idx < name.size(); ++idx) {
+        const char16_t c = name.at(idx).unicode();
+        const bool letter = (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || c == u'_';
+        const bool digit = c >= u'0' && c <= u'9';
+        valid = letter || (digit && idx > 0);
+    }
+    if (!valid) {
+        throw std::runtime_error("'" + name.toStdString() +
+                                 "' is not a valid field name: a field name has 1 to 10 letters, digits or "
+                                 "underscores and does not start with a digit");
+    }
+}
+
+std::string TypeText::definition() const
+{
+    std::string text(1, letter);
+    if (width) {
+        text += "(" + std::to_string(*width);
+        if (decimals)
+            text += "," + std::to_string(*decimals);
+        text += ")";
+    }
+    return text;
+}
+
+TypeText parseTypeText(const QString& text, const QString& fieldName)
+{
+    TypeText type;
+    const QString trimmed = text.trimmed();
+    const qsizetype open = trimmed.indexOf('(');
+    type.name = trimmed.left(open).trimmed();
+    type.letter = dbf::TypeLetterOfName(type.name.toStdString());
+    type.autoinc = trimmed.contains(QLatin1String("autoinc"), Qt::CaseInsensitive);
+    if (!type.letter || open < 0)
+        return type;
+
+    auto bad = [&]() -> std::runtime_error {
+        return std::runtime_error("field '" + fieldName.toStdString() + "': the type '" + trimmed.toStdString() +
+                                  "' does not give its width and decimals as whole numbers");
+    };
+    if (!trimmed.endsWith(')'))
+        throw bad();
+    const QStringList numbers = trimmed.mid(open + 1, trimmed.size() - open - 2).split(',');
+    if (numbers.size() > 2)
+        throw bad();
+    type.width = wholeNumber(numbers[0]);
+    if (!type.width)
+        throw bad();
+    if (numbers.size() == 2) {
+        type.decimals = wholeNumber(numbers[1]);
+        if (!type.decimals)
+            throw bad();
+    }
+    return type;
+}
+
+std::string quotedTablePath(const QString& path)
+{
+    if (path.contains('"')) {
+        throw std::runtime_error("the file name '" + path.toStdString() +
+                                 "' holds a double quote, which a statement cannot name");
+    }
+    return "\"" + path.toStdString() + "\"";
+}
+
+RecordWriter::RecordWriter(dbf::Table& table, RefusedHandler onRefused)
+    : m_table(table), m_onRefused(std::move(onRefused))
+{
+}
+
+std::vector<Value>& RecordWriter::nextRow(qint64 tag)
+{
+    if (m_filled == BatchSize)
+        flush();
+    if (m_rows.size() <= m_filled) {
+        m_rows.emplace_back();
+        m_tags.push_back(0);
+    }
+    std::vector<Value>& row = m_rows[m_filled];
+    row.resize(m_table.userFields().size());
+    for (Value& value : row)
+        value.clear();
+    m_tags[m_filled] = tag;
+    ++m_filled;
+    return row;
+}
+
+void RecordWriter::dropLastRow()
+{
+    if (m_filled > 0)
+        --m_filled;
+}
+
+void RecordWriter::flush()
+{
+    // Taken first: a batch that fails for a reason other than a refused value is
+    // not written again by a later flush.
+    const size_t count = m_filled;
+    m_filled = 0;
+    if (count == 0)
+        return;
+    auto refused = [](const dbf::DbfError& error) { return error.kind() == dbf::ErrorKind::BadValue; };
+    try {
+        m_table.appendRecords(std::span<const std::vector<Value>>(m_rows.data(), count));
+        m_written += static_cast<qint64>(count);
+        return;
+    } catch (const dbf::DbfError& error) {
+        if (!refused(error))
+            throw;
+    }
+    // Nothing of the batch was written (it is encoded whole before its one write):
+    // one record at a time now, so only the refused ones stay out.
+    for (size_t idx = 0; idx < count; ++idx) {
+        try {
+            m_table.appendRecord(m_rows[idx]);
+            ++m_written;
+        } catch (const dbf::DbfError& error) {
+            if (!refused(error))
+                throw;
+            m_onRefused(m_tags[idx], error.what());
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// CountLines and ImportCSV
+
+qint64 CountLines(const QString& file)
+{
+    try {
+        const FileBytes bytes(file);
+        const std::string_view data = bytes.data();
+        if (static_cast<qint64>(data.size()) < EstimateFromSize)
+            return countLinesExactly(data);
+        const size_t cr = data.find('\r');
+        if (cr == std::string_view::npos)
+            return countLinesExactly(data);
+        // nearbyint rounds halves to even under the default rounding mode.
+        const double perLine = static_cast<double>(cr + 1);
+        const double lines = std::nearbyint(static_cast<double>(data.size()) / perLine);
+        return static_cast<qint64>(lines + std::nearbyint(lines * 0.1));
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+QString ImportCSV(int startRow, int rowCount, const QString& source, Progress* progress, bool typesRow, bool namesRow,
+                  const QString& delimiter, const QString& destination)
+{
+    ExportingScope busy;
+    QString lastError;
+    try {
+        const FileBytes bytes(source);
+        // Every line up to the real end is imported, so the count is exact here
+        // whatever the file's size (CountLines only estimates large files).
+        qint64 last = countLinesExactly(bytes.data()) - 1;
+        if (last < 1)
+            return tr("CSV file is empty!");
+
+        const QString delimiterText =
+            delimiter.compare(QLatin1String("\\t"), Qt::CaseInsensitive) == 0 ? QStringLiteral("\t") : delimiter;
+        if (delimiterText.isEmpty())
+            throw std::runtime_error("no delimiter was given");
+        const std::string fullDelimiter = delimiterText.toStdString();
+        const std::string splitter = splitCharacter(delimiterText);
+
+        const codepage::Codec* codec = codepage::Codec::forCodePage(codepage::systemAnsiCodePage());
+        if (!codec)
+            codec = codepage::Codec::forCodePage(1252);
+        LineCursor header(bytes.data());
+        std::string_view raw;
+        std::string line1;
+        std::string line2;
+        if (header.next(raw))
+            codec->decodeAppend(reinterpret_cast<const uint8_t*>(raw.data()), raw.size(), line1);
+        if (header.next(raw))
+            codec->decodeAppend(reinterpret_cast<const uint8_t*>(raw.data()), raw.size(), line2);
+
+        // Per column: the position of its field in userFields(); Skip for an
+        // auto-increment field, Missing for a name the table lacks.
+        constexpr int Skip = -1;
+        constexpr int Missing = -2;
+        std::vector<int> positions;
+        std::vector<std::string> missingNames;
+        const QFileInfo destinationInfo(destination);
+        sql::Connection connection(toPath(destinationInfo.absolutePath()), codepage::systemAnsiCodePage());
+        // The file a statement naming the destination means: ".dbf" added to a
+        // name without extension, found in any letter case.
+        const fs::path tablePath = connection.newTablePath(toPath(destinationInfo.absoluteFilePath()).string());
+        std::unique_ptr<dbf::Table> table;
+        if (fs::exists(tablePath)) {
+            table = dbf::Table::open(tablePath, dbf::OpenOptions{.writable = true});
+            for (int fieldIdx : table->userFields())
+                positions.push_back(table->fields()[fieldIdx].isAutoinc() ? Skip
+                                                                          : static_cast<int>(positions.size()));
+        } else {
+            const NewTable created = newTableFrom(line1, line2, namesRow, typesRow, fullDelimiter);
+            connection.execute("CREATE TABLE " + quotedTablePath(destinationInfo.absoluteFilePath()) + " (" +
+                               created.fieldList + ")");
+            table = dbf::Table::open(tablePath, dbf::OpenOptions{.writable = true});
+            const std::vector<int>& userFields = table->userFields();
+            for (size_t column = 0; column < created.names.size(); ++column) {
+                const int fieldIdx = created.names[column].empty() ? -1 : table->fieldIndex(created.names[column]);
+                const auto found = std::find(userFields.begin(), userFields.end(), fieldIdx);
+                if (created.autoinc[column] && found != userFields.end()) {
+                    positions.push_back(Skip);
+                } else if (found == userFields.end()) {
+                    positions.push_back(Missing);
+                    missingNames.push_back(created.names[column]);
+                } else {
+                    positions.push_back(static_cast<int>(found - userFields.begin()));
+                }
+            }
+        }
+
+        const qint64 first = std::max(startRow, 1) - 1;
+        if (rowCount != 0)
+            last = std::min<qint64>(last, static_cast<qint64>(startRow) + rowCount - 2);
+        ProgressScope shown(progress, std::max<qint64>(0, last - first),
+                            importMessageFormat(QFileInfo(source).fileName(), recordsCompletedText()));
+
+        RecordWriter writer(*table, [&](qint64 lineIdx, const std::string& message) {
+            lastError = tr("Error in row #") + QStringLiteral(" %1:\r\n").arg(lineIdx) + QString::fromStdString(message);
+            if (progress)
+                progress->ShowWarning(lastError);
+        });
+        const std::vector<int>& userFields = table->userFields();
+        LineCursor cursor(bytes.data());
+        cursor.skip(first);
+        std::string decoded;
+        std::vector<std::string> values;
+        size_t valueCount = 0;
+        try {
+            for (qint64 lineIdx = first; lineIdx <= last; ++lineIdx) {
+                decoded.clear();
+                if (cursor.next(raw))
+                    codec->decodeAppend(reinterpret_cast<const uint8_t*>(raw.data()), raw.size(), decoded);
+                splitValues(decoded, splitter, values, valueCount);
+                if (valueCount > 0) {
+                    if (!missingNames.empty()) {
+                        throw std::runtime_error(dbf::quotedName(tablePath) + " has no field '" + missingNames.front() +
+                                                 "'");
+                    }
+                    std::vector<Value>& row = writer.nextRow(lineIdx);
+                    for (size_t column = 0; column < positions.size(); ++column) {
+                        if (positions[column] < 0)
+                            continue;
+                        Value& value = row[static_cast<size_t>(positions[column])];
+                        value.kind = Value::Kind::Text;
+                        if (column < valueCount)
+                            value.bytes.swap(values[column]);
+                        replacePilcrows(value.bytes);
+                        const dbf::Field& field = table->fields()[userFields[static_cast<size_t>(positions[column])]];
+                        try {
+                            sql::fitToField(value, field);
+                        } catch (const sql::SqlError&) {
+                            // A text the field cannot take is stored as NULL.
+                            const bool dated = (field.type == 'D' || field.type == 'T') &&
+                                               readDisplayMoment(value.bytes, field.type, value);
+                            if (!dated)
+                                value.clear();
+                        }
+                    }
+                }
+                if (lineIdx % 10 == 0 && progress && !shown.update(lineIdx))
+                    break;
+            }
+            writer.flush();
+        } catch (...) {
+            // The records read before the failure stay, as they would have been
+            // stored one by one; a failing write is not tried twice.
+            try {
+                writer.flush();
+            } catch (const std::exception&) {
+            }
+            throw;
+        }
+        table->flush();
+    } catch (const std::exception& error) {
+        return QString::fromStdString(error.what());
+    }
+    return lastError;
+}
+
+} // namespace dorvak::impexp
