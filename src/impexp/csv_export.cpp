@@ -22,34 +22,42 @@ void writeEncoded(OutputFile& out, std::string_view utf8, const codepage::Codec*
     out.write(scratch);
 }
 
-/// Appends one value as a field of the line.
-void appendField(std::string& line, std::string& value, const DatasetColumn& column, std::string_view delimiter)
+/// Appends one value as a field of the line; `memo` turns each CR LF into a
+/// pilcrow first (in `scratch`).
+void appendField(std::string& line, std::string_view value, bool memo, std::string_view delimiter,
+                 std::string& scratch)
 {
-    if (column.isMemo()) {
-        for (size_t at = value.find("\r\n"); at != std::string::npos; at = value.find("\r\n", at + Pilcrow.size()))
-            value.replace(at, 2, Pilcrow);
+    if (memo && value.find("\r\n") != std::string_view::npos) {
+        scratch.assign(value);
+        for (size_t at = scratch.find("\r\n"); at != std::string::npos; at = scratch.find("\r\n", at + Pilcrow.size()))
+            scratch.replace(at, 2, Pilcrow);
+        value = scratch;
     }
-    bool quote = false;
-    if (value.find('"') != std::string::npos) {
-        std::string doubled;
-        doubled.reserve(value.size() + 8);
-        for (char c : value) {
-            doubled.push_back(c);
+    // One pass over the value finds both reasons to quote; most values have neither.
+    const char first = delimiter.empty() ? '"' : delimiter[0];
+    bool hasQuote = false;
+    bool hasFirst = false;
+    for (const char c : value) {
+        hasQuote |= c == '"';
+        hasFirst |= c == first;
+    }
+    if (hasQuote) {
+        line.push_back('"');
+        for (const char c : value) {
+            line.push_back(c);
             if (c == '"')
-                doubled.push_back('"');
+                line.push_back('"');
         }
-        value.swap(doubled);
-        quote = true;
+        line.push_back('"');
+        return;
     }
-    if (!quote && !delimiter.empty() && value.find(delimiter) != std::string::npos)
-        quote = true;
-    if (quote) {
+    if (hasFirst && !delimiter.empty() && (delimiter.size() == 1 || value.find(delimiter) != std::string_view::npos)) {
         line.push_back('"');
         line += value;
         line.push_back('"');
-    } else {
-        line += value;
+        return;
     }
+    line += value;
 }
 
 } // namespace
@@ -99,26 +107,32 @@ void ExportCSV(const Dataset& grid, const QString& fileName, const QString& deli
     }
 
     if (encoding == 0 || encoding == 1) {
+        enum class ColumnKind : uint8_t { Plain, Memo, Blob };
+        std::vector<ColumnKind> kinds;
+        for (int c = 0; c < columns; ++c)
+            kinds.push_back(grid.column(c).isBlob()   ? ColumnKind::Blob
+                            : grid.column(c).isMemo() ? ColumnKind::Memo
+                                                      : ColumnKind::Plain);
         auto format = [&](qint64 row, DatasetRecord& record, std::string& value, std::string& out) {
             grid.readRecord(row, record);
             if (omitDeleted && grid.isDeletedRecord(record.recordNumber))
                 return false;
-            thread_local std::string text;
-            text.clear();
+            // UTF-8 lines go straight to the block; ANSI ones are encoded from a UTF-8 copy.
+            thread_local std::string utf8Line;
+            std::string& text = lineCodec ? utf8Line : out;
+            if (lineCodec)
+                text.clear();
+            thread_local std::string memoText;
             for (int c = 0; c < columns; ++c) {
                 if (c > 0)
                     text += separator;
-                const DatasetColumn& column = grid.column(c);
-                if (column.isBlob())
-                    continue;
-                grid.text(record, c, value);
-                appendField(text, value, column, separator);
+                const ColumnKind kind = kinds[static_cast<size_t>(c)];
+                if (kind != ColumnKind::Blob)
+                    appendField(text, grid.text(record, c, value), kind == ColumnKind::Memo, separator, memoText);
             }
             text += "\r\n";
             if (lineCodec)
                 lineCodec->encodeAppend(text, out);
-            else
-                out += text;
             return true;
         };
         formatRows(grid, count, format, [&](qint64 row, std::string_view lineBytes) {

@@ -13,14 +13,9 @@
 
 namespace dorvak::impexp {
 
-bool DatasetColumn::isBlob() const
+std::string_view Dataset::text(const DatasetRecord& record, int column, std::string& buffer) const
 {
-    return fieldType == 'G' || fieldType == 'P' || fieldType == 'W' || fieldType == 'Q';
-}
-
-void Dataset::text(const DatasetRecord& record, int column, std::string& out) const
-{
-    displayText(record.values[static_cast<size_t>(column)], this->column(column), out);
+    return displayText(record.values[static_cast<size_t>(column)], this->column(column), buffer);
 }
 
 QString displayDateFormat()
@@ -130,20 +125,20 @@ void appendShortest(std::string& out, double number)
 
 } // namespace
 
-void displayText(const dbf::Value& value, const DatasetColumn& column, std::string& out)
+std::string_view displayText(const dbf::Value& value, const DatasetColumn& column, std::string& out)
 {
     using Kind = dbf::Value::Kind;
     out.clear();
     switch (value.kind) {
     case Kind::Null:
-        return;
+        return out;
     case Kind::Logical:
         // A blank logical reads as false, as the SQL engine reads it.
         out = value.logical && !value.blank ? "True" : "False";
-        return;
+        return out;
     case Kind::Integer:
         if (value.blank)
-            return;
+            return out;
         {
             char digits[24];
             out.append(digits, std::to_chars(digits, digits + sizeof digits, value.integer).ptr);
@@ -152,15 +147,15 @@ void displayText(const dbf::Value& value, const DatasetColumn& column, std::stri
             out.push_back('.');
             out.append(static_cast<size_t>(column.decimals), '0');
         }
-        return;
+        return out;
     case Kind::Double:
         if (value.blank)
-            return;
+            return out;
         if (column.fieldType == 'B' && column.decimals == 0)
             appendShortest(out, value.number);
         else
             appendFixed(out, value.number, column.decimals);
-        return;
+        return out;
     case Kind::Currency: {
         const uint64_t magnitude = value.integer < 0 ? 0 - static_cast<uint64_t>(value.integer)
                                                      : static_cast<uint64_t>(value.integer);
@@ -168,15 +163,15 @@ void displayText(const dbf::Value& value, const DatasetColumn& column, std::stri
         const int n = std::snprintf(digits, sizeof digits, "%s%" PRIu64 ".%04" PRIu64, value.integer < 0 ? "-" : "",
                                     magnitude / 10000, magnitude % 10000);
         out.assign(digits, static_cast<size_t>(n));
-        return;
+        return out;
     }
     case Kind::Date:
         if (!value.blank)
             appendDate(out, value.julianDay);
-        return;
+        return out;
     case Kind::DateTime: {
         if (value.blank)
-            return;
+            return out;
         // Stored milliseconds are often one off a whole second: show the nearest.
         int64_t seconds = (static_cast<int64_t>(value.milliseconds) + 500) / 1000;
         int32_t day = value.julianDay;
@@ -189,18 +184,17 @@ void displayText(const dbf::Value& value, const DatasetColumn& column, std::stri
         std::snprintf(time, sizeof time, " %02d:%02d:%02d", static_cast<int>(seconds / 3600),
                       static_cast<int>(seconds / 60 % 60), static_cast<int>(seconds % 60));
         out += time;
-        return;
+        return out;
     }
     case Kind::Text: {
         size_t end = value.bytes.size();
         while (end > 0 && (value.bytes[end - 1] == ' ' || value.bytes[end - 1] == '\0'))
             --end;
-        out.assign(value.bytes, 0, end);
-        return;
+        return std::string_view(value.bytes).substr(0, end);
     }
     case Kind::Binary:
         if (column.isBlob())
-            return;
+            return out;
         // A binary memo shown as text: its bytes taken one character each.
         for (const char c : value.bytes) {
             const auto byte = static_cast<unsigned char>(c);
@@ -211,8 +205,9 @@ void displayText(const dbf::Value& value, const DatasetColumn& column, std::stri
                 out.push_back(static_cast<char>(0x80 | (byte & 0x3F)));
             }
         }
-        return;
+        return out;
     }
+    return out;
 }
 
 } // namespace dorvak::impexp

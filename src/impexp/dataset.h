@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace dorvak::impexp {
@@ -30,7 +31,7 @@ struct DatasetColumn {
     Alignment alignment = Alignment::Left;
     Alignment titleAlignment = Alignment::Left;
     /// The memo-like fields whose contents are bytes: G, P, W, Q.
-    bool isBlob() const;
+    bool isBlob() const { return fieldType == 'G' || fieldType == 'P' || fieldType == 'W' || fieldType == 'Q'; }
     /// M (text memo).
     bool isMemo() const { return fieldType == 'M'; }
 };
@@ -56,8 +57,10 @@ public:
     virtual bool isDeletedRecord(uint32_t recordNumber) const = 0;
     /// The deleted-record set's size.
     virtual qint64 deletedCount() const = 0;
-    /// The display text of a column's value in `record` (UTF-8, into `out`).
-    virtual void text(const DatasetRecord& record, int column, std::string& out) const;
+    /// The display text of a column's value in `record` (UTF-8): a view of the
+    /// value's own bytes, or of `buffer` where the text had to be made. Valid
+    /// until the record or the buffer changes.
+    virtual std::string_view text(const DatasetRecord& record, int column, std::string& buffer) const;
     /// True when readRecord and text may run on several threads at once (an
     /// export then formats its rows in parallel).
     virtual bool concurrentReads() const { return false; }
@@ -65,8 +68,9 @@ public:
 
 /// The display text of a value of a field: text without its trailing blanks,
 /// numbers with the field's decimals, logicals as True/False, dates in the
-/// display date format, NULL and blobs as empty text.
-void displayText(const dbf::Value& value, const DatasetColumn& column, std::string& out);
+/// display date format, NULL and blobs as empty text. Text values are returned
+/// as a view of their bytes; everything else is written to `buffer`.
+std::string_view displayText(const dbf::Value& value, const DatasetColumn& column, std::string& buffer);
 
 /// The date format values are shown in (Qt date format text, four-digit years):
 /// the system locale's short format, or yyyy-MM-dd under the C locale.

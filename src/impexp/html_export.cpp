@@ -180,8 +180,7 @@ void ExportHTML(const Dataset& grid, const QString& fileName, bool omitDeleted, 
                 writeCell(out, "TD", dataClasses[static_cast<size_t>(c)], "&nbsp;");
                 continue;
             }
-            grid.text(record, c, value);
-            writeCell(out, "TD", dataClasses[static_cast<size_t>(c)], trimmed(value));
+            writeCell(out, "TD", dataClasses[static_cast<size_t>(c)], trimmed(grid.text(record, c, value)));
         }
         writeLine(out, "</TR> ");
         const qint64 next = row + 2;

@@ -154,8 +154,7 @@ private:
             return;
         case CellKind::Text: break;
         }
-        m_grid.text(record, col, m_text);
-        m_sheet->setText(m_row, col, m_text, plan.cellXf);
+        m_sheet->setText(m_row, col, m_grid.text(record, col, m_text), plan.cellXf);
     }
 
     XlsWorkbook& m_book;

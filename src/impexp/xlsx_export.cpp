@@ -222,10 +222,15 @@ void packParts(const fs::path& scratch, const fs::path& target, const std::vecto
         zip_source_t* source = zip_source_file(archive, (scratch / part).c_str(), 0, -1);
         if (!source)
             fail(part);
-        if (zip_file_add(archive, part.c_str(), source, ZIP_FL_ENC_UTF_8) < 0) {
+        const zip_int64_t index = zip_file_add(archive, part.c_str(), source, ZIP_FL_ENC_UTF_8);
+        if (index < 0) {
             zip_source_free(source);
             fail(part);
         }
+        // The sheet repeats the same markup for every cell: the fastest deflate
+        // level packs it nearly as small as the default and many times faster.
+        if (zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE, 1) < 0)
+            fail(part);
     }
     if (zip_close(archive) != 0)
         fail("closing the archive");
@@ -329,16 +334,17 @@ void ExportXLSX(const Dataset& grid, const QString& fileName, const QString& she
                 };
                 switch (column.fieldType) {
                 case 'N': case 'F': case 'B': case 'Y': case 'I': {
-                    grid.text(record, c, value);
+                    const std::string_view number = grid.text(record, c, value);
                     cellStart();
-                    if (value.empty()) {
+                    if (number.empty()) {
                         // A NULL or blank number: an empty cell, not an empty value Excel refuses.
                         row += "/>\r";
                     } else {
-                        if (const size_t comma = value.find(','); comma != std::string::npos)
-                            value[comma] = '.';
                         row += "><v>";
-                        row += value;
+                        const size_t at = row.size();
+                        row += number;
+                        if (const size_t comma = number.find(','); comma != std::string_view::npos)
+                            row[at + comma] = '.';
                         row += "</v></c>\r";
                     }
                     break;
@@ -356,17 +362,12 @@ void ExportXLSX(const Dataset& grid, const QString& fileName, const QString& she
                         row += digits;
                         row += "</v></c>\r";
                     } else {
-                        grid.text(record, c, value);
-                        stringCell(value);
+                        stringCell(grid.text(record, c, value));
                     }
                     break;
                 }
                 default:
-                    if (column.isBlob())
-                        value.clear();
-                    else
-                        grid.text(record, c, value);
-                    stringCell(value);
+                    stringCell(column.isBlob() ? std::string_view() : grid.text(record, c, value));
                 }
             }
             row += "</row>\r";

@@ -88,8 +88,7 @@ void ExportXML(const Dataset& grid, const QString& fileName, bool omitDeleted, P
             if (column.fieldType == 'D' || column.fieldType == 'T') {
                 out.write(isoValue(record.values[static_cast<size_t>(c)], column.fieldType == 'T'));
             } else if (!column.isBlob()) {
-                grid.text(record, c, value);
-                out.write(dbf::XmlEscape(trimmed(value)));
+                out.write(dbf::XmlEscape(trimmed(grid.text(record, c, value))));
             }
             out.write("</Field>\r");
         }

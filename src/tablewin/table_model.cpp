@@ -265,8 +265,9 @@ void TableModel::setColumnFilters(const std::vector<ColumnFilter>& filters, bool
         bool keep = true;
         for (const ColumnFilter& filter : active) {
             m_table->read(recNo, m_columnFields[static_cast<size_t>(filter.column)], value);
-            impexp::displayText(value, m_columns[static_cast<size_t>(filter.column)], text);
-            if (!filterAccepts(filter.text, QString::fromStdString(text), caseSensitive, partialCompare)) {
+            const std::string_view shown = impexp::displayText(value, m_columns[static_cast<size_t>(filter.column)], text);
+            if (!filterAccepts(filter.text, QString::fromUtf8(shown.data(), static_cast<qsizetype>(shown.size())),
+                               caseSensitive, partialCompare)) {
                 keep = false;
                 break;
             }
@@ -356,9 +357,9 @@ QString TableModel::displayText(qint64 row, int column) const
     record.values.resize(static_cast<size_t>(columnTotal()));
     m_table->read(record.recordNumber, m_columnFields[static_cast<size_t>(column)],
                   record.values[static_cast<size_t>(column)]);
-    std::string out;
-    text(record, column, out);
-    return QString::fromStdString(out);
+    std::string buffer;
+    const std::string_view shown = text(record, column, buffer);
+    return QString::fromUtf8(shown.data(), static_cast<qsizetype>(shown.size()));
 }
 
 void TableModel::readRecord(qint64 row, DatasetRecord& out) const
@@ -372,6 +373,11 @@ void TableModel::readRecord(qint64 row, DatasetRecord& out) const
         return;
     }
     out.deleted = m_table->isDeleted(out.recordNumber);
+    // A walk through a big table lets the records far behind it leave resident
+    // memory, so exporting a million records does not hold the whole file.
+    constexpr uint32_t ReleaseStep = 16384;
+    if (out.recordNumber % ReleaseStep == 0 && out.recordNumber > 3 * ReleaseStep)
+        m_table->releaseRecords(out.recordNumber - 3 * ReleaseStep + 1, out.recordNumber - 2 * ReleaseStep);
     if (m_columnFields == m_table->userFields()) {
         m_table->readRecord(out.recordNumber, out.values); // the columns in field order: one pass
         return;
@@ -396,15 +402,16 @@ bool TableModel::rawFallback(uint32_t recordNumber, int column, std::string& out
     return true;
 }
 
-void TableModel::text(const DatasetRecord& record, int column, std::string& out) const
+std::string_view TableModel::text(const DatasetRecord& record, int column, std::string& buffer) const
 {
     const Value& v = record.values[static_cast<size_t>(column)];
     const DatasetColumn& c = m_columns[static_cast<size_t>(column)];
-    impexp::displayText(v, c, out);
+    const std::string_view shown = impexp::displayText(v, c, buffer);
     // A number or date the engine cannot read is shown as the file holds it.
-    if (v.blank && out.empty() && (c.fieldType == 'N' || c.fieldType == 'F' || c.fieldType == 'D')
-        && record.recordNumber != 0)
-        rawFallback(record.recordNumber, column, out);
+    if (v.blank && shown.empty() && (c.fieldType == 'N' || c.fieldType == 'F' || c.fieldType == 'D')
+        && record.recordNumber != 0 && rawFallback(record.recordNumber, column, buffer))
+        return buffer;
+    return shown;
 }
 
 // QAbstractTableModel

@@ -119,7 +119,7 @@ public:
     void readRecord(qint64 row, impexp::DatasetRecord& out) const override;
     bool isDeletedRecord(uint32_t recordNumber) const override { return m_deleted.contains(recordNumber); }
     qint64 deletedCount() const override { return m_deleted.size(); }
-    void text(const impexp::DatasetRecord& record, int column, std::string& out) const override;
+    std::string_view text(const impexp::DatasetRecord& record, int column, std::string& buffer) const override;
     /// Reads go to the file's memory map and the memo file, neither of which a read changes.
     bool concurrentReads() const override { return true; }
 

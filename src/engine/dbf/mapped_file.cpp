@@ -4,6 +4,7 @@
 
 #include "engine/dbf/dbf_error.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -97,6 +98,17 @@ std::span<const uint8_t> MappedFile::bytesUpTo(uint64_t offset, size_t length)
     if (offset >= m_size)
         return {};
     return bytes(offset, static_cast<size_t>(std::min<uint64_t>(length, m_size - offset)));
+}
+
+void MappedFile::releasePages(uint64_t offset, uint64_t length) const
+{
+    if (!m_map || offset >= m_mapSize)
+        return;
+    const uint64_t page = static_cast<uint64_t>(::sysconf(_SC_PAGESIZE));
+    uint64_t begin = (offset + page - 1) / page * page;
+    const uint64_t end = std::min(offset + length, m_mapSize) / page * page;
+    if (begin < end)
+        ::madvise(const_cast<uint8_t*>(m_map) + begin, end - begin, MADV_DONTNEED);
 }
 
 size_t MappedFile::read(uint64_t offset, void* dest, size_t length)

@@ -41,6 +41,11 @@ public:
     /// As bytes(), but returns what exists when the range runs past the end.
     std::span<const uint8_t> bytesUpTo(uint64_t offset, size_t length);
 
+    /// Tells the kernel the mapped pages inside [offset, offset + length) are not
+    /// needed for now: they leave this process's resident memory (the page cache
+    /// keeps them, and a later read brings them back). A long walk calls it
+    /// behind itself, so reading a big table does not look like holding it all.
+    void releasePages(uint64_t offset, uint64_t length) const;
     /// Copies [offset, offset + length) into dest; returns the bytes copied (short at the end).
     size_t read(uint64_t offset, void* dest, size_t length);
 

@@ -562,6 +562,7 @@ void Table::decodeMemo(const uint8_t* fieldBytes, const Field& field, Value& out
     const uint32_t block = readMemoPointer(fieldBytes, field);
     if (block == 0 || !m_memo)
         return;
+    std::lock_guard lock(m_memoLock);
     if (binary) {
         m_memo->read(block, out.bytes);
         return;
@@ -569,6 +570,15 @@ void Table::decodeMemo(const uint8_t* fieldBytes, const Field& field, Value& out
     std::string data;
     m_memo->read(block, data);
     m_codec->decodeAppend(reinterpret_cast<const uint8_t*>(data.data()), data.size(), out.bytes);
+}
+
+void Table::releaseRecords(uint32_t first, uint32_t last) const
+{
+    if (first < 1 || last < first)
+        return;
+    last = std::min(last, m_recordCount);
+    const uint64_t begin = m_header.headerLength + uint64_t{first - 1} * m_header.recordLength;
+    m_file.releasePages(begin, uint64_t{last - first + 1} * m_header.recordLength);
 }
 
 std::string Table::memoBytes(uint32_t recNo, int fieldIdx) const
@@ -579,8 +589,10 @@ std::string Table::memoBytes(uint32_t recNo, int fieldIdx) const
     if (!field.isMemo() || !m_memo)
         return data;
     const uint32_t block = readMemoPointer(recordPtr(recNo) + field.offset, field);
-    if (block != 0)
+    if (block != 0) {
+        std::lock_guard lock(m_memoLock);
         m_memo->read(block, data);
+    }
     return data;
 }
 

@@ -9,6 +9,9 @@
 // the DbfError that table opening turns into a repair offer.
 //
 // Record numbers are 1-based and physical: deleted records are included.
+//
+// Reading (the const accessors) is safe from several threads at once: records
+// come from the memory map, and memo reads take a lock of their own.
 
 #include "engine/dbf/dbf_error.h"
 #include "engine/dbf/header.h"
@@ -19,6 +22,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <span>
 #include <string>
@@ -117,6 +121,9 @@ public:
     /// Reads every user field of a record, in userFields() order, into `values`
     /// (resized to fit; their buffers are reused).
     void readRecord(uint32_t recNo, std::vector<Value>& values) const;
+    /// Lets the pages of records first..last leave resident memory (see
+    /// MappedFile::releasePages); a walk over a big table calls it behind itself.
+    void releaseRecords(uint32_t first, uint32_t last) const;
     /// The stored bytes of a memo field's memo (empty when none or unreadable).
     std::string memoBytes(uint32_t recNo, int fieldIdx) const;
 
@@ -201,6 +208,7 @@ private:
     uint32_t m_recordCount = 0;
     const codepage::Codec* m_codec = nullptr;
     std::unique_ptr<MemoFile> m_memo;
+    mutable std::mutex m_memoLock; // a memo read may refresh the memo file's size or map
     bool m_memoMissing = false;
     bool m_headerDirty = false;
 };

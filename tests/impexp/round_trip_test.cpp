@@ -1,0 +1,90 @@
+// Exported, then imported: the table that comes back holds what the first held.
+
+#include "impexp/csv_export.h"
+#include "impexp/csv_import.h"
+#include "impexp/xml_export.h"
+#include "impexp/xml_import.h"
+#include "tablewin/table_model.h"
+
+#include "engine/dbf/table.h"
+
+#include "support/table_builder.h"
+#include "support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+namespace dorvak::impexp {
+namespace {
+
+using namespace dorvak::test;
+using dbf::Value;
+
+// Every type both formats carry, with the values that test their edges.
+std::filesystem::path makeSource(const std::filesystem::path& path, bool memoLineBreaks)
+{
+    return makeTable(path,
+                     {field("NAME", 'C', 20), field("PRICE", 'N', 10, 2), field("QTY", 'I'), field("DAY", 'D'),
+                      field("OK", 'L'), field("NOTE", 'M'), field("RATE", 'B', 8, 3), field("AT", 'T'),
+                      field("PAY", 'Y')},
+                     {
+                         {text("a;b \"q\""), number(-12.5), integer(7), date(2024, 2, 29), logical(true),
+                          text(memoLineBreaks ? "one\r\ntwo" : "one two"), number(3.125),
+                          Value::fromDateTime({2024, 3, 5}, 14, 7, 9), Value::fromCurrency(123456)},
+                         {text("Grüße & <x>"), number(0), integer(-2147483647), date(1931, 1, 2), logical(false),
+                          text(""), number(-0.5), Value::fromDateTime({1999, 12, 31}, 23, 59, 59),
+                          Value::fromCurrency(-1)},
+                     },
+                     {}, 1252);
+}
+
+/// The table's values as display texts, one line per record.
+std::vector<std::string> contents(const std::filesystem::path& path)
+{
+    tablewin::TableModel model;
+    model.open(QString::fromStdString(path.string()));
+    std::vector<std::string> lines;
+    DatasetRecord record;
+    std::string buffer;
+    for (qint64 row = 0; row < model.recordCount(); ++row) {
+        model.readRecord(row, record);
+        std::string line;
+        for (int c = 0; c < model.columnCount(); ++c)
+            line += model.column(c).title.toStdString() + "=" + std::string(model.text(record, c, buffer)) + "|";
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+TEST(RoundTrip, CsvWithNamesAndTypesRows)
+{
+    TempDir dir;
+    const auto source = makeSource(dir / "src.dbf", true);
+    tablewin::TableModel model;
+    model.open(QString::fromStdString(source.string()));
+    const QString csv = QString::fromStdString((dir / "t.csv").string());
+    ExportCSV(model, csv, ";", true, true, false, 0, false, nullptr);
+
+    const auto back = dir / "back.dbf";
+    // The records start on line 3, after the names and types rows.
+    EXPECT_EQ(ImportCSV(3, 0, csv, nullptr, true, true, ";", QString::fromStdString(back.string())), "");
+    EXPECT_EQ(contents(back), contents(source));
+}
+
+TEST(RoundTrip, XmlDocument)
+{
+    TempDir dir;
+    const auto source = makeSource(dir / "src.dbf", false);
+    tablewin::TableModel model;
+    model.open(QString::fromStdString(source.string()));
+    const QString xml = QString::fromStdString((dir / "t.xml").string());
+    ExportXML(model, xml, false, nullptr);
+
+    const auto back = dir / "back.dbf";
+    qint64 count = 0;
+    EXPECT_EQ(ImportXML(xml, QString::fromStdString(back.string()), count, nullptr), "");
+    EXPECT_EQ(count, 2);
+    EXPECT_EQ(contents(back), contents(source));
+}
+
+} // namespace
+} // namespace dorvak::impexp
