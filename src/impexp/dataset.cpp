@@ -18,6 +18,17 @@ std::string_view Dataset::text(const DatasetRecord& record, int column, std::str
     return displayText(record.values[static_cast<size_t>(column)], this->column(column), buffer);
 }
 
+std::string_view trimBlanks(std::string_view text)
+{
+    size_t begin = 0;
+    size_t end = text.size();
+    while (begin < end && text[begin] == ' ')
+        ++begin;
+    while (end > begin && text[end - 1] == ' ')
+        --end;
+    return text.substr(begin, end - begin);
+}
+
 QString displayDateFormat()
 {
     static const QString format = [] {
@@ -31,6 +42,15 @@ QString displayDateFormat()
         return f;
     }();
     return format;
+}
+
+QString emptyDateText()
+{
+    QString text = QLocale::system().toString(QDate::currentDate(), displayDateFormat());
+    for (QChar& c : text)
+        if (c.isLetterOrNumber())
+            c = u' ';
+    return text;
 }
 
 namespace {

@@ -72,8 +72,15 @@ public:
 /// as a view of their bytes; everything else is written to `buffer`.
 std::string_view displayText(const dbf::Value& value, const DatasetColumn& column, std::string& buffer);
 
+/// The text without its leading and trailing blanks.
+std::string_view trimBlanks(std::string_view text);
+
 /// The date format values are shown in (Qt date format text, four-digit years):
 /// the system locale's short format, or yyyy-MM-dd under the C locale.
 QString displayDateFormat();
+
+/// What an empty date shows (FEmptyDate): today's date in the display format
+/// with every character but the separators blank, "    -  -  " for yyyy-MM-dd.
+QString emptyDateText();
 
 } // namespace dorvak::impexp

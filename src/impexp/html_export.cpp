@@ -99,17 +99,6 @@ void writeLine(OutputFile& out, std::string_view text)
     out.write("\r\n");
 }
 
-std::string_view trimmed(std::string_view text)
-{
-    size_t begin = 0;
-    size_t end = text.size();
-    while (begin < end && text[begin] == ' ')
-        ++begin;
-    while (end > begin && text[end - 1] == ' ')
-        --end;
-    return text.substr(begin, end - begin);
-}
-
 /// "<tag class=cls> content</tag> "
 void writeCell(OutputFile& out, std::string_view tag, std::string_view cls, std::string_view content)
 {
@@ -180,7 +169,7 @@ void ExportHTML(const Dataset& grid, const QString& fileName, bool omitDeleted, 
                 writeCell(out, "TD", dataClasses[static_cast<size_t>(c)], "&nbsp;");
                 continue;
             }
-            writeCell(out, "TD", dataClasses[static_cast<size_t>(c)], trimmed(grid.text(record, c, value)));
+            writeCell(out, "TD", dataClasses[static_cast<size_t>(c)], trimBlanks(grid.text(record, c, value)));
         }
         writeLine(out, "</TR> ");
         const qint64 next = row + 2;

@@ -36,17 +36,6 @@ std::string isoValue(const dbf::Value& value, bool withTime)
     return text;
 }
 
-std::string_view trimmed(std::string_view text)
-{
-    size_t begin = 0;
-    size_t end = text.size();
-    while (begin < end && text[begin] == ' ')
-        ++begin;
-    while (end > begin && text[end - 1] == ' ')
-        --end;
-    return text.substr(begin, end - begin);
-}
-
 } // namespace
 
 void ExportXML(const Dataset& grid, const QString& fileName, bool omitDeleted, Progress* progress)
@@ -88,7 +77,7 @@ void ExportXML(const Dataset& grid, const QString& fileName, bool omitDeleted, P
             if (column.fieldType == 'D' || column.fieldType == 'T') {
                 out.write(isoValue(record.values[static_cast<size_t>(c)], column.fieldType == 'T'));
             } else if (!column.isBlob()) {
-                out.write(dbf::XmlEscape(trimmed(grid.text(record, c, value))));
+                out.write(dbf::XmlEscape(trimBlanks(grid.text(record, c, value))));
             }
             out.write("</Field>\r");
         }

@@ -20,13 +20,9 @@ namespace fs = std::filesystem;
 using dbf::Value;
 using dorvak::ops::test::dump;
 using dorvak::test::RecordingProgress;
+using dorvak::test::q;
 using dorvak::test::TempDir;
 using dorvak::test::writeFile;
-
-QString q(const fs::path& path)
-{
-    return QString::fromStdString(path.string());
-}
 
 /// The user fields as "NAME C10", "QTY N10.2", "ID I4 autoinc".
 std::vector<std::string> structure(const fs::path& path)

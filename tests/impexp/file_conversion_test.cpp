@@ -10,6 +10,8 @@
 #include "engine/ops/ops_test_support.h"
 #include "engine/sql/sql_error.h"
 
+#include "impexp_test_support.h"
+
 #include <gtest/gtest.h>
 
 #include <QString>
@@ -25,13 +27,9 @@ using dorvak::ops::test::dump;
 using dorvak::ops::test::fieldDef;
 using dorvak::ops::test::listing;
 using dorvak::test::readFile;
+using dorvak::test::q;
 using dorvak::test::TempDir;
 using dorvak::test::writeFile;
-
-QString q(const fs::path& path)
-{
-    return QString::fromStdString(path.string());
-}
 
 /// orders.dbf, a Visual FoxPro table with a memo file and one deleted record.
 fs::path ordersTable(const fs::path& folder)

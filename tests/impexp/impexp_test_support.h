@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,12 @@ public:
 private:
     qint64 m_cancelAt;
 };
+
+/// A path as the import and export functions take it.
+inline QString q(const std::filesystem::path& path)
+{
+    return QString::fromStdString(path.string());
+}
 
 /// Runs `python3 -c script args...` (the python3 that has the Debian packages) and returns what it printed; "ERROR" and the
 /// exit status when it failed.

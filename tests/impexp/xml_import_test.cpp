@@ -17,13 +17,9 @@ namespace fs = std::filesystem;
 using dbf::Value;
 using dorvak::ops::test::dump;
 using dorvak::test::RecordingProgress;
+using dorvak::test::q;
 using dorvak::test::TempDir;
 using dorvak::test::writeFile;
-
-QString q(const fs::path& path)
-{
-    return QString::fromStdString(path.string());
-}
 
 /// A document as the XML export writes it: one definition line per "Name|Type|Null",
 /// one record per list of "Name=value" (value already escaped).

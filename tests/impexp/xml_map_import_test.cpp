@@ -23,13 +23,9 @@ using dorvak::ops::test::definition;
 using dorvak::ops::test::dump;
 using dorvak::ops::test::fieldDef;
 using dorvak::test::RecordingProgress;
+using dorvak::test::q;
 using dorvak::test::TempDir;
 using dorvak::test::writeFile;
-
-QString q(const fs::path& path)
-{
-    return QString::fromStdString(path.string());
-}
 
 /// One map row: tag, field name, type, width, decimals, null ("" for a record row).
 struct MapRow {

@@ -64,6 +64,7 @@ TEST_F(TableModelTest, ShowsEveryRecordWithItsDisplayText)
             EXPECT_EQ(model.displayText(row, c), expected[static_cast<size_t>(row)][c]) << row << "," << c;
     }
     EXPECT_TRUE(model.value(1, 5).isNull());
+    EXPECT_EQ(impexp::emptyDateText(), "    -  -  "); // the C locale shows dates as yyyy-MM-dd
     EXPECT_EQ(model.headerData(0, Qt::Horizontal).toString(), "NAME");
     EXPECT_EQ(model.data(model.index(0, 1), Qt::TextAlignmentRole).value<Qt::Alignment>() & Qt::AlignHorizontal_Mask,
               Qt::AlignRight);
