@@ -1,6 +1,6 @@
 // dbf_export: one export or import from the command line, for timing.
 //
-//   dbf_export TABLE.dbf OUT.(csv|html|xml|xlsx|xls) [--delimiter D] [--utf8] [--names] [--types] [--od]
+//   dbf_export TABLE.dbf OUT.(csv|html|xml|xlsx|xls) [--delimiter D] [--utf8] [--names] [--types] [--od] [--append]
 //   dbf_export --import-csv IN.csv TABLE.dbf [--delimiter D] [--names] [--types]
 //   dbf_export --screen TABLE.dbf
 //
@@ -64,7 +64,7 @@ int screen(const QString& table)
 int main(int argc, char** argv)
 {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: dbf_export TABLE.dbf OUT.ext [--delimiter D] [--utf8] [--names] [--types] [--od]\n"
+        std::fprintf(stderr, "usage: dbf_export TABLE.dbf OUT.ext [--delimiter D] [--utf8] [--names] [--types] [--od] [--append]\n"
                              "       dbf_export --import-csv IN.csv TABLE.dbf [--delimiter D] [--names] [--types]\n");
         return 2;
     }
@@ -81,6 +81,7 @@ int main(int argc, char** argv)
     bool names = false;
     bool types = false;
     bool omitDeleted = false;
+    bool append = false;
     for (int i = first + 2; i < argc; ++i) {
         if (std::strcmp(argv[i], "--delimiter") == 0 && i + 1 < argc)
             delimiter = QString::fromLocal8Bit(argv[++i]);
@@ -92,6 +93,8 @@ int main(int argc, char** argv)
             types = true;
         else if (std::strcmp(argv[i], "--od") == 0)
             omitDeleted = true;
+        else if (std::strcmp(argv[i], "--append") == 0)
+            append = true;
     }
 
     const auto start = std::chrono::steady_clock::now();
@@ -107,7 +110,7 @@ int main(int argc, char** argv)
             model.open(a);
             const QString ext = b.section(QLatin1Char('.'), -1).toLower();
             if (ext == QLatin1String("csv"))
-                impexp::ExportCSV(model, b, delimiter, names, types, omitDeleted, utf8 ? 1 : 0, false, nullptr);
+                impexp::ExportCSV(model, b, delimiter, names, types, omitDeleted, utf8 ? 1 : 0, append, nullptr);
             else if (ext == QLatin1String("html"))
                 impexp::ExportHTML(model, b, omitDeleted, nullptr);
             else if (ext == QLatin1String("xml"))

@@ -261,6 +261,11 @@ struct SheetNameCase {
     bool hasData;
 };
 
+void PrintTo(const SheetNameCase& test, std::ostream* out)
+{
+    *out << test.description;
+}
+
 class XlsSheetName : public XlsExport, public ::testing::WithParamInterface<SheetNameCase> {};
 
 TEST_P(XlsSheetName, DecidesWhereTheRowsGo)

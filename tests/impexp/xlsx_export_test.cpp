@@ -1,5 +1,6 @@
 // XLSX export: the package parts as written, and the workbook read back by openpyxl.
 
+#include "impexp/excel_export.h"
 #include "impexp/xlsx_export.h"
 #include "tablewin/table_model.h"
 
@@ -125,6 +126,29 @@ print(ws["B2"].number_format)
               "('Привет', '', 'False', None, '', -0.0005)\n" // empty dates: empty strings
               "'v'\n"
               "mm-dd-yy\n");
+}
+
+TEST(ExportExcel, ChoosesTheWriterByExtension)
+{
+    TempDir dir;
+    TableModel model;
+    model.open(q(makeTable(dir / "e.dbf", {field("A", 'C', 3)}, {{text("x")}})));
+    const std::pair<const char*, std::string> cases[] = {
+        {"book.XLSX", "PK\x03\x04"},               // a zip package
+        {"book.Xls", "\xD0\xCF\x11\xE0"},          // a compound file
+    };
+    for (const auto& [name, magic] : cases) {
+        RecordingProgress progress;
+        ExportExcel(model, q(dir / name), "", false, &progress);
+        EXPECT_EQ(readFile(dir / name).substr(0, 4), magic) << name;
+        EXPECT_EQ(progress.shown, 1);
+        EXPECT_EQ(progress.hidden, 1);
+        EXPECT_EQ(progress.maximum, 1);
+    }
+    RecordingProgress progress;
+    ExportExcel(model, q(dir / "book.txt"), "", false, &progress);
+    EXPECT_FALSE(std::filesystem::exists(dir / "book.txt"));
+    EXPECT_EQ(progress.hidden, 1);
 }
 
 } // namespace
