@@ -3,7 +3,7 @@
 set -u
 . "$(dirname "$0")/scripts/setup.sh"
 # Independent DBF readers used by the cross-check tests.
-DORVAK_TEST_PACKAGES="python3 python3-dbf python3-dbfread python3-openpyxl python3-xlrd"
+DORVAK_TEST_PACKAGES="python3 python3-dbf python3-dbfread python3-openpyxl python3-xlrd python3-cryptography"
 dorvak_install_packages $DORVAK_BUILD_PACKAGES $DORVAK_TEST_PACKAGES || { echo "test.sh: installing packages failed" >&2; exit 1; }
 dorvak_build || { echo "test.sh: build failed" >&2; exit 1; }
 cd "$DORVAK_BUILD" && ctest --output-on-failure -j "$(nproc)" "$@"
