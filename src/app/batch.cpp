@@ -1,0 +1,453 @@
+#include "app/batch.h"
+
+#include "engine/codepage/codec.h"
+#include "engine/codepage/system_code_page.h"
+#include "engine/dbf/dbf_utils.h"
+#include "engine/ops/code_page_conversion.h"
+#include "engine/ops/table_opening.h"
+#include "engine/sql/connection.h"
+#include "impexp/csv_export.h"
+#include "impexp/csv_import.h"
+#include "impexp/excel_export.h"
+#include "impexp/file_conversion.h"
+#include "impexp/html_export.h"
+#include "impexp/xml_export.h"
+#include "impexp/xml_import.h"
+#include "impexp/xml_map_import.h"
+#include "security/enc_dec_file.h"
+#include "sql/statement_splitting.h"
+#include "tablewin/table_model.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QRegularExpression>
+
+#include <cstdio>
+#include <exception>
+#include <iostream>
+#include <string>
+#include <unistd.h>
+
+namespace dorvak::app {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+/// A text of the main window's store, by its id.
+QString text(const char* id, const char* english)
+{
+    return QCoreApplication::translate("TfrmDorvak", english, id);
+}
+
+QString fileDoesNotExist(const QString& file)
+{
+    return text("IDS_130", "File \"%1\" does not exist").arg(file);
+}
+
+QString incorrectParameters()
+{
+    return text("IDS_69", "Incorrect or missing parameter(s)");
+}
+
+fs::path toPath(const QString& file)
+{
+    return fs::path(QFile::encodeName(file).toStdString());
+}
+
+/// A file name of the command line, taken against the current folder.
+QString fullName(const QString& name)
+{
+    return name.isEmpty() ? name : QFileInfo(name).absoluteFilePath();
+}
+
+bool sameFile(const QString& a, const QString& b)
+{
+    return fullName(a).compare(fullName(b), Qt::CaseInsensitive) == 0;
+}
+
+/// Bytes of `text` in a code page (0: the system ANSI code page).
+std::string encoded(const QString& text, int codePage)
+{
+    std::string bytes;
+    const codepage::Codec* codec = codepage::Codec::forCodePage(codePage);
+    if (!codec)
+        codec = codepage::Codec::forCodePage(0);
+    codec->encodeAppend(text.toStdString(), bytes);
+    return bytes;
+}
+
+/// Adds a line of bytes to the log file, creating it when missing.
+void appendLogLine(const QString& file, const std::string& line)
+{
+    QFile log(file);
+    if (!log.open(QIODevice::WriteOnly | QIODevice::Append))
+        return;
+    log.write(line.data(), static_cast<qint64>(line.size()));
+    log.write("\r\n", 2);
+}
+
+} // namespace
+
+QString HandOffText(const QStringList& arguments)
+{
+    QString joined;
+    for (const QString& argument : arguments)
+        joined += argument + QStringLiteral("\r\n");
+    // Trimmed of blanks and control characters at both ends.
+    qsizetype begin = 0;
+    qsizetype end = joined.size();
+    while (begin < end && joined[begin].unicode() <= 32)
+        ++begin;
+    while (end > begin && joined[end - 1].unicode() <= 32)
+        --end;
+    return joined.mid(begin, end - begin);
+}
+
+QStringList HandOffLines(const QString& text)
+{
+    QStringList lines;
+    if (!text.isEmpty())
+        lines = text.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
+    for (int i = 0; i < 7; ++i)
+        lines.append(QString());
+    return lines;
+}
+
+bool IsBatchSwitch(const QString& first)
+{
+    static const char* const switches[] = {"-silent", "-q",   "-qf",  "-i",  "-icx", "-e",     "-idb", "-edb",
+                                           "-c",      "-cp",  "-enc", "-dec", "-dbase", "-vfp", "-chart"};
+    for (const char* s : switches)
+        if (first.compare(QLatin1String(s), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+BatchCommand::BatchCommand(Environment environment)
+    : m_env(std::move(environment))
+{
+}
+
+bool BatchCommand::flagAt(const QString& flag, int from) const
+{
+    for (int i = from; i < m_list.size(); ++i)
+        if (m_list[i].compare(flag, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+bool BatchCommand::containedAt(const QString& flag, int from) const
+{
+    for (int i = from; i < m_list.size(); ++i)
+        if (m_list[i].contains(flag, Qt::CaseInsensitive))
+            return true;
+    return false;
+}
+
+void BatchCommand::BatchError(const QString& message)
+{
+    m_exitCode = 1;
+    const QString line = text("IDS_57", "Error: %1").arg(message);
+    if (silent()) {
+        const QLocale locale = QLocale::system();
+        const QDateTime now = QDateTime::currentDateTime();
+        QString first = QStringLiteral("[%1 %2] \"%3\" ")
+                            .arg(locale.toString(now.date(), QLocale::ShortFormat),
+                                 locale.toString(now.time(), QLocale::LongFormat), m_env.programPath);
+        for (const QString& entry : m_list)
+            first += entry + u' ';
+        appendLogLine(m_env.logFile, encoded(first, 0));
+        // The message in the OEM code page, as a console shows it.
+        appendLogLine(m_env.logFile, encoded(line, codepage::systemOemCodePage()));
+        return;
+    }
+    std::fprintf(stderr, "%s\n%s\n", line.toLocal8Bit().constData(),
+                 text("IDS_58", "Press Enter to continue").toLocal8Bit().constData());
+    std::fflush(stderr);
+    // Wait for Enter only when someone can press it.
+    if (::isatty(STDIN_FILENO)) {
+        std::string ignored;
+        std::getline(std::cin, ignored);
+    }
+}
+
+void BatchCommand::preOpen(const QString& file) const
+{
+    if (yesToAll() && QFileInfo::exists(file))
+        ops::prepareTableForOpening(toPath(file), true, m_env.createBackups);
+}
+
+void BatchCommand::run(QStringList list)
+{
+    m_list = std::move(list);
+    while (m_list.size() < 8)
+        m_list.append(QString());
+    const QString command = m_list[0].toLower();
+    try {
+        if (command == QLatin1String("-silent"))
+            runSilent();
+        else if (command == QLatin1String("-q"))
+            runQuery();
+        else if (command == QLatin1String("-qf"))
+            runQueryFile();
+        else if (command == QLatin1String("-i"))
+            runImport();
+        else if (command == QLatin1String("-icx"))
+            runImportMapped();
+        else if (command == QLatin1String("-e"))
+            runExport();
+        else if (command == QLatin1String("-c"))
+            runConvert();
+        else if (command == QLatin1String("-cp"))
+            runSetCodePage();
+        else if (command == QLatin1String("-enc") || command == QLatin1String("-dec"))
+            runEncryption(command == QLatin1String("-enc"));
+        else if (command == QLatin1String("-dbase") || command == QLatin1String("-vfp"))
+            runFileType(command == QLatin1String("-dbase"));
+        else if (command == QLatin1String("-idb") || command == QLatin1String("-edb")
+                 || command == QLatin1String("-chart"))
+            runNotAvailable();
+    } catch (const std::exception& error) {
+        BatchError(QString::fromStdString(error.what()));
+    }
+}
+
+void BatchCommand::runSilent()
+{
+    const QString path = arg(1).trimmed();
+    const bool yes = !path.isEmpty() && arg(2).trimmed().compare(QLatin1String("-y"), Qt::CaseInsensitive) == 0;
+    const QString logFile = fullName(path);
+    if (m_env.saveSilentMode)
+        m_env.saveSilentMode(logFile, yes);
+    if (!logFile.isEmpty())
+        QFile::remove(logFile);
+    m_env.logFile = logFile;
+    m_env.yesInSilentMode = yes;
+}
+
+void BatchCommand::runQuery()
+{
+    QString statement;
+    for (int i = 1; i < m_list.size(); ++i)
+        statement += m_list[i] + u' ';
+    statement = statement.trimmed();
+    try {
+        sql::Connection connection(toPath(m_env.applDataFolder), 0);
+        connection.execute(statement.toStdString());
+    } catch (const std::exception& error) {
+        BatchError(QString::fromStdString(error.what()));
+    }
+}
+
+void BatchCommand::runQueryFile()
+{
+    const QString file = fullName(arg(1));
+    if (file.isEmpty() || !QFileInfo(file).isFile()) {
+        BatchError(fileDoesNotExist(arg(1)));
+        return;
+    }
+    QFile script(file);
+    if (!script.open(QIODevice::ReadOnly)) {
+        BatchError(fileDoesNotExist(arg(1)));
+        return;
+    }
+    const QByteArray bytes = script.readAll();
+    // A byte order mark says UTF-8; otherwise the script is system ANSI text.
+    const QString content = bytes.startsWith("\xEF\xBB\xBF")
+                                ? QString::fromUtf8(bytes.mid(3))
+                                : QString::fromStdString(
+                                      codepage::decode(0, std::string_view(bytes.constData(), bytes.size())));
+    const QStringList lines = sql::SplitStatements(content);
+    m_list = lines; // the log names the script's lines
+    sql::Connection connection(toPath(m_env.applDataFolder), 0);
+    for (const QString& statement : sql::StatementsOf(lines)) {
+        if (statement.trimmed().isEmpty())
+            continue;
+        try {
+            connection.execute(statement.toStdString());
+        } catch (const std::exception& error) {
+            BatchError(QString::fromStdString(error.what()) + QStringLiteral("\r\nQuery: ") + statement);
+            return;
+        }
+    }
+}
+
+void BatchCommand::runImport()
+{
+    const QString source = fullName(arg(1));
+    const QString destination = fullName(arg(2));
+    if (source.isEmpty() || destination.isEmpty() || sameFile(source, destination)) {
+        BatchError(incorrectParameters());
+        return;
+    }
+    if (!QFileInfo(source).isFile()) {
+        BatchError(text("strSFileNotFound", "File \"%1\" not found").arg(arg(1)));
+        return;
+    }
+    preOpen(destination);
+    QString error;
+    if (source.endsWith(QLatin1String(".xml"), Qt::CaseInsensitive)) {
+        qint64 count = 0;
+        error = impexp::ImportXML(source, destination, count, nullptr);
+    } else {
+        bool numeric = false;
+        const int startRow = arg(4).trimmed().toInt(&numeric);
+        if (arg(3).isEmpty() || !numeric || startRow <= 0) {
+            BatchError(incorrectParameters());
+            return;
+        }
+        error = impexp::ImportCSV(startRow, 0, source, nullptr, containedAt(QStringLiteral("-srft"), 5),
+                                  containedAt(QStringLiteral("-frfn"), 5), arg(3), destination);
+    }
+    if (!error.isEmpty())
+        BatchError(error);
+}
+
+void BatchCommand::runImportMapped()
+{
+    if (arg(1).isEmpty() || arg(2).isEmpty() || arg(3).isEmpty()) {
+        BatchError(incorrectParameters());
+        return;
+    }
+    const QString destinationArg = arg(2);
+    const bool toFolder = destinationArg.endsWith(u'/') || destinationArg.endsWith(u'\\');
+    const QString destination = fullName(toFolder ? destinationArg.chopped(1) : destinationArg);
+    const QString map = fullName(arg(3));
+    const bool attributes = arg(4).compare(QLatin1String("-attr"), Qt::CaseInsensitive) == 0;
+    if (!toFolder)
+        preOpen(destination);
+
+    const QFileInfo pattern(fullName(arg(1)));
+    const QDir folder = pattern.absoluteDir();
+    QStringList sources;
+    for (const QString& name : folder.entryList({pattern.fileName()}, QDir::Files, QDir::Name))
+        sources.append(folder.filePath(name));
+    if (sources.isEmpty()) {
+        BatchError(text("IDS_83", "No files found"));
+        return;
+    }
+    m_list = sources; // the log names the matched files
+    QString errors;
+    for (const QString& source : sources) {
+        QString target;
+        if (toFolder)
+            target = QDir(destination).filePath(QFileInfo(source).completeBaseName() + QStringLiteral(".dbf"));
+        else
+            target = QFileInfo(destination).path() + u'/' + QFileInfo(destination).completeBaseName()
+                     + QStringLiteral(".dbf");
+        errors += impexp::ImportXMLMapped(source, target, map, toFolder, attributes, nullptr);
+    }
+    if (!errors.isEmpty())
+        BatchError(errors);
+}
+
+void BatchCommand::runExport()
+{
+    const QString source = fullName(arg(1));
+    const QString destination = fullName(arg(2));
+    if (source.isEmpty() || destination.isEmpty() || sameFile(source, destination)) {
+        BatchError(incorrectParameters());
+        return;
+    }
+    const QString third = arg(3);
+    const QString delimiter = third.isEmpty() || third.startsWith(u'-') ? QStringLiteral(",") : third;
+    if (!QFileInfo(source).isFile()) {
+        BatchError(fileDoesNotExist(arg(1)));
+        return;
+    }
+    ops::prepareTableForOpening(toPath(source), yesToAll(), m_env.createBackups);
+    tablewin::TableModel grid;
+    grid.open(source);
+    const bool omitDeleted = containedAt(QStringLiteral("-od"), 3);
+    const QString extension = QFileInfo(destination).suffix().toLower();
+    if (extension == QLatin1String("xlsx") || extension == QLatin1String("xls")) {
+        impexp::ExportExcel(grid, destination, third, omitDeleted, nullptr);
+    } else if (extension == QLatin1String("html")) {
+        impexp::ExportHTML(grid, destination, omitDeleted, nullptr);
+    } else if (extension == QLatin1String("xml")) {
+        impexp::ExportXML(grid, destination, omitDeleted, nullptr);
+    } else if (extension == QLatin1String("csv")) {
+        impexp::ExportCSV(grid, destination, delimiter, containedAt(QStringLiteral("-frfn"), 3),
+                          containedAt(QStringLiteral("-srft"), 3), omitDeleted,
+                          containedAt(QStringLiteral("-utf8"), 3) ? 1 : 0, containedAt(QStringLiteral("-append"), 3),
+                          nullptr);
+    }
+}
+
+void BatchCommand::runConvert()
+{
+    const QString file = fullName(arg(1));
+    if (file.isEmpty() || !QFileInfo(file).isFile()) {
+        BatchError(fileDoesNotExist(arg(1)));
+        return;
+    }
+    preOpen(file);
+    const fs::path path = toPath(file);
+    const std::string current = dbf::CodePageNumberText(path);
+    const QString target = arg(2).trimmed();
+    const std::string check = ops::CheckConversion(path, current, target.toStdString());
+    if (check.empty())
+        ops::ConvertCodePage(path, current, target.toStdString());
+    else if (target.compare(QLatin1String("utf-8"), Qt::CaseInsensitive) == 0)
+        ops::ConvertUtf8(path, true);
+    else if (target.compare(QLatin1String("ansi"), Qt::CaseInsensitive) == 0)
+        ops::ConvertUtf8(path, false);
+    else
+        BatchError(QString::fromStdString(check));
+}
+
+void BatchCommand::runSetCodePage()
+{
+    const QString file = fullName(arg(1));
+    if (file.isEmpty() || !QFileInfo(file).isFile()) {
+        BatchError(fileDoesNotExist(arg(1)));
+        return;
+    }
+    const int row = dbf::CodePageIndex(arg(2).toStdString());
+    if (row < 0 || row > 21) {
+        BatchError(text("IDS_75", "\"%1\" is incorrect codepage").arg(arg(2)));
+        return;
+    }
+    dbf::WriteCodePage(toPath(file), row);
+}
+
+void BatchCommand::runEncryption(bool encrypt)
+{
+    const QString source = fullName(arg(1));
+    if (source.isEmpty() || !QFileInfo(source).isFile()) {
+        BatchError(fileDoesNotExist(arg(1)));
+        return;
+    }
+    const QString destination = fullName(arg(2));
+    if (destination.isEmpty() || arg(3).isEmpty() || sameFile(source, destination)) {
+        BatchError(incorrectParameters());
+        return;
+    }
+    security::EncDecFile(source, destination, arg(3), encrypt);
+}
+
+void BatchCommand::runFileType(bool toDBase)
+{
+    const QString file = fullName(arg(1));
+    if (file.isEmpty() || !QFileInfo(file).isFile()) {
+        BatchError(fileDoesNotExist(arg(1)));
+        return;
+    }
+    preOpen(file);
+    QString codePage = arg(2).trimmed();
+    if (codePage.isEmpty())
+        codePage = QString::fromStdString(dbf::CodePageNumberText(toPath(file)));
+    impexp::ConvertFileType(toDBase, file, codePage, m_env.createBackups);
+}
+
+void BatchCommand::runNotAvailable()
+{
+    BatchError(QStringLiteral("The command \"%1\" is not available in this version").arg(m_list[0]));
+}
+
+} // namespace dorvak::app

@@ -1,0 +1,12 @@
+#pragma once
+// table_info.h: "dorvak --info table.dbf": a table's facts in a fixed layout.
+#include <QString>
+
+namespace dorvak::app {
+
+/// Prints the file type, code page, memo file, record and deleted counts and the
+/// fields (name, type, width, decimals, NULL, autoinc) to stdout; 0 on success,
+/// 1 with a message on stderr when the file cannot be read.
+int printTableInfo(const QString& file);
+
+} // namespace dorvak::app

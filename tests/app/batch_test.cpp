@@ -1,0 +1,243 @@
+// The batch command line, driven as a user drives it: the real program started
+// with a temporary home, no display and stdin closed; files, log lines and exit
+// codes checked afterwards.
+
+#include "app/hand_off.h"
+
+#include "engine/dbf/dbf_utils.h"
+#include "engine/dbf/table.h"
+
+#include "support/table_builder.h"
+#include "support/temp_dir.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+namespace dorvak::app {
+namespace {
+
+using namespace dorvak::test;
+using dbf::Value;
+
+struct Outcome {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+class Batch : public ::testing::Test {
+protected:
+    Batch()
+    {
+        std::filesystem::create_directories(home / "data");
+        std::filesystem::create_directories(home / "config");
+    }
+
+    /// Runs dorvak with `arguments` in the work folder.
+    Outcome dorvak(const QStringList& arguments)
+    {
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(QStringLiteral("DISPLAY"));
+        environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        environment.insert(QStringLiteral("HOME"), QString::fromStdString(home.path().string()));
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), QString::fromStdString((home / "data").string()));
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), QString::fromStdString((home / "config").string()));
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), QString::fromStdString(home.path().string()));
+        process.setProcessEnvironment(environment);
+        process.setWorkingDirectory(QString::fromStdString(work.path().string()));
+        process.setStandardInputFile(QProcess::nullDevice());
+        process.start(QStringLiteral(DORVAK_BINARY), arguments);
+        Outcome run;
+        if (!process.waitForFinished(60000))
+            return run;
+        run.exitCode = process.exitCode();
+        run.out = process.readAllStandardOutput().toStdString();
+        run.err = process.readAllStandardError().toStdString();
+        return run;
+    }
+
+    std::filesystem::path table(const std::string& name, int codePage = 1252)
+    {
+        return makeTable(work / name, {field("NAME", 'C', 10), field("QTY", 'N', 5)},
+                         {{text("Anna"), integer(1)}, {text("Bob"), integer(2)}, {text("Cid"), integer(3)}}, {2},
+                         codePage);
+    }
+
+    TempDir home;
+    TempDir work;
+};
+
+TEST_F(Batch, ErrorsGoToStderrOrToTheLogFile)
+{
+    // Without silent mode: stderr, and no wait with stdin closed.
+    Outcome run = dorvak({"-e", "missing.dbf", "out.csv"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("Error: File \"missing.dbf\" does not exist\nPress Enter to continue"), std::string::npos)
+        << run.err;
+
+    const auto log = work / "batch.log";
+    EXPECT_EQ(dorvak({"-silent", "batch.log"}).exitCode, 0);
+    run = dorvak({"-e", "missing.dbf", "out.csv"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err, "");
+    const std::string lines = readFile(log);
+    EXPECT_EQ(lines.front(), '[');
+    EXPECT_NE(lines.find("\" -e missing.dbf out.csv        \r\nError: File \"missing.dbf\" does not exist\r\n"),
+              std::string::npos)
+        << lines;
+
+    // "-silent" alone turns it off again.
+    EXPECT_EQ(dorvak({"-silent"}).exitCode, 0);
+    run = dorvak({"-cp", "missing.dbf", "1252"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("does not exist"), std::string::npos);
+}
+
+TEST_F(Batch, ExportsByExtension)
+{
+    table("t.dbf");
+    EXPECT_EQ(dorvak({"-e", "t.dbf", "a.csv"}).exitCode, 0);
+    EXPECT_EQ(readFile(work / "a.csv"), "Anna,1\r\nBob,2\r\nCid,3\r\n");
+    EXPECT_EQ(dorvak({"-e", "t.dbf", "b.csv", ";", "-utf8", "-frfn", "-od"}).exitCode, 0);
+    EXPECT_EQ(readFile(work / "b.csv"), "\xEF\xBB\xBFNAME;QTY\r\nAnna;1\r\nCid;3\r\n");
+    // An extension no exporter knows writes nothing and is no error.
+    EXPECT_EQ(dorvak({"-e", "t.dbf", "c.txt"}).exitCode, 0);
+    EXPECT_FALSE(std::filesystem::exists(work / "c.txt"));
+    // The third argument is the sheet name, even when it reads like a flag.
+    EXPECT_EQ(dorvak({"-e", "t.dbf", "d.xlsx", "-od"}).exitCode, 0);
+    const std::string workbook = readFile(work / "d.xlsx");
+    EXPECT_EQ(workbook.substr(0, 2), "PK");
+    for (const char* name : {"e.html", "e.xml", "e.xls"}) {
+        EXPECT_EQ(dorvak({"-e", "t.dbf", name}).exitCode, 0) << name;
+        EXPECT_TRUE(std::filesystem::exists(work / name)) << name;
+    }
+    // Same source and destination, or a missing one: incorrect parameters.
+    for (const QStringList& arguments : {QStringList{"-e", "t.dbf", "T.DBF"}, QStringList{"-e", "t.dbf"}}) {
+        const Outcome run = dorvak(arguments);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_NE(run.err.find("Incorrect or missing parameter(s)"), std::string::npos);
+    }
+}
+
+TEST_F(Batch, ImportsCsvAndXml)
+{
+    writeFile(work / "in.csv", "NAME;QTY\r\nZoe;7\r\nYan;8\r\n");
+    EXPECT_EQ(dorvak({"-i", "in.csv", "new.dbf", ";", "2", "-frfn"}).exitCode, 0);
+    auto imported = dbf::Table::open(work / "new.dbf");
+    ASSERT_EQ(imported->recordCount(), 2u);
+    EXPECT_EQ(imported->value(2, 0).bytes.substr(0, 3), "Yan");
+
+    table("t.dbf");
+    EXPECT_EQ(dorvak({"-e", "t.dbf", "t.xml"}).exitCode, 0);
+    EXPECT_EQ(dorvak({"-i", "t.xml", "back.dbf"}).exitCode, 0);
+    EXPECT_EQ(dbf::Table::open(work / "back.dbf")->recordCount(), 3u);
+
+    EXPECT_NE(dorvak({"-i", "none.csv", "x.dbf", ";", "1"}).err.find("File \"none.csv\" not found"),
+              std::string::npos);
+    EXPECT_NE(dorvak({"-i", "in.csv", "x.dbf", ";", "0"}).err.find("Incorrect or missing parameter(s)"),
+              std::string::npos);
+}
+
+TEST_F(Batch, CodePagesAndFileTypes)
+{
+    const auto path = table("t.dbf");
+    EXPECT_EQ(dorvak({"-cp", "t.dbf", "866"}).exitCode, 0);
+    EXPECT_EQ(dbf::CodePageNumberText(path), "866");
+    const Outcome bad = dorvak({"-cp", "t.dbf", "9999"});
+    EXPECT_EQ(bad.exitCode, 1);
+    EXPECT_NE(bad.err.find("\"9999\" is incorrect codepage"), std::string::npos);
+
+    const auto dos = makeTable(work / "dos.dbf", {field("NAME", 'C', 10)}, {{text("Привет")}}, {}, 866);
+    EXPECT_EQ(dorvak({"-c", "dos.dbf", "1251"}).exitCode, 0);
+    EXPECT_EQ(dbf::CodePageNumberText(dos), "1251");
+    EXPECT_EQ(dbf::Table::open(dos)->value(1, 0).bytes.substr(0, 12), "Привет");
+
+    EXPECT_EQ(dorvak({"-dbase", "t.dbf"}).exitCode, 0);
+    EXPECT_NE(dbf::FileTypeName(path).find("dBase III"), std::string::npos);
+    EXPECT_EQ(dorvak({"-vfp", "t.dbf"}).exitCode, 0);
+    EXPECT_NE(dbf::FileTypeName(path).find("Visual FoxPro"), std::string::npos);
+}
+
+TEST_F(Batch, QueriesAndScripts)
+{
+    table("t.dbf");
+    const std::string full = (work / "t.dbf").string();
+    EXPECT_EQ(dorvak({"-q", "UPDATE", "\"" + QString::fromStdString(full) + "\"", "SET", "qty", "=", "9"}).exitCode, 0);
+    EXPECT_EQ(dbf::Table::open(work / "t.dbf")->value(1, 1).integer, 9);
+
+    writeFile(work / "s.sql", "UPDATE \"" + full + "\" SET nosuch = 1\r\n\r\nUPDATE \"" + full + "\" SET qty = 5\r\n");
+    const Outcome run = dorvak({"-qf", "s.sql"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("\r\nQuery: UPDATE \"" + full + "\" SET nosuch = 1 "), std::string::npos) << run.err;
+    EXPECT_EQ(dbf::Table::open(work / "t.dbf")->value(1, 1).integer, 9); // the second did not run
+}
+
+TEST_F(Batch, EncryptionRoundTrip)
+{
+    table("t.dbf");
+    EXPECT_EQ(dorvak({"-enc", "t.dbf", "t.enc", "secret"}).exitCode, 0);
+    EXPECT_NE(readFile(work / "t.enc"), readFile(work / "t.dbf"));
+    EXPECT_EQ(dorvak({"-dec", "t.enc", "u.dbf", "secret"}).exitCode, 0);
+    EXPECT_EQ(readFile(work / "u.dbf"), readFile(work / "t.dbf"));
+    EXPECT_EQ(dorvak({"-enc", "t.dbf", "T.DBF", "secret"}).exitCode, 1);
+}
+
+TEST_F(Batch, CommandsOfLaterVersionsAndNoCommand)
+{
+    for (const char* command : {"-idb", "-edb", "-chart"}) {
+        const Outcome run = dorvak({command, "a", "b", "c"});
+        EXPECT_EQ(run.exitCode, 1) << command;
+        EXPECT_NE(run.err.find("not available"), std::string::npos) << command;
+    }
+    // A first argument that is neither a command nor a file ends the program quietly.
+    EXPECT_EQ(dorvak({"nothing-here"}).exitCode, 0);
+    EXPECT_NE(dorvak({"--help"}).out.find("-enc SOURCE TARGET PASSPHRASE"), std::string::npos);
+}
+
+TEST_F(Batch, ASecondStartHandsItsCommandLineToTheRunningInstance)
+{
+    // This test process plays the running instance.
+    qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(home.path().string()));
+    int argc = 1;
+    char name[] = "batch_test";
+    char* argv[] = {name, nullptr};
+    QCoreApplication application(argc, argv);
+    QStringList received;
+    HandOffServer server([&](HandOffMode mode, const QString& text) {
+        received << QString::number(static_cast<int>(mode)) << text;
+    });
+    ASSERT_TRUE(server.listen());
+
+    table("t.dbf");
+    QProcess second;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), QString::fromStdString(home.path().string()));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), QString::fromStdString((home / "config").string()));
+    second.setProcessEnvironment(environment);
+    second.setWorkingDirectory(QString::fromStdString(work.path().string()));
+    second.start(QStringLiteral(DORVAK_BINARY), {"-cp", "t.dbf", "866"});
+    ASSERT_TRUE(second.waitForStarted());
+    while (second.state() != QProcess::NotRunning)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_EQ(second.exitCode(), 0);
+    EXPECT_EQ(received, QStringList({"0", "-cp\r\nt.dbf\r\n866"}));
+    // The running instance runs it, not the second process.
+    EXPECT_EQ(dbf::CodePageNumberText(work / "t.dbf"), "1252");
+    qunsetenv("XDG_RUNTIME_DIR");
+}
+
+TEST_F(Batch, InfoPrintsTheTablesFacts)
+{
+    table("t.dbf");
+    const Outcome run = dorvak({"--info", "t.dbf"});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_NE(run.out.find("Records:    3\nDeleted:    1\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("NAME       Character"), std::string::npos) << run.out;
+}
+
+} // namespace
+} // namespace dorvak::app
