@@ -1,7 +1,6 @@
 #include "app/batch.h"
 
 #include "engine/codepage/codec.h"
-#include "engine/codepage/system_code_page.h"
 #include "engine/dbf/dbf_utils.h"
 #include "engine/ops/code_page_conversion.h"
 #include "engine/ops/table_opening.h"
@@ -68,17 +67,6 @@ QString fullName(const QString& name)
 bool sameFile(const QString& a, const QString& b)
 {
     return fullName(a).compare(fullName(b), Qt::CaseInsensitive) == 0;
-}
-
-/// Bytes of `text` in a code page (0: the system ANSI code page).
-std::string encoded(const QString& text, int codePage)
-{
-    std::string bytes;
-    const codepage::Codec* codec = codepage::Codec::forCodePage(codePage);
-    if (!codec)
-        codec = codepage::Codec::forCodePage(0);
-    codec->encodeAppend(text.toStdString(), bytes);
-    return bytes;
 }
 
 /// Adds a line of bytes to the log file, creating it when missing.
@@ -161,9 +149,10 @@ void BatchCommand::BatchError(const QString& message)
                                  locale.toString(now.time(), QLocale::LongFormat), m_env.programPath);
         for (const QString& entry : m_list)
             first += entry + u' ';
-        appendLogLine(m_env.logFile, encoded(first, 0));
-        // The message in the OEM code page, as a console shows it.
-        appendLogLine(m_env.logFile, encoded(line, codepage::systemOemCodePage()));
+        // Consoles and log files here are UTF-8: the message goes in as a
+        // console would show it.
+        appendLogLine(m_env.logFile, first.toStdString());
+        appendLogLine(m_env.logFile, line.toStdString());
         return;
     }
     std::fprintf(stderr, "%s\n%s\n", line.toLocal8Bit().constData(),
