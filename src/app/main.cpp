@@ -8,6 +8,7 @@
 #include "app/hand_off.h"
 #include "app/qv_system.h"
 #include "app/settings.h"
+#include "app/start_up.h"
 #include "app/table_info.h"
 #include "engine/codepage/system_code_page.h"
 #include "version.h"
@@ -109,6 +110,9 @@ int main(int argc, char** argv)
         return 0;
 
     const QStringList lines = dorvak::app::HandOffLines(text);
+    // Every start is recorded for the update check; the check itself arrives
+    // with the windows.
+    dorvak::app::recordStartForUpdateCheck(settings, QDate::currentDate());
     if (dorvak::app::IsBatchSwitch(lines[0])) {
         dorvak::app::BatchCommand::Environment environment;
         environment.logFile = settings.silentMode();
