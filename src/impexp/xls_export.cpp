@@ -117,6 +117,12 @@ private:
         }
         switch (plan.kind) {
         case CellKind::Number:
+            // A blank number (spaces in the file) is no 0: the cell stays empty, as
+            // the grid and the other exports show it.
+            if (value.blank) {
+                m_sheet->setEmpty(m_row, col, plan.cellXf);
+                return;
+            }
             switch (value.kind) {
             case Kind::Integer:
                 m_sheet->setNumber(m_row, col, static_cast<double>(value.integer), plan.cellXf);

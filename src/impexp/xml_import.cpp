@@ -191,7 +191,10 @@ bool holdsText(char type)
 /// The value an element's text gives a field, as the insert would store it.
 Value valueFor(const dbf::Field& field, const QString& text)
 {
-    if (text.isEmpty() && !holdsText(field.type))
+    // An empty element is NULL where the field takes NULL; a field that does not
+    // gets its blank value, as the export wrote it (a blank number, a blank
+    // logical), so a table reads back from its own document.
+    if (text.isEmpty() && !holdsText(field.type) && field.acceptsNull())
         return Value::null();
     if (field.type == 'D') {
         const QDate date = ParseISODate(text);

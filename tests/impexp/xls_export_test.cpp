@@ -228,9 +228,9 @@ TEST_F(XlsExport, CellsByFieldType)
     // 2024-01-01 is day 45292; noon is half a day.
     EXPECT_EQ(sheet.row(1), (Row{"T:Ann", "N:42.0", "N:18.5", "N:1.2345", "D:45292.0", "D:45292.5", "T:True",
                                  "T:Привет, мир", "B"}));
-    // NULL is an empty text, a blank number still a number, an empty date an
+    // NULL is an empty text, a blank number an empty cell, an empty date an
     // empty text; other bytes in a blob are "(BLOB)".
-    EXPECT_EQ(sheet.row(2), (Row{"T:", "T:", "N:0.0", "N:-0.0005", "T:", "T:", "T:False", "T:", "T:(BLOB)"}));
+    EXPECT_EQ(sheet.row(2), (Row{"T:", "T:", "B", "N:-0.0005", "T:", "T:", "T:False", "T:", "T:(BLOB)"}));
     // A day before 1900 has no day number: its text. An empty blob leaves the cell empty.
     const std::string oldDay = sheet.row(3)[4];
     EXPECT_EQ(oldDay.substr(0, 2), "T:");

@@ -153,14 +153,16 @@ TEST(ImportXML, AnInvalidCharacterU0012IsRecoveredWithTheRestOfTheText)
     EXPECT_EQ(dump(dir / "out.dbf"), (std::vector<std::string>{"a\x12z \xC3\xA9t\xC3\xA9", "b"}));
 }
 
-TEST(ImportXML, ANullInAFieldThatRefusesItStopsTheImportAfterTheRecordsBefore)
+TEST(ImportXML, AnEmptyElementOfAFieldWithoutNullIsBlankAMissingOneStopsTheImport)
 {
+    // The export writes a blank number as an empty element: it must read back.
     TempDir dir;
-    const Imported result =
-        importDocument(dir, document({"N|Numeric(5,0)|False"}, {{"N=1"}, {"N=2"}, {"N="}, {"N=4"}}));
+    const Imported result = importDocument(
+        dir, document({"N|Numeric(5,0)|False", "C|Character(3,0)|False"},
+                      {{"N=1", "C=a"}, {"N=", "C=b"}, {"C=c"}, {"N=4", "C=d"}}));
     EXPECT_EQ(result.error, "Wrong file format!\r\nError: Field N does not accept null values.");
     EXPECT_EQ(result.count, 2);
-    EXPECT_EQ(dump(dir / "out.dbf"), (std::vector<std::string>{"1", "2"}));
+    EXPECT_EQ(dump(dir / "out.dbf"), (std::vector<std::string>{"1|a", "|b"}));
 }
 
 TEST(ImportXML, AValueTooWideForItsFieldStopsTheImportAfterTheRecordsBefore)
