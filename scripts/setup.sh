@@ -6,7 +6,7 @@ DORVAK_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 DORVAK_BUILD=${DORVAK_BUILD:-$DORVAK_ROOT/build}
 
 # Packages the program needs to build and run.
-DORVAK_BUILD_PACKAGES="cmake ninja-build g++ pkg-config libgtest-dev libbenchmark-dev libsqlite3-dev qt6-base-dev libzip-dev libgsf-1-dev libssl-dev"
+DORVAK_BUILD_PACKAGES="cmake ninja-build g++ pkg-config libgtest-dev libbenchmark-dev libsqlite3-dev qt6-base-dev libzip-dev libgsf-1-dev libssl-dev qt6-l10n-tools"
 
 dorvak_missing_packages() {
     local missing="" pkg

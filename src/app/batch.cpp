@@ -37,20 +37,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
-/// A text of the main window's store, by its id.
-QString text(const char* id, const char* english)
-{
-    return QCoreApplication::translate("TfrmDorvak", english, id);
-}
-
 QString fileDoesNotExist(const QString& file)
 {
-    return text("IDS_130", "File \"%1\" does not exist").arg(file);
+    return QCoreApplication::translate("TfrmDorvak", "File \"%1\" does not exist", "IDS_130").arg(file);
 }
 
 QString incorrectParameters()
 {
-    return text("IDS_69", "Incorrect or missing parameter(s)");
+    return QCoreApplication::translate("TfrmDorvak", "Incorrect or missing parameter(s)", "IDS_69");
 }
 
 fs::path toPath(const QString& file)
@@ -140,7 +134,7 @@ bool BatchCommand::containedAt(const QString& flag, int from) const
 void BatchCommand::BatchError(const QString& message)
 {
     m_exitCode = 1;
-    const QString line = text("IDS_57", "Error: %1").arg(message);
+    const QString line = QCoreApplication::translate("TfrmDorvak", "Error: %1", "IDS_57").arg(message);
     if (silent()) {
         const QLocale locale = QLocale::system();
         const QDateTime now = QDateTime::currentDateTime();
@@ -155,8 +149,8 @@ void BatchCommand::BatchError(const QString& message)
         appendLogLine(m_env.logFile, line.toStdString());
         return;
     }
-    std::fprintf(stderr, "%s\n%s\n", line.toLocal8Bit().constData(),
-                 text("IDS_58", "Press Enter to continue").toLocal8Bit().constData());
+    const QString prompt = QCoreApplication::translate("TfrmDorvak", "Press Enter to continue", "IDS_58");
+    std::fprintf(stderr, "%s\n%s\n", line.toLocal8Bit().constData(), prompt.toLocal8Bit().constData());
     std::fflush(stderr);
     // Wait for Enter only when someone can press it.
     if (::isatty(STDIN_FILENO)) {
@@ -275,7 +269,7 @@ void BatchCommand::runImport()
         return;
     }
     if (!QFileInfo(source).isFile()) {
-        BatchError(text("strSFileNotFound", "File \"%1\" not found").arg(arg(1)));
+        BatchError(QCoreApplication::translate("TfrmDorvak", "File \"%1\" not found", "strSFileNotFound").arg(arg(1)));
         return;
     }
     preOpen(destination);
@@ -317,7 +311,7 @@ void BatchCommand::runImportMapped()
     for (const QString& name : folder.entryList({pattern.fileName()}, QDir::Files, QDir::Name))
         sources.append(folder.filePath(name));
     if (sources.isEmpty()) {
-        BatchError(text("IDS_83", "No files found"));
+        BatchError(QCoreApplication::translate("TfrmDorvak", "No files found", "IDS_83"));
         return;
     }
     m_list = sources; // the log names the matched files
@@ -399,7 +393,7 @@ void BatchCommand::runSetCodePage()
     }
     const int row = dbf::CodePageIndex(arg(2).toStdString());
     if (row < 0 || row > 21) {
-        BatchError(text("IDS_75", "\"%1\" is incorrect codepage").arg(arg(2)));
+        BatchError(QCoreApplication::translate("TfrmDorvak", "\"%1\" is incorrect codepage", "IDS_75").arg(arg(2)));
         return;
     }
     dbf::WriteCodePage(toPath(file), row);

@@ -6,6 +6,7 @@
 // once.
 #include "app/batch.h"
 #include "app/hand_off.h"
+#include "app/language.h"
 #include "app/qv_system.h"
 #include "app/settings.h"
 #include "app/start_up.h"
@@ -103,6 +104,7 @@ int main(int argc, char** argv)
     dorvak::app::Settings settings;
     settings.LoadParameters();
     dorvak::codepage::setAnsiCodePageSetting(settings.ansiCodePage());
+    dorvak::app::installLanguage(settings.applLang());
 
     const QString text = dorvak::app::HandOffText(arguments);
     if (settings.openInExistInst()

@@ -52,11 +52,6 @@ constexpr qint64 EstimateFromSize = 100'000'000; // bytes; larger files are esti
 constexpr std::string_view Pilcrow = "\xC2\xB6";  // U+00B6 in UTF-8: a line break inside a value
 constexpr char DefaultType[] = "Character(254,0)";
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("TfrmDorvak", text);
-}
-
 fs::path toPath(const QString& file)
 {
     return fs::path(QFile::encodeName(file).toStdString());
@@ -486,7 +481,7 @@ QString ImportCSV(int startRow, int rowCount, const QString& source, Progress* p
         // whatever the file's size (CountLines only estimates large files).
         qint64 last = countLinesExactly(bytes.data()) - 1;
         if (last < 1)
-            return tr("CSV file is empty!");
+            return QCoreApplication::translate("TfrmDorvak", "CSV file is empty!", "IDS_145");
 
         const QString delimiterText =
             delimiter.compare(QLatin1String("\\t"), Qt::CaseInsensitive) == 0 ? QStringLiteral("\t") : delimiter;
@@ -551,7 +546,8 @@ QString ImportCSV(int startRow, int rowCount, const QString& source, Progress* p
                             importMessageFormat(QFileInfo(source).fileName(), recordsCompletedText()));
 
         RecordWriter writer(*table, [&](qint64 lineIdx, const std::string& message) {
-            lastError = tr("Error in row #") + QStringLiteral(" %1:\r\n").arg(lineIdx) + QString::fromStdString(message);
+            lastError = QCoreApplication::translate("TfrmDorvak", "Error in row #", "strSErrorInRowNum")
+                        + QStringLiteral(" %1:\r\n").arg(lineIdx) + QString::fromStdString(message);
             if (progress)
                 progress->ShowWarning(lastError);
         });

@@ -10,18 +10,18 @@ int g_exporting = 0;
 
 QString recordsCompletedText()
 {
-    return QCoreApplication::translate("TfrmDorvak", "(%1 of %2 records completed)");
+    return QCoreApplication::translate("TfrmDorvak", "(%1 of %2 records completed)", "IDS_64");
 }
 
 QString exportMessageFormat(const QString& fileName)
 {
-    return QCoreApplication::translate("TfrmDorvak", "Export data to \"") + fileName + QStringLiteral("\" \r\n")
-           + recordsCompletedText();
+    return QCoreApplication::translate("TfrmDorvak", "Export data to \"", "IDS_63") + fileName
+           + QStringLiteral("\" \r\n") + recordsCompletedText();
 }
 
 QString importMessageFormat(const QString& sourceFileName, const QString& unitText)
 {
-    return QCoreApplication::translate("TfrmDorvak", "Import data from \"") + sourceFileName
+    return QCoreApplication::translate("TfrmDorvak", "Import data from \"", "IDS_84") + sourceFileName
            + QStringLiteral("\" \r\n") + unitText;
 }
 

@@ -49,7 +49,8 @@ void ExportXML(const Dataset& grid, const QString& fileName, bool omitDeleted, P
     OutputFile out(target, OutputFile::Mode::Replace);
 
     out.write("<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n");
-    out.write(QCoreApplication::translate("TfrmDorvak", "<!-- Created by Dorvak Professional-->").toStdString());
+    out.write(
+        QCoreApplication::translate("TfrmDorvak", "<!-- Created by Dorvak Professional-->", "IDS_77").toStdString());
     out.write("\r\n<HEAD>\r\n  <FieldDefs>\r\n");
     const int columns = grid.columnCount();
     std::vector<std::string> openTags;

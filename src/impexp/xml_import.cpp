@@ -47,11 +47,6 @@ constexpr char16_t ForbiddenCharacter = 0x12;
 const QString Placeholder = QStringLiteral("{~!@#}|{~!@#}");
 const QDate SerialDayZero(1899, 12, 30);
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("TfrmDorvak", text);
-}
-
 fs::path toPath(const QString& file)
 {
     return fs::path(QFile::encodeName(file).toStdString());
@@ -361,7 +356,9 @@ QString ImportXML(const QString& source, const QString& destination, qint64& cou
     } catch (const std::exception& error) {
         if (writer)
             count = writer->written();
-        return tr("Wrong file format!") + QStringLiteral("\r\n") + tr("Error: ") + QString::fromStdString(error.what());
+        return QCoreApplication::translate("TfrmDorvak", "Wrong file format!", "strSWrongFileFormat")
+               + QStringLiteral("\r\n") + QCoreApplication::translate("TfrmDorvak", "Error: ", "IDS_76")
+               + QString::fromStdString(error.what());
     }
     return QString();
 }

@@ -45,11 +45,6 @@ namespace {
 
 const QString PathSeparator = QStringLiteral(" -> ");
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("TfrmDorvak", text);
-}
-
 fs::path toPath(const QString& file)
 {
     return fs::path(QFile::encodeName(file).toStdString());
@@ -315,9 +310,9 @@ QString ImportXMLMapped(const QString& source, const QString& destination, const
                         bool attributes, Progress* progress)
 {
     if (!QFileInfo::exists(source))
-        return tr("File \"%1\" not found").arg(source);
+        return QCoreApplication::translate("TfrmDorvak", "File \"%1\" not found", "strSFileNotFound").arg(source);
     if (!QFileInfo::exists(mapFile))
-        return tr("File \"%1\" not found").arg(mapFile);
+        return QCoreApplication::translate("TfrmDorvak", "File \"%1\" not found", "strSFileNotFound").arg(mapFile);
     ExportingScope busy;
     try {
         XmlNode document;
@@ -356,7 +351,9 @@ QString ImportXMLMapped(const QString& source, const QString& destination, const
                                ", ";
             }
             if (definitions.empty())
-                return tr("The map-file \"%1\" does not contain field definitions").arg(mapFile);
+                return QCoreApplication::translate("TfrmDorvak", "The map-file \"%1\" does not contain field definitions",
+                                                   "IDS_80")
+                    .arg(mapFile);
             definitions.resize(definitions.size() - 2);
             try {
                 connection.execute("CREATE TABLE " + quotedTablePath(tablePath) + " (" + definitions + ")");
@@ -413,8 +410,10 @@ QString ImportXMLMapped(const QString& source, const QString& destination, const
         FlattenNode(document, QString(), recordTags, attributes, lines, recordCount);
         document = XmlNode();
 
+        // The unit text of this import has no id in the store: it stays English.
         ProgressScope shown(progress, recordCount,
-                            importMessageFormat(QFileInfo(source).fileName(), tr("(%1 of %2 XML tags processed)")));
+                            importMessageFormat(QFileInfo(source).fileName(),
+                                                QStringLiteral("(%1 of %2 XML tags processed)")));
         auto clearStartingWith = [&](const QString& path) {
             const QString start = path + QLatin1Char(' ');
             for (Parameter& parameter : parameters) {

@@ -1,0 +1,87 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fi" sourcelanguage="en">
+<context>
+    <name>TfrmDorvak</name>
+    <message>
+        <source>File &quot;%1&quot; does not exist</source>
+        <comment>IDS_130</comment>
+        <translation>Tiedostoa &quot;%1&quot; ei ole olemassa</translation>
+    </message>
+    <message>
+        <source>Incorrect or missing parameter(s)</source>
+        <comment>IDS_69</comment>
+        <translation>Virheellinen tai puuttuva parametri</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <comment>IDS_57</comment>
+        <translation>Virhe: %1</translation>
+    </message>
+    <message>
+        <source>Press Enter to continue</source>
+        <comment>IDS_58</comment>
+        <translation>Jatka painamalla Enter</translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot; not found</source>
+        <comment>strSFileNotFound</comment>
+        <translation>Tiedostoa &quot;%1&quot; ei löydy</translation>
+    </message>
+    <message>
+        <source>No files found</source>
+        <comment>IDS_83</comment>
+        <translation>Tiedostoja ei löytynyt</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is incorrect codepage</source>
+        <comment>IDS_75</comment>
+        <translation>&quot;%1&quot; ei ole kelvollinen koodisivu</translation>
+    </message>
+    <message>
+        <source>CSV file is empty!</source>
+        <comment>IDS_145</comment>
+        <translation>CSV-tiedosto on tyhjä!</translation>
+    </message>
+    <message>
+        <source>Error in row #</source>
+        <comment>strSErrorInRowNum</comment>
+        <translation>Virhe rivillä nro</translation>
+    </message>
+    <message>
+        <source>(%1 of %2 records completed)</source>
+        <comment>IDS_64</comment>
+        <translation>(%1/%2 tietuetta valmiina)</translation>
+    </message>
+    <message>
+        <source>Export data to &quot;</source>
+        <comment>IDS_63</comment>
+        <translation>Viedään tiedot kohteeseen &quot;</translation>
+    </message>
+    <message>
+        <source>Import data from &quot;</source>
+        <comment>IDS_84</comment>
+        <translation>Tuodaan tiedot lähteestä &quot;</translation>
+    </message>
+    <message>
+        <source>&lt;!-- Created by Dorvak Professional--&gt;</source>
+        <comment>IDS_77</comment>
+        <translation>&lt;!-- Luotu ohjelmalla Dorvak Professional--&gt;</translation>
+    </message>
+    <message>
+        <source>Wrong file format!</source>
+        <comment>strSWrongFileFormat</comment>
+        <translation>Väärä tiedostomuoto!</translation>
+    </message>
+    <message>
+        <source>Error: </source>
+        <comment>IDS_76</comment>
+        <translation>Virhe: </translation>
+    </message>
+    <message>
+        <source>The map-file &quot;%1&quot; does not contain field definitions</source>
+        <comment>IDS_80</comment>
+        <translation>Vastaavuustiedosto &quot;%1&quot; ei sisällä kenttämäärityksiä</translation>
+    </message>
+</context>
+</TS>
