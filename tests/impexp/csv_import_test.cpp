@@ -21,25 +21,9 @@ using dbf::Value;
 using dorvak::ops::test::dump;
 using dorvak::test::RecordingProgress;
 using dorvak::test::q;
+using dorvak::test::structure;
 using dorvak::test::TempDir;
 using dorvak::test::writeFile;
-
-/// The user fields as "NAME C10", "QTY N10.2", "ID I4 autoinc".
-std::vector<std::string> structure(const fs::path& path)
-{
-    std::unique_ptr<dbf::Table> table = dbf::Table::open(path);
-    std::vector<std::string> fields;
-    for (int fieldIdx : table->userFields()) {
-        const dbf::Field& field = table->fields()[fieldIdx];
-        std::string text = field.name + " " + field.type + std::to_string(field.width);
-        if (field.decimals)
-            text += "." + std::to_string(field.decimals);
-        if (field.isAutoinc())
-            text += " autoinc";
-        fields.push_back(text);
-    }
-    return fields;
-}
 
 /// Imports `csv` (written to data.csv) into out.dbf with the names row; the
 /// types row when `types`; data from `startRow`.

@@ -2,11 +2,13 @@
 // impexp_test_support.h: a progress window that records what it was told, and
 // running the independent readers (python3 with openpyxl, xlrd) on our files.
 
+#include "engine/dbf/table.h"
 #include "impexp/progress.h"
 
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -48,6 +50,26 @@ private:
 inline QString q(const std::filesystem::path& path)
 {
     return QString::fromStdString(path.string());
+}
+
+/// The user fields of a table as "NAME C10", "QTY N10.2", "ID I4 autoinc", and
+/// with `showNull` " null" after a field that accepts NULL.
+inline std::vector<std::string> structure(const std::filesystem::path& path, bool showNull = false)
+{
+    std::unique_ptr<dbf::Table> table = dbf::Table::open(path);
+    std::vector<std::string> fields;
+    for (int fieldIdx : table->userFields()) {
+        const dbf::Field& field = table->fields()[static_cast<size_t>(fieldIdx)];
+        std::string text = field.name + " " + field.type + std::to_string(field.width);
+        if (field.decimals)
+            text += "." + std::to_string(field.decimals);
+        if (field.isAutoinc())
+            text += " autoinc";
+        else if (showNull && field.acceptsNull())
+            text += " null";
+        fields.push_back(text);
+    }
+    return fields;
 }
 
 /// Runs `python3 -c script args...` (the python3 that has the Debian packages) and returns what it printed; "ERROR" and the

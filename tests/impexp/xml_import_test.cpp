@@ -18,6 +18,7 @@ using dbf::Value;
 using dorvak::ops::test::dump;
 using dorvak::test::RecordingProgress;
 using dorvak::test::q;
+using dorvak::test::structure;
 using dorvak::test::TempDir;
 using dorvak::test::writeFile;
 
@@ -63,25 +64,6 @@ Imported importDocument(const TempDir& dir, const std::string& xml, Progress* pr
     return result;
 }
 
-/// The user fields as "NAME C10 null", "ID I4 autoinc".
-std::vector<std::string> structure(const fs::path& path)
-{
-    std::unique_ptr<dbf::Table> table = dbf::Table::open(path);
-    std::vector<std::string> fields;
-    for (int fieldIdx : table->userFields()) {
-        const dbf::Field& field = table->fields()[fieldIdx];
-        std::string text = field.name + " " + field.type + std::to_string(field.width);
-        if (field.decimals)
-            text += "." + std::to_string(field.decimals);
-        if (field.isAutoinc())
-            text += " autoinc";
-        else if (field.acceptsNull())
-            text += " null";
-        fields.push_back(text);
-    }
-    return fields;
-}
-
 const std::vector<std::string> EveryType = {
     "ID|Integer autoinc(4,0)|False", "NAME|Character(12,0)|True", "QTY|Numeric(10,2)|False",
     "RATE|Double(8,2)|True",         "BORN|Date(8,0)|True",       "SEEN|DateTime(8,0)|True",
@@ -102,7 +84,7 @@ TEST(ImportXML, TheDefinitionsMakeTheTableAndTheRecordsFillIt)
               "CREATE TABLE \"" + (dir / "out.dbf").string() +
                   "\" (ID I AUTOINC NEXTVALUE 0 STEP 1 NOT NULL, [NAME] C(12,0), [QTY] N(10,2) NOT NULL, [RATE] B(2), "
                   "[BORN] D(8,0), [SEEN] T(8,0), [OK] L(1,0), [NOTE] M(4,0))");
-    EXPECT_EQ(structure(dir / "out.dbf"),
+    EXPECT_EQ(structure(dir / "out.dbf", true),
               (std::vector<std::string>{"ID I4 autoinc", "NAME C12 null", "QTY N10.2", "RATE B8.2 null", "BORN D8 null",
                                         "SEEN T8 null", "OK L1 null", "NOTE M4 null"}));
     // Auto-increment values come from the table, not the file; an empty element

@@ -14,13 +14,13 @@ namespace dorvak::test {
 inline dbf::FieldSpec field(const std::string& name, char type, int width = 0, int decimals = 0,
                             bool nullable = false)
 {
-    dbf::FieldSpec spec;
-    spec.name = name;
-    spec.type = type;
-    spec.width = width;
-    spec.decimals = decimals;
-    spec.nullable = nullable;
-    return spec;
+    dbf::FieldSpec result;
+    result.name = name;
+    result.type = type;
+    result.width = width;
+    result.decimals = decimals;
+    result.nullable = nullable;
+    return result;
 }
 
 /// Creates a Visual FoxPro table (code page 1252 unless given) holding `rows`;
