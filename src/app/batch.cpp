@@ -1,4 +1,5 @@
 #include "app/batch.h"
+#include "impexp/file_path.h"
 
 #include "engine/codepage/codec.h"
 #include "engine/dbf/dbf_utils.h"
@@ -47,10 +48,7 @@ QString incorrectParameters()
     return QCoreApplication::translate("TfrmDorvak", "Incorrect or missing parameter(s)", "IDS_69");
 }
 
-fs::path toPath(const QString& file)
-{
-    return fs::path(QFile::encodeName(file).toStdString());
-}
+using impexp::toPath;
 
 /// A file name of the command line, taken against the current folder.
 QString fullName(const QString& name)

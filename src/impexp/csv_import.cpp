@@ -15,6 +15,7 @@
 // ending with the delimiter gives a last empty value; an empty line gives none.
 
 #include "impexp/csv_import.h"
+#include "impexp/file_path.h"
 
 #include "engine/codepage/codec.h"
 #include "engine/codepage/system_code_page.h"
@@ -51,11 +52,6 @@ namespace {
 constexpr qint64 EstimateFromSize = 100'000'000; // bytes; larger files are estimated by CountLines
 constexpr std::string_view Pilcrow = "\xC2\xB6";  // U+00B6 in UTF-8: a line break inside a value
 constexpr char DefaultType[] = "Character(254,0)";
-
-fs::path toPath(const QString& file)
-{
-    return fs::path(QFile::encodeName(file).toStdString());
-}
 
 /// The bytes of a file: mapped when it can be, else read.
 class FileBytes {

@@ -9,6 +9,7 @@
 // when the new memo file has the same extension and replaces it.
 
 #include "impexp/file_conversion.h"
+#include "impexp/file_path.h"
 
 #include "engine/dbf/companion_files.h"
 #include "engine/dbf/dbf_error.h"
@@ -34,11 +35,6 @@ using dbf::DbfError;
 using dbf::ErrorKind;
 
 namespace {
-
-fs::path toPath(const QString& file)
-{
-    return fs::path(QFile::encodeName(file).toStdString());
-}
 
 /// orders.dbf gives orders~.dbf.
 fs::path temporaryPath(const fs::path& table)

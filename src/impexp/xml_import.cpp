@@ -11,6 +11,7 @@
 // names no date, so it is stored as the empty date.
 
 #include "impexp/xml_import.h"
+#include "impexp/file_path.h"
 
 #include "engine/codepage/codec.h"
 #include "engine/codepage/system_code_page.h"
@@ -46,11 +47,6 @@ namespace {
 constexpr char16_t ForbiddenCharacter = 0x12;
 const QString Placeholder = QStringLiteral("{~!@#}|{~!@#}");
 const QDate SerialDayZero(1899, 12, 30);
-
-fs::path toPath(const QString& file)
-{
-    return fs::path(QFile::encodeName(file).toStdString());
-}
 
 int partNumber(const QString& part)
 {

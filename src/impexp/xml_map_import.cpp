@@ -14,6 +14,7 @@
 // shape the statement, and a path mapped to two fields then fills both.
 
 #include "impexp/xml_map_import.h"
+#include "impexp/file_path.h"
 
 #include "engine/codepage/system_code_page.h"
 #include "engine/dbf/dbf_error.h"
@@ -44,11 +45,6 @@ using dbf::Value;
 namespace {
 
 const QString PathSeparator = QStringLiteral(" -> ");
-
-fs::path toPath(const QString& file)
-{
-    return fs::path(QFile::encodeName(file).toStdString());
-}
 
 /// The path of `node` below `prefix`: its lower-case name and, with the attribute
 /// option, " " + name and value of each attribute (not namespace declarations

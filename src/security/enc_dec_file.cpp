@@ -8,6 +8,7 @@
 // wiped before their memory is released; nothing of the pass phrase is logged.
 
 #include "security/enc_dec_file.h"
+#include "impexp/file_path.h"
 
 #include "engine/dbf/companion_files.h"
 #include "engine/dbf/dbf_error.h"
@@ -47,10 +48,7 @@ static_assert(ChunkSize % BlockSize == 0, "a chunk must end on a block boundary"
 
 using Block = std::array<unsigned char, BlockSize>;
 
-fs::path toPath(const QString& file)
-{
-    return fs::path(QFile::encodeName(file).toStdString());
-}
+using impexp::toPath;
 
 [[noreturn]] void throwCipherFailure(const char* step)
 {
