@@ -162,6 +162,32 @@ TEST_F(Batch, CodePagesAndFileTypes)
     EXPECT_NE(dbf::FileTypeName(path).find("Visual FoxPro"), std::string::npos);
 }
 
+TEST_F(Batch, XmlDocumentsThroughAMapIntoAFolderOrOneTable)
+{
+    makeTable(work / "map.dbf",
+              {field("XMLTAGNAME", 'C', 60), field("NAME", 'C', 10), field("TYPE", 'C', 20), field("WIDTH", 'N', 3),
+               field("DECIMAL", 'N', 2), field("NEXTVALUE", 'N', 5), field("STEP", 'N', 3), field("NULL", 'C', 5)},
+              {{text("root -> item"), text(""), text(""), integer(0), integer(0), integer(1), integer(1), text("")},
+               {text("root -> item -> title"), text("TITLE"), text("Character"), integer(10), integer(0), integer(1),
+                integer(1), text("True")}});
+    std::filesystem::create_directories(work / "in");
+    std::filesystem::create_directories(work / "out");
+    writeFile(work / "in" / "a.xml", "<root><item><title>One</title></item><item><title>Two</title></item></root>");
+    writeFile(work / "in" / "b.xml", "<root><item><title>Three</title></item></root>");
+
+    // Into a folder: a table per document, named after it.
+    EXPECT_EQ(dorvak({"-icx", "in/*.xml", "out/", "map.dbf"}).exitCode, 0);
+    EXPECT_EQ(dbf::Table::open(work / "out" / "a.dbf")->recordCount(), 2u);
+    EXPECT_EQ(dbf::Table::open(work / "out" / "b.dbf")->recordCount(), 1u);
+    // Into one table: every document appended to it.
+    EXPECT_EQ(dorvak({"-icx", "in/*.xml", "out/a.dbf", "map.dbf"}).exitCode, 0);
+    EXPECT_EQ(dbf::Table::open(work / "out" / "a.dbf")->recordCount(), 5u);
+
+    const Outcome none = dorvak({"-icx", "in/*.none", "out/", "map.dbf"});
+    EXPECT_EQ(none.exitCode, 1);
+    EXPECT_NE(none.err.find("No files found"), std::string::npos);
+}
+
 TEST_F(Batch, QueriesAndScripts)
 {
     table("t.dbf");
