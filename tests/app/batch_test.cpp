@@ -188,6 +188,38 @@ TEST_F(Batch, XmlDocumentsThroughAMapIntoAFolderOrOneTable)
     EXPECT_NE(none.err.find("No files found"), std::string::npos);
 }
 
+TEST_F(Batch, YesToAllRepairsATableBeforeUsingIt)
+{
+    // A table whose database container is gone: without -y the question is the
+    // error and the file stays as it was; with -y the link is removed and the
+    // export runs.
+    const auto table = copyFixture("realworld/cp1251.dbf", work.path());
+    const std::string before = readFile(table);
+    EXPECT_EQ(dorvak({"-silent", "batch.log"}).exitCode, 0);
+    EXPECT_EQ(dorvak({"-e", "cp1251.dbf", "a.csv"}).exitCode, 1);
+    EXPECT_NE(readFile(work / "batch.log").find("Remove the link and free the table?"), std::string::npos);
+    EXPECT_EQ(readFile(table), before);
+
+    EXPECT_EQ(dorvak({"-silent", "batch.log", "-y"}).exitCode, 0);
+    EXPECT_EQ(dorvak({"-e", "cp1251.dbf", "a.csv"}).exitCode, 0);
+    EXPECT_FALSE(readFile(work / "a.csv").empty());
+    EXPECT_FALSE(std::filesystem::exists(work / "batch.log")); // no error since -silent emptied it
+    EXPECT_EQ(dbf::ReadBacklink(table), "");
+}
+
+TEST_F(Batch, AnsiToUtf8AndBack)
+{
+    const auto path = makeTable(work / "u.dbf", {field("NAME", 'C', 10)}, {{text("café")}});
+    const std::string before = readFile(path);
+    EXPECT_EQ(dorvak({"-c", "u.dbf", "UTF-8"}).exitCode, 0);
+    EXPECT_EQ(dbf::Table::open(path, {.codePage = 1252})->value(1, 0).bytes.substr(0, 7), "cafÃ©");
+    EXPECT_EQ(dorvak({"-c", "u.dbf", "ansi"}).exitCode, 0);
+    EXPECT_EQ(readFile(path).substr(32), before.substr(32)); // the records as they were
+    const Outcome bad = dorvak({"-c", "u.dbf", "1250"});
+    EXPECT_EQ(bad.exitCode, 1);
+    EXPECT_NE(bad.err.find("Current file is a Windows-file already"), std::string::npos) << bad.err;
+}
+
 TEST_F(Batch, QueriesAndScripts)
 {
     table("t.dbf");
