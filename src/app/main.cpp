@@ -18,6 +18,7 @@
 #include <QFileInfo>
 #include <QStringList>
 
+#include <clocale>
 #include <cstdio>
 #include <cstring>
 
@@ -88,6 +89,9 @@ int main(int argc, char** argv)
         return 0;
     }
     QCoreApplication application(argc, argv);
+    // Qt takes the user's locale for the C library; the engine reads and writes
+    // numbers with a decimal point whatever the locale says.
+    std::setlocale(LC_NUMERIC, "C");
     QCoreApplication::setOrganizationName(QStringLiteral("Dorvak"));
     QCoreApplication::setApplicationName(QStringLiteral("Dorvak Professional"));
     QStringList arguments = QCoreApplication::arguments();
