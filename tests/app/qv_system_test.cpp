@@ -4,6 +4,7 @@
 #include "app/qv_system.h"
 
 #include "support/temp_dir.h"
+#include "support/environment.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -23,32 +24,7 @@ using dorvak::test::readFile;
 using dorvak::test::TempDir;
 using dorvak::test::writeFile;
 
-/// Sets (or, for nullptr, removes) an environment variable and puts the old value back on destruction.
-class EnvironmentOverride {
-public:
-    EnvironmentOverride(const char* name, const char* value)
-        : m_name(name)
-    {
-        if (const char* old = std::getenv(name))
-            m_old = old;
-        apply(value);
-    }
-    ~EnvironmentOverride() { apply(m_old ? m_old->c_str() : nullptr); }
-    EnvironmentOverride(const EnvironmentOverride&) = delete;
-    EnvironmentOverride& operator=(const EnvironmentOverride&) = delete;
-
-private:
-    void apply(const char* value)
-    {
-        if (value != nullptr)
-            setenv(m_name.c_str(), value, 1);
-        else
-            unsetenv(m_name.c_str());
-    }
-
-    std::string m_name;
-    std::optional<std::string> m_old;
-};
+using dorvak::test::EnvironmentOverride;
 
 QByteArray bytes(const char* data) { return QByteArray(data); }
 

@@ -4,6 +4,7 @@
 
 #include "engine/dbf/table.h"
 
+#include "support/table_builder.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -20,13 +21,7 @@ using dbf::Value;
 
 inline dbf::FieldSpec fieldDef(const std::string& name, char type, int width = 0, int decimals = 0, bool nullable = false)
 {
-    dbf::FieldSpec fieldSpec;
-    fieldSpec.name = name;
-    fieldSpec.type = type;
-    fieldSpec.width = width;
-    fieldSpec.decimals = decimals;
-    fieldSpec.nullable = nullable;
-    return fieldSpec;
+    return dorvak::test::field(name, type, width, decimals, nullable);
 }
 
 inline dbf::TableDefinition definition(std::vector<dbf::FieldSpec> fields, int codePage = 1252,
