@@ -1,4 +1,6 @@
 #include "app/batch.h"
+#include "app/qv_system.h"
+#include "app/settings.h"
 #include "impexp/file_path.h"
 
 #include "engine/codepage/codec.h"
@@ -429,6 +431,24 @@ void BatchCommand::runFileType(bool toDBase)
 void BatchCommand::runNotAvailable()
 {
     BatchError(QStringLiteral("The command \"%1\" is not available in this version").arg(m_list[0]));
+}
+
+int RunBatchCommand(const QStringList& lines, Settings& settings, const QString& programPath)
+{
+    BatchCommand::Environment environment;
+    environment.logFile = settings.silentMode();
+    environment.yesInSilentMode = settings.yesInSilentMode();
+    environment.createBackups = settings.createBackups();
+    environment.applDataFolder = GetApplDataFolder();
+    environment.programPath = programPath;
+    environment.saveSilentMode = [&settings](const QString& logFile, bool yes) {
+        settings.setSilentMode(logFile);
+        settings.setYesInSilentMode(yes);
+        settings.saveSilentMode();
+    };
+    BatchCommand batch(std::move(environment));
+    batch.run(lines);
+    return batch.exitCode();
 }
 
 } // namespace dorvak::app

@@ -17,6 +17,8 @@
 
 namespace dorvak::app {
 
+class Settings;
+
 /// The hand-off text of a command line: the arguments joined by CR LF, trimmed.
 QString HandOffText(const QStringList& arguments);
 /// The argument list of a hand-off text: its lines plus seven empty ones.
@@ -74,5 +76,9 @@ private:
     QStringList m_list;
     int m_exitCode = 0;
 };
+
+/// Runs a batch command with the environment the settings give (log file,
+/// yes-to-all, backups) and returns its exit code.
+int RunBatchCommand(const QStringList& lines, Settings& settings, const QString& programPath);
 
 } // namespace dorvak::app

@@ -1,9 +1,10 @@
 // main.cpp: the dorvak executable.
 //
-// A batch command runs with Qt Core only, so it needs no display at all; it is
-// handed to an instance that is already running when there is one (and the
-// OpenInExistInst setting allows it). --help, --version and --info answer at
-// once.
+// A batch command runs with Qt Core only, so it needs no display at all; the
+// main window starts when there are no arguments or the first one is a table.
+// Either is handed to an instance that is already running when there is one
+// (and the OpenInExistInst setting allows it). --help, --version and --info
+// answer at once.
 #include "app/batch.h"
 #include "app/hand_off.h"
 #include "app/language.h"
@@ -14,6 +15,12 @@
 #include "engine/codepage/system_code_page.h"
 #include "version.h"
 
+#ifdef DORVAK_WINDOWS
+#include "app/logo_window.h"
+#include "app/main_window.h"
+
+#include <QApplication>
+#endif
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QStringList>
@@ -76,24 +83,45 @@ void printHelp()
         DORVAK_VERSION);
 }
 
-} // namespace
-
-int main(int argc, char** argv)
+/// The arguments as the program was given them, before any application object exists.
+QStringList programArguments(int argc, char** argv)
 {
-    if (argc >= 2 && (std::strcmp(argv[1], "--version") == 0)) {
-        std::printf("Dorvak Professional %s\n", DORVAK_VERSION);
-        return 0;
-    }
-    if (argc >= 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
-        printHelp();
-        return 0;
-    }
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    return arguments;
+}
+
+/// A window can be shown: a display server, or a platform named by the user.
+bool haveDisplay()
+{
+    return qEnvironmentVariableIsSet("DISPLAY") || qEnvironmentVariableIsSet("WAYLAND_DISPLAY") ||
+           qEnvironmentVariableIsSet("QT_QPA_PLATFORM");
+}
+
+void setApplicationNames()
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("Dorvak"));
+    QCoreApplication::setApplicationName(QStringLiteral("Dorvak Professional"));
+}
+
+/// Settings, code page and language, as every start needs them.
+void loadSettings(dorvak::app::Settings& settings)
+{
+    settings.LoadParameters();
+    dorvak::codepage::setAnsiCodePageSetting(settings.ansiCodePage());
+    dorvak::app::installLanguage(settings.applLang());
+}
+
+/// A batch command, or a first argument that is neither a command nor a file:
+/// runs with Qt Core only, so no display is needed.
+int runWithoutWindow(int argc, char** argv)
+{
     QCoreApplication application(argc, argv);
     // Qt takes the user's locale for the C library; the engine reads and writes
     // numbers with a decimal point whatever the locale says.
     std::setlocale(LC_NUMERIC, "C");
-    QCoreApplication::setOrganizationName(QStringLiteral("Dorvak"));
-    QCoreApplication::setApplicationName(QStringLiteral("Dorvak Professional"));
+    setApplicationNames();
     QStringList arguments = QCoreApplication::arguments();
     arguments.removeFirst();
 
@@ -106,41 +134,85 @@ int main(int argc, char** argv)
     }
 
     dorvak::app::Settings settings;
-    settings.LoadParameters();
-    dorvak::codepage::setAnsiCodePageSetting(settings.ansiCodePage());
-    dorvak::app::installLanguage(settings.applLang());
-
+    loadSettings(settings);
     const QString text = dorvak::app::HandOffText(arguments);
-    if (settings.openInExistInst()
-        && dorvak::app::SendToRunningInstance(text, dorvak::app::HandOffMode::SecondInstance))
+    if (settings.openInExistInst() &&
+        dorvak::app::SendToRunningInstance(text, dorvak::app::HandOffMode::SecondInstance))
         return 0;
-
-    const QStringList lines = dorvak::app::HandOffLines(text);
-    // Every start is recorded for the update check; the check itself arrives
-    // with the windows.
     dorvak::app::recordStartForUpdateCheck(settings, QDate::currentDate());
-    if (dorvak::app::IsBatchSwitch(lines[0])) {
-        dorvak::app::BatchCommand::Environment environment;
-        environment.logFile = settings.silentMode();
-        environment.yesInSilentMode = settings.yesInSilentMode();
-        environment.createBackups = settings.createBackups();
-        environment.applDataFolder = dorvak::app::GetApplDataFolder();
-        environment.programPath = QCoreApplication::applicationFilePath();
-        environment.saveSilentMode = [&settings](const QString& logFile, bool yes) {
-            settings.setSilentMode(logFile);
-            settings.setYesInSilentMode(yes);
-            settings.saveSilentMode();
-        };
-        dorvak::app::BatchCommand batch(std::move(environment));
-        batch.run(lines);
-        return batch.exitCode();
-    }
-    if (!lines[0].isEmpty() && QFileInfo(lines[0]).isFile()) {
-        std::fprintf(stderr, "dorvak: the table windows are not built yet; try --info or --help\n");
-        return 1;
-    }
-    if (lines[0].isEmpty())
-        printHelp();
+    const QStringList lines = dorvak::app::HandOffLines(text);
+    if (dorvak::app::IsBatchSwitch(lines[0]))
+        return dorvak::app::RunBatchCommand(lines, settings, QCoreApplication::applicationFilePath());
     // A first argument that is neither a command nor a file ends the program.
     return 0;
+}
+
+#ifdef DORVAK_WINDOWS
+/// No arguments, or tables to open: the main window.
+int runWithWindow(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    std::setlocale(LC_NUMERIC, "C");
+    setApplicationNames();
+    QApplication::setApplicationDisplayName(QStringLiteral("Dorvak Professional"));
+    QStringList arguments = QApplication::arguments();
+    arguments.removeFirst();
+
+    auto settings = std::make_unique<dorvak::app::Settings>();
+    loadSettings(*settings);
+    const QString text = dorvak::app::HandOffText(arguments);
+    if (settings->openInExistInst() &&
+        dorvak::app::SendToRunningInstance(text, dorvak::app::HandOffMode::SecondInstance))
+        return 0;
+
+    // The logo shows while the first table opens.
+    std::unique_ptr<dorvak::app::TfrmLogo> logo;
+    const QStringList lines = dorvak::app::HandOffLines(text);
+    if (!lines[0].isEmpty() && QFileInfo(lines[0]).isFile()) {
+        logo = std::make_unique<dorvak::app::TfrmLogo>(dorvak::app::TfrmDorvak::GetVersion());
+        logo->show();
+        logo->repaint();
+        QApplication::processEvents();
+    }
+    dorvak::app::Settings* settingsView = settings.get();
+    dorvak::app::TfrmDorvak window(std::move(settings));
+    window.listenForHandOffs();
+    window.show();
+    if (!text.isEmpty())
+        window.receiveHandOff(static_cast<int>(dorvak::app::HandOffMode::StartUp), text);
+    dorvak::app::recordStartForUpdateCheck(*settingsView, QDate::currentDate());
+    logo.reset();
+    return application.exec();
+}
+#endif
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc >= 2 && (std::strcmp(argv[1], "--version") == 0)) {
+        std::printf("Dorvak Professional %s\n", DORVAK_VERSION);
+        return 0;
+    }
+    if (argc >= 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+        printHelp();
+        return 0;
+    }
+    const QStringList arguments = programArguments(argc, argv);
+    const QString first = arguments.isEmpty() ? QString() : arguments[0].trimmed();
+    const bool windowed = first.isEmpty() || (QFileInfo(first).isFile() && !dorvak::app::IsBatchSwitch(first));
+    if (!windowed)
+        return runWithoutWindow(argc, argv);
+#ifdef DORVAK_WINDOWS
+    if (!haveDisplay()) {
+        std::fprintf(stderr,
+                     "dorvak: no display to show the window on (DISPLAY is not set); batch commands and --info run "
+                     "without one, see dorvak --help\n");
+        return 1;
+    }
+    return runWithWindow(argc, argv);
+#else
+    std::fprintf(stderr, "dorvak: this build has no windows; see dorvak --help\n");
+    return 1;
+#endif
 }

@@ -55,9 +55,9 @@ public:
     explicit TableModel(QObject* parent = nullptr);
     ~TableModel() override;
 
-    /// Opens a table read-only, in the code page of its header (`codePage` 0) or
+    /// Opens a table (read-only unless `writable`), in the code page of its header (`codePage` 0) or
     /// the one given. Throws dbf::DbfError naming the file.
-    void open(const QString& fileName, int codePage = 0);
+    void open(const QString& fileName, int codePage = 0, bool writable = false);
     /// Reads the file again after a command changed it; keeps columns whose field
     /// is still there in their place and width, and the filter when it still applies.
     void reopen();
@@ -88,6 +88,51 @@ public:
     /// The table field (index into Table::fields()) a column shows.
     int columnField(int column) const { return m_columnFields[static_cast<size_t>(column)]; }
 
+    // Editing: the table cursor's edit state. One record at a time is edited;
+    // the values set on it stay in a buffer until post() writes them, so an edit
+    // is never half written. A record being appended shows as an extra last row.
+    // Opening with `writable` true is what makes a table editable. The grid
+    // (data(), displayText(), value()) shows the buffer; the Dataset side
+    // (recordCount(), readRecord()) shows committed records only. Changing the
+    // filter first posts a changed edit and drops an unchanged one; open(),
+    // reopen() and close() drop it.
+    bool isEditable() const;
+    bool isEditing() const { return m_editRow >= 0; }
+    /// True while the edited record is a new one that post() appends.
+    bool isAppending() const { return m_editAppending; }
+    /// The row being edited, -1 for none.
+    qint64 editingRow() const { return m_editRow; }
+    /// Starts editing the record of `row`; a no-op for the row already edited.
+    /// Throws std::logic_error while another row is edited (post or cancel first).
+    void edit(qint64 row);
+    /// A new blank record in edit state, shown as the last row; post() appends it.
+    /// Returns its row.
+    qint64 beginAppend();
+    /// Sets a column of the edited record from the text a user typed
+    /// (OnSetAnsiText): texts are stored in FCodePage; numbers, logicals
+    /// ("T"/"F"/"Y"/"N"/"True"/"False", any case) and dates in the grid's date
+    /// format (displayDateFormat) are parsed, an empty text gives the field's
+    /// blank value (an empty date for dates). Throws std::invalid_argument with a
+    /// message naming the field for a text the field cannot take.
+    void setFieldText(int column, const QString& text);
+    void setFieldValue(int column, const dbf::Value& value);
+    /// Throws std::invalid_argument when the field does not accept NULL.
+    void setFieldNull(int column);
+    /// The edited value of a column (the buffer's, else the stored one).
+    dbf::Value editValue(int column) const;
+    /// Writes the edited record (appending a new one). Throws with the engine's
+    /// message and keeps the edit open when the write fails.
+    void post();
+    /// Drops the edit; a record being appended disappears.
+    void cancel();
+    /// Sets the deletion flag of a row's record and adds it to FDeletedRecords.
+    void deleteRecord(qint64 row);
+    /// Appends a copy of a row's record, written at once; auto-increment fields
+    /// take the engine's next value. Returns the new row.
+    qint64 cloneRecord(qint64 row);
+    /// Whether the field shown in a column accepts NULL (the descriptor's flag).
+    bool columnAcceptsNull(int column) const;
+
     // Filtering.
     /// Keeps the records every non-empty column filter accepts (TableFilterRecord).
     void setColumnFilters(const std::vector<ColumnFilter>& filters, bool caseSensitive, bool partialCompare);
@@ -101,9 +146,10 @@ public:
     uint32_t recordNumber(qint64 row) const;
     /// The row showing a record number, -1 when the filter hides it.
     qint64 rowOfRecord(uint32_t recordNumber) const;
-    /// The display text of one cell.
+    /// The display text of one cell (of the edit buffer for the row being edited).
     QString displayText(qint64 row, int column) const;
-    /// The value of one cell as stored (NULL, a blank date, bytes of a blob).
+    /// The typed value of one cell (NULL, a blank date, bytes of a blob); the edit
+    /// buffer's for the row being edited.
     dbf::Value value(qint64 row, int column) const;
 
     // QAbstractTableModel
@@ -111,6 +157,12 @@ public:
     int columnCount(const QModelIndex& parent) const override; // no default: columnCount() is the dataset's
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    /// Editable cells: every column but blobs (G, P, W, Q, binary memos), while the table is writable.
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    /// EditRole: edit(row) when needed, then setFieldText. False (and nothing
+    /// changed) for a text the field cannot take; lastEditError() says why.
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+    const QString& lastEditError() const { return m_lastEditError; }
 
     // impexp::Dataset
     int columnCount() const override { return static_cast<int>(m_columns.size()); }
@@ -130,6 +182,21 @@ private:
     /// stored bytes; empty when they are blank too.
     bool rawFallback(uint32_t recordNumber, int column, std::string& out) const;
     void setRows(std::vector<uint32_t> rows);
+    bool isEditedRow(qint64 row) const { return m_editRow >= 0 && row == m_editRow; }
+    /// Throws std::logic_error unless the table is open for writing.
+    void requireEditable() const;
+    /// The table field of a column of the edited record; throws when there is none.
+    int editField(int column) const;
+    /// The value a user's text gives a field; throws std::invalid_argument.
+    dbf::Value parseFieldText(int column, const QString& text) const;
+    void storeEditValue(int column, dbf::Value value);
+    void endEdit();
+    /// Posts a changed edit and drops an unchanged one, before the rows change.
+    void checkBrowseMode();
+    /// Brings a record just appended to the file into view as the last row: the
+    /// append row becomes it (`fromAppendRow`), or a row is inserted for it.
+    void showAppendedRecord(uint32_t recordNumber, bool fromAppendRow);
+    void emitRowChanged(qint64 row);
 
     std::unique_ptr<dbf::Table> m_table;
     QString m_fileName;
@@ -141,11 +208,23 @@ private:
     DeletedRecords m_deleted;
     bool m_filtered = false;
     std::vector<uint32_t> m_rows; // record numbers in view while filtered
+    // Records the view knows of. The table's own count follows appends made by
+    // other handles whenever it looks at the header; the view takes them in at
+    // its next reopen, so its rows never change without a signal.
+    uint32_t m_recordTotal = 0;
     // What the filter was, to apply it again after a reopen.
     QString m_filterExpression;
     std::vector<ColumnFilter> m_columnFilters;
     bool m_filterCaseSensitive = false;
     bool m_filterPartial = true;
+    // The edit buffer.
+    qint64 m_editRow = -1;
+    uint32_t m_editRecord = 0; // the record being edited, 0 while appending
+    bool m_editAppending = false;
+    bool m_writable = false;
+    std::vector<dbf::Value> m_editValues; // one per table field
+    std::vector<bool> m_editChanged;      // per table field
+    QString m_lastEditError;
 };
 
 } // namespace dorvak::tablewin

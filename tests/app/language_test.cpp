@@ -27,7 +27,7 @@ namespace {
 
 const QString SourceDir = QStringLiteral(DORVAK_SOURCE_DIR);
 // The folders whose texts come from the store; the engine reports in plain English, without Qt.
-const QStringList TextFolders = {QStringLiteral("src/app"), QStringLiteral("src/impexp")};
+const QStringList TextFolders = {QStringLiteral("src/app"), QStringLiteral("src/impexp"), QStringLiteral("src/tablewin")};
 
 std::string str(const QString& text) { return text.toStdString(); }
 
@@ -216,7 +216,8 @@ QString literalText(const QString& literals)
 /// checked against it.
 std::set<Message> textsOfTheCode()
 {
-    static const QRegularExpression call(QStringLiteral(R"re(\b(translate|tr)\s*\()re"));
+    // A member call (painter.translate, polygon.translate) is not a text.
+    static const QRegularExpression call(QStringLiteral(R"re((?<![.>\w])(translate|tr)\s*\()re"));
     static const QRegularExpression arguments(QStringLiteral(
         R"re(\s*("(?:[^"\\]|\\.)*")\s*,\s*((?:"(?:[^"\\]|\\.)*"\s*)+),\s*("(?:[^"\\]|\\.)*")\s*\))re"));
     std::set<Message> found;

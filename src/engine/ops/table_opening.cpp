@@ -136,6 +136,7 @@ std::optional<Finding> checkNotATable(const fs::path& file, const DbfError& fail
         return std::nullopt;
     Finding finding;
     finding.check.damage = ErrorKind::NotATable;
+    finding.check.subject = file.string();
     finding.check.question = "Perhaps, " + file.string() +
                              " belongs to a database that restricts access to it. To open the file, please try to "
                              "copy it to an empty directory";
@@ -151,6 +152,7 @@ std::optional<Finding> checkBacklink(const fs::path& file, const DbfError& /*fai
     Finding finding;
     finding.check.damage = ErrorKind::Backlink;
     finding.check.repair = OpenRepair::ClearBacklink;
+    finding.check.subject = dbf::ReadBacklink(file);
     finding.check.question =
         "The database file \"" + dbf::ReadBacklink(file) + "\" was not found. Remove the link and free the table?";
     finding.action = Action::ClearBacklink;
@@ -166,6 +168,7 @@ std::optional<Finding> checkMemoFile(const fs::path& file, const DbfError& /*fai
     Finding finding;
     finding.check.damage = ErrorKind::MissingMemo;
     finding.check.repair = OpenRepair::RemoveMemoFields;
+    finding.check.subject = memo.string();
     finding.check.question = "Memo file \"" + memo.string() + "\" is missing. Convert to file without Memo?";
     finding.action = Action::RemoveMemoFields;
     return finding;
@@ -181,6 +184,7 @@ std::optional<Finding> checkLineBreak(const fs::path& file, const DbfError& /*fa
     Finding finding;
     finding.check.damage = ErrorKind::Corrupted;
     finding.check.repair = OpenRepair::TruncateLineBreak;
+    finding.check.subject = file.string();
     finding.check.question = "The file has become corrupted. Try to repair?" + backupNote(createBackups);
     finding.action = Action::CutLineBreak;
     return finding;
@@ -211,6 +215,7 @@ std::optional<Finding> checkCorrupted(const fs::path& file, const DbfError& fail
     }
     finding.check.damage = ErrorKind::Corrupted;
     finding.check.repair = OpenRepair::RepairCorrupted;
+    finding.check.subject = message;
     finding.check.question = message + ". Try to repair?" + backupNote(createBackups);
     return finding;
 }

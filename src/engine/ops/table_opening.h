@@ -34,6 +34,7 @@ struct OpenCheck {
     dbf::ErrorKind damage = dbf::ErrorKind::Corrupted; // NotATable, Backlink, MissingMemo or Corrupted
     OpenRepair repair = OpenRepair::None;
     std::string question;      // the question put to the user; for OpenRepair::None, the advice
+    std::string subject;       // what the question names: the table, the lost container or memo file
     std::string engineMessage; // why the storage engine refused the table
 };
 

@@ -1,0 +1,171 @@
+#pragma once
+// main_window.h: TfrmDorvak, the frame of the windowed program.
+//
+// It owns the command set (one QAction per command, named as the command), the
+// menus, toolbar and pop-up menus bound to them, the strip of table tabs over
+// the workspace of table windows, the status bar, the recent-file list, drag
+// and drop, and the enabling rule (UpdateActs). The table commands act on the
+// active table window. Settings are loaded when the window is made and saved
+// when it closes.
+#include "app/settings.h"
+
+#include <QHash>
+#include <QMainWindow>
+#include <QMessageBox>
+#include <QPointer>
+
+#include <memory>
+
+class QAction;
+class QFileDialog;
+class QLabel;
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+class QTabBar;
+class QToolBar;
+
+namespace dorvak::tablewin {
+class TfrmTableForm;
+}
+
+namespace dorvak::app {
+
+class HandOffServer;
+
+class TfrmDorvak : public QMainWindow {
+    Q_OBJECT
+public:
+    /// `settings` null: the user's own settings key.
+    explicit TfrmDorvak(std::unique_ptr<Settings> settings = nullptr, QWidget* parent = nullptr);
+    ~TfrmDorvak() override;
+
+    Settings& settings() { return *m_settings; }
+    /// The command of that name ("acOpen"); null for an unknown name.
+    QAction* action(const QString& name) const { return m_actions.value(name); }
+
+    // Opening (the window side of opening a table).
+    /// Opens a table in a window of its own, or brings forward the window that
+    /// shows it. Silent: problems raise std::runtime_error (repairs only with
+    /// `yes`); else they are shown. False when no window shows the table afterwards.
+    bool CreateTableForm(const QString& tableName, bool silentMode = false, bool yes = false);
+    /// Closes and opens the active table window's table again.
+    void ReOpenCurrTable(bool recalcDeleted);
+    /// Closes the first table window showing `fileName` (case-insensitive).
+    bool CloseTableForm(const QString& fileName);
+    /// The receiving side of a hand-off: batch command or tables to open.
+    void receiveHandOff(int mode, const QString& text);
+    /// Starts listening for hand-offs from later starts; false when another instance listens.
+    bool listenForHandOffs();
+
+    // Table windows.
+    tablewin::TfrmTableForm* activeTableForm() const;
+    QList<tablewin::TfrmTableForm*> tableForms() const;
+    QTabBar* tabs() const { return m_tabs; }
+
+    // Helpers other windows call.
+    void SetStatus(const QString& text);
+    QString statusText() const;
+    void UpdateActs();
+    void UpdateSB();
+    bool ConfirmDeletion(const QString& question);
+    void Flash();
+    int MessageDlgWeb(const QString& message, QMessageBox::Icon type, const QString& helpAddress,
+                      QMessageBox::StandardButtons buttons);
+    static QString GetVersion();
+    /// "4.5.0.123" gives "4.5.123": a third component 0 is left out.
+    static QString versionFromFileVersion(const QString& fileVersion);
+    void SetTheme(int index);
+    void AddRecentFile(const QString& fileName, int position);
+    QStringList recentFileNames() const;
+    /// Replaces `target`'s companion of that extension by `source`'s, when `source` has one.
+    static bool MoveCompanionFile(const QString& target, const QString& source, const QString& extension);
+    /// Replaces the extension of the dialog's file by the first extension of the selected filter.
+    static void CorrectFileName(QFileDialog& dialog);
+
+    const QString& FApplPath() const { return m_applPath; }
+    const QString& FLastFileName() const { return m_lastFileName; }
+    int FTableCounter() const { return m_tableCounter; }
+    bool IsExporting = false;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    // main_window.cpp
+    void createActions();
+    void createMenus();
+    void createToolBar();
+    void createStatusBar();
+    void retranslate();
+    void loadRecentMenu();
+    void saveRecentList();
+    void recentClicked(const QString& fileName);
+    void openCommand();
+    void exitCommand();
+    void closeAllButThis();
+    void openTableFolder();
+    void tabChanged(int index);
+    void subWindowActivated(QMdiSubWindow* window);
+    void tableFormActivated(tablewin::TfrmTableForm* form);
+    void tableFormClosing(tablewin::TfrmTableForm* form);
+    void showTabMenu(const QPoint& position);
+    void applyGridOptions(tablewin::TfrmTableForm* form);
+    void updateLockPanels(QKeyEvent* event);
+    void showGridMenu(const QPoint& position);
+
+    // main_window_records.cpp: the record and table commands.
+    void packCommand();
+    void deleteRecordCommand();
+    void recallCommand();
+    void recallAllCommand();
+    void deleteAllCommand();
+    void deleteFieldCommand();
+    void nullizeFieldCommand();
+    void setNullCommand();
+    void trimSpacesCommand(int tag);
+    void selectDeletedRecordsCommand();
+    void appendInsertCommand();
+    void cloneRecordCommand();
+    void copyRecordCommand();
+    void copyCommand();
+    void cutCommand();
+    void pasteCommand();
+    void hideColumnCommand();
+    void markColumnCommand();
+    void filterCommand();
+    /// Runs a statement on a connection of its own in the table's folder and
+    /// code page; returns the engine's message, empty on success.
+    QString executeStatement(const QString& statement, int codePage);
+    /// The table's file, or of its active window, in double quotes for a statement.
+    static QString quotedFileName(const QString& fileName);
+
+    std::unique_ptr<Settings> m_settings;
+    QHash<QString, QAction*> m_actions;
+    QMdiArea* m_mdiArea = nullptr;
+    QTabBar* m_tabs = nullptr;     // pcTables
+    QMenu* m_recentMenu = nullptr; // pmRecent
+    QMenu* m_convertMenu = nullptr;
+    QMenu* m_windowsMenu = nullptr;
+    QMenu* m_dosMenu = nullptr;
+    QMenu* m_trimMenu = nullptr;
+    QMenu* m_gridMenu = nullptr; // PM
+    QMenu* m_tabMenu = nullptr;
+    QAction* m_recallAll = nullptr; // miRecallAll
+    QToolBar* m_toolBar = nullptr;
+    QLabel* m_statusPanels[4] = {};
+    QString m_applPath;
+    QString m_lastFileName;
+    int m_tableCounter = -1;
+    int m_customColorSlot = 0;
+    std::unique_ptr<HandOffServer> m_handOffServer;
+    QPointer<tablewin::TfrmTableForm> m_activeForm;
+    bool m_closing = false;
+};
+
+} // namespace dorvak::app

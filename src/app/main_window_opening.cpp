@@ -1,0 +1,303 @@
+// main_window_opening.cpp: opening a table in a window of its own, reopening
+// it, and the receiving side of a command line handed over by a later start.
+//
+// A table the storage engine refuses goes through the checks of
+// ops::prepareTableForOpeningAsking: each damage found is put to the user as a
+// question, and repaired on Yes. A failed opening leaves no window behind.
+#include "app/main_window.h"
+
+#include "app/batch.h"
+#include "app/hand_off.h"
+#include "app/icons.h"
+#include "engine/dbf/dbf_error.h"
+#include "engine/dbf/dbf_utils.h"
+#include "engine/ops/table_opening.h"
+#include "impexp/file_path.h"
+#include "tablewin/qv_db_grid.h"
+#include "tablewin/table_window.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QTabBar>
+#include <QThread>
+#include <QTime>
+
+#include <stdexcept>
+
+namespace dorvak::app {
+
+using tablewin::TfrmTableForm;
+
+namespace {
+
+/// The question (or, for a table of a restricted database, the advice) of one check.
+QString checkQuestion(const ops::OpenCheck& check, bool createBackups)
+{
+    const QString subject = QString::fromStdString(check.subject);
+    const QString backupNote =
+        createBackups ? QCoreApplication::translate("TfrmDorvak", " (*.bak-copy will be created)", "IDS_7") : QString();
+    switch (check.repair) {
+    case ops::OpenRepair::None:
+        return QCoreApplication::translate(
+                   "TfrmDorvak",
+                   "Perhaps, %1 belongs to a database that restricts access to it. To open the file, please try to "
+                   "copy it to an empty directory",
+                   "IDS_273")
+            .arg(subject);
+    case ops::OpenRepair::ClearBacklink:
+        return QCoreApplication::translate(
+                   "TfrmDorvak", "The database file \"%1\" was not found. Remove the link and free the table?",
+                   "IDS_52")
+            .arg(subject);
+    case ops::OpenRepair::RemoveMemoFields:
+        return QCoreApplication::translate("TfrmDorvak", "Memo file \"%1\" is missing. Convert to file without Memo?",
+                                           "IDS_11")
+            .arg(subject);
+    case ops::OpenRepair::TruncateLineBreak:
+        return QCoreApplication::translate("TfrmDorvak", "The file has become corrupted. Try to repair?%1", "IDS_48")
+            .arg(backupNote);
+    case ops::OpenRepair::RepairCorrupted:
+        return subject + QCoreApplication::translate("TfrmDorvak", ". Try to repair?", "fixed") + backupNote;
+    }
+    return QString::fromStdString(check.question);
+}
+
+void waitProcessingEvents(int milliseconds)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < milliseconds) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        QThread::msleep(10);
+    }
+}
+
+} // namespace
+
+bool TfrmDorvak::CreateTableForm(const QString& tableName, bool silentMode, bool yes)
+{
+    if (tableName.isEmpty())
+        return false;
+    if (!QFileInfo::exists(tableName)) {
+        const QString message =
+            QCoreApplication::translate("TfrmDorvak", "File \"%1\" does not exist", "IDS_130").arg(tableName);
+        if (silentMode)
+            throw std::runtime_error(message.toStdString());
+        QMessageBox::critical(this, windowTitle(), message);
+        return false;
+    }
+    QString name = QString::fromStdString(ops::FullFilename(impexp::toPath(tableName).string()).string());
+    name.remove(u'"');
+    // A memo file stands for its table.
+    const QString suffix = QFileInfo(name).suffix();
+    if (suffix.toUpper() == QLatin1String("FPT") || suffix.toUpper() == QLatin1String("DBT"))
+        name = name.left(name.size() - suffix.size()) + QStringLiteral("dbf");
+    name = QFileInfo(name).absoluteFilePath();
+
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    struct CursorGuard {
+        ~CursorGuard() { QApplication::restoreOverrideCursor(); }
+    } cursorGuard;
+
+    for (TfrmTableForm* form : tableForms()) {
+        if (form->FFileName().compare(name, Qt::CaseInsensitive) != 0)
+            continue;
+        if (!form->isTableOpen()) {
+            try {
+                form->openTable();
+            } catch (const std::exception&) {
+            }
+        }
+        if (auto* window = qobject_cast<QMdiSubWindow*>(form->parentWidget()))
+            m_mdiArea->setActiveSubWindow(window);
+        tableFormActivated(form);
+        SetStatus(QCoreApplication::translate("TfrmDorvak", "Ready", "IDS_12"));
+        return true;
+    }
+
+    QCoreApplication::processEvents();
+    if (TfrmTableForm* active = activeTableForm(); active && active->FLoading) {
+        waitProcessingEvents(1000);
+    }
+
+    auto* form = new TfrmTableForm;
+    form->FLoading = true;
+    form->setObjectName(QStringLiteral("T") + QTime::currentTime().toString(QStringLiteral("hhmmsszzz")));
+    form->setFileName(name);
+    const QFileInfo info(name);
+    if ((info.absolutePath() + u'/').compare(m_applPath, Qt::CaseInsensitive) != 0)
+        m_lastFileName = name;
+    form->setWindowTitle(info.completeBaseName());
+    form->setWindowIcon(commandIcon(QStringLiteral("table")));
+    const std::filesystem::path path = impexp::toPath(name);
+    try {
+        const QString codePageLine = QString::fromStdString(dbf::CodePageName(path));
+        form->setStatusPanelText(6, codePageLine);
+        form->setCodePage(dbf::CodePageFromName(codePageLine.toStdString()));
+        form->setStatusPanelText(1, name);
+        form->setStatusPanelText(5, QString::fromStdString(dbf::FileTypeName(path)));
+    } catch (const std::exception&) {
+        // A header that cannot be read is reported by the opening below.
+    }
+    applyGridOptions(form);
+
+    bool opened = false;
+    QString failure;
+    try {
+        // The checks run only when the engine refuses the table.
+        if (silentMode) {
+            ops::prepareTableForOpening(path, yes, m_settings->createBackups());
+        } else {
+            ops::prepareTableForOpeningAsking(path, m_settings->createBackups(), [this](const ops::OpenCheck& check) {
+                const QString text = checkQuestion(check, m_settings->createBackups());
+                QApplication::restoreOverrideCursor();
+                bool answer = false;
+                if (check.repair == ops::OpenRepair::None)
+                    QMessageBox::information(this, windowTitle(), text);
+                else
+                    answer = QMessageBox::question(this, windowTitle(), text, QMessageBox::Yes | QMessageBox::No,
+                                                   QMessageBox::Yes) == QMessageBox::Yes;
+                QApplication::setOverrideCursor(Qt::WaitCursor);
+                return answer;
+            });
+        }
+        form->openTable();
+        opened = true;
+    } catch (const ops::OpenCheckError& error) {
+        // The user was told already (or, in silent mode, the caller is).
+        if (silentMode) {
+            delete form;
+            throw std::runtime_error(error.what());
+        }
+    } catch (const std::exception& error) {
+        failure = QString::fromUtf8(error.what());
+    }
+
+    if (!opened) {
+        delete form;
+        UpdateActs();
+        SetStatus(QCoreApplication::translate("TfrmDorvak", "Ready", "IDS_12"));
+        if (!failure.isEmpty()) {
+            if (silentMode)
+                throw std::runtime_error(failure.toStdString());
+            QApplication::restoreOverrideCursor();
+            QMessageBox::critical(this, windowTitle(), failure);
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+        }
+        return false;
+    }
+
+    ++m_tableCounter;
+    form->setTag(m_tableCounter);
+    QMdiSubWindow* window = m_mdiArea->addSubWindow(form);
+    window->setWindowIcon(form->windowIcon());
+    connect(form, &TfrmTableForm::activated, this, &TfrmDorvak::tableFormActivated);
+    connect(form, &TfrmTableForm::closing, this, &TfrmDorvak::tableFormClosing);
+    connect(form, &TfrmTableForm::statusText, this, &TfrmDorvak::SetStatus);
+    form->grid()->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(form->grid(), &QWidget::customContextMenuRequested, this, &TfrmDorvak::showGridMenu);
+
+    const int tab = m_tabs->addTab(commandIcon(QStringLiteral("table")),
+                                   m_settings->tabTitleContainsPath() ? name : info.fileName());
+    m_tabs->setTabData(tab, m_tableCounter);
+    m_tabs->setTabToolTip(tab, name);
+    window->showMaximized();
+    m_activeForm = form;
+    {
+        const QSignalBlocker block(m_tabs);
+        m_tabs->setCurrentIndex(tab);
+    }
+    m_mdiArea->setActiveSubWindow(window);
+    QCoreApplication::processEvents();
+    form->goToRecord(1, 0);
+    form->ResizeStatusBar();
+    form->grid()->setFocus();
+    bool listed = false;
+    for (const QString& recent : recentFileNames())
+        listed = listed || recent.compare(name, Qt::CaseInsensitive) == 0;
+    if (!listed && (info.absolutePath() + u'/').compare(m_applPath, Qt::CaseInsensitive) != 0) {
+        AddRecentFile(name, 0);
+        const QList<QAction*> items = m_recentMenu->actions();
+        for (qsizetype i = items.size() - 1; i >= Settings::MaxRecentFiles; --i) {
+            m_recentMenu->removeAction(items[i]);
+            items[i]->deleteLater();
+        }
+    }
+    form->FLoading = false;
+    tableFormActivated(form);
+    UpdateActs();
+    SetStatus(QCoreApplication::translate("TfrmDorvak", "Ready", "IDS_12"));
+    return true;
+}
+
+void TfrmDorvak::ReOpenCurrTable(bool recalcDeleted)
+{
+    TfrmTableForm* form = activeTableForm();
+    if (!form)
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    try {
+        form->reopenTable(recalcDeleted);
+    } catch (...) {
+        SetStatus(QCoreApplication::translate("TfrmDorvak", "Ready", "IDS_12"));
+        QApplication::restoreOverrideCursor();
+        throw;
+    }
+    SetStatus(QCoreApplication::translate("TfrmDorvak", "Ready", "IDS_12"));
+    QApplication::restoreOverrideCursor();
+}
+
+bool TfrmDorvak::CloseTableForm(const QString& fileName)
+{
+    for (TfrmTableForm* form : tableForms()) {
+        if (form->FFileName().compare(QFileInfo(fileName).absoluteFilePath(), Qt::CaseInsensitive) != 0)
+            continue;
+        if (auto* window = qobject_cast<QMdiSubWindow*>(form->parentWidget()))
+            window->close();
+        QCoreApplication::processEvents();
+        return true;
+    }
+    return false;
+}
+
+bool TfrmDorvak::listenForHandOffs()
+{
+    m_handOffServer = std::make_unique<HandOffServer>(
+        [this](HandOffMode mode, const QString& text) { receiveHandOff(static_cast<int>(mode), text); }, this);
+    return m_handOffServer->listen();
+}
+
+void TfrmDorvak::receiveHandOff(int mode, const QString& text)
+{
+    const QStringList lines = HandOffLines(text);
+    if (text.isEmpty())
+        return;
+    if (IsBatchSwitch(lines[0])) {
+        RunBatchCommand(lines, *m_settings, QCoreApplication::applicationFilePath());
+        return;
+    }
+    if (QFileInfo(lines[0]).isFile()) {
+        for (const QString& line : lines) {
+            if (line.isEmpty())
+                continue;
+            try {
+                CreateTableForm(line, false, false);
+            } catch (const std::exception& error) {
+                QMessageBox::critical(this, windowTitle(), QString::fromUtf8(error.what()));
+            }
+        }
+        Q_UNUSED(mode);
+        // A table was handed over: the window comes forward.
+        if (isMinimized())
+            showNormal();
+        raise();
+        activateWindow();
+    }
+}
+
+} // namespace dorvak::app
