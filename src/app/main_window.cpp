@@ -261,6 +261,9 @@ TfrmDorvak::TfrmDorvak(std::unique_ptr<Settings> settings, QWidget* parent)
     QDir().mkpath(m_applPath);
     QFile::remove(m_applPath + QStringLiteral("DorvakProSetup.exe"));
 
+    // The theme first: the defaults of the row colours are the theme's own.
+    m_settings->LoadParameters();
+    SetTheme(m_settings->theme());
     DisplayDefaults defaults;
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         defaults.bounds = {0, 0, screen->size().width(), screen->size().height()};
@@ -268,7 +271,6 @@ TfrmDorvak::TfrmDorvak(std::unique_ptr<Settings> settings, QWidget* parent)
     defaults.windowColor = QApplication::palette().color(QPalette::Base).name();
     m_settings->setDisplayDefaults(defaults);
     m_settings->LoadParameters();
-    SetTheme(m_settings->theme());
 
     auto* central = new QWidget(this);
     auto* layout = new QVBoxLayout(central);

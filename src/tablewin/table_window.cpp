@@ -28,6 +28,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 
 namespace dorvak::tablewin {
 
@@ -86,9 +87,15 @@ public:
                 QColor::fromRgbF(base.redF() * 0.72 + tint.redF() * 0.28, base.greenF() * 0.72 + tint.greenF() * 0.28,
                                  base.blueF() * 0.72 + tint.blueF() * 0.28);
         }
+        // Row colours come from the settings and may have been chosen under another
+        // theme: text that would vanish into its background turns black or white.
+        if (std::abs(background.lightnessF() - textColor.lightnessF()) < 0.35)
+            textColor = background.lightnessF() > 0.5 ? QColor(Qt::black) : QColor(Qt::white);
         const bool deleted = recordNumber != 0 && model->isDeletedRecord(recordNumber);
+        // Red that stays readable on a dark row as well.
+        const QColor deletedColor = background.lightnessF() < 0.4 ? QColor(255, 110, 110) : QColor(Qt::red);
         if (deleted)
-            textColor = Qt::red;
+            textColor = deletedColor;
         if (index == current) {
             background = palette.color(QPalette::Highlight);
             textColor = deleted ? QColor(255, 200, 200) : palette.color(QPalette::HighlightedText);
@@ -125,7 +132,7 @@ public:
                               option.fontMetrics.elidedText(text, Qt::ElideRight, textRect.width()));
         }
         if (deleted) {
-            painter->setPen(QPen(Qt::red, 1));
+            painter->setPen(QPen(deletedColor, 1));
             const int y = option.rect.top() + option.rect.height() / 2;
             painter->drawLine(option.rect.left(), y, option.rect.right(), y);
         }
