@@ -86,667 +86,667 @@
     <message>
         <source>Open a file please</source>
         <comment>IDS_104</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bitte öffnen Sie eine Datei</translation>
     </message>
     <message>
         <source>https://www.quenvarl.com/</source>
         <comment>IDS_271</comment>
-        <translation type="unfinished"></translation>
+        <translation>https://www.quenvarl.com/</translation>
     </message>
     <message>
         <source>https://www.dorvak.com/</source>
         <comment>IDS_272</comment>
-        <translation type="unfinished"></translation>
+        <translation>https://www.dorvak.com/</translation>
     </message>
     <message>
         <source>https://www.dorvak.com/contact/</source>
         <comment>IDS_265</comment>
-        <translation type="unfinished"></translation>
+        <translation>https://www.dorvak.com/contact/</translation>
     </message>
     <message>
         <source>&amp;New...</source>
         <comment>acNew</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neu...</translation>
     </message>
     <message>
         <source>Create new *.DBF file</source>
         <comment>acNew.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Neue *.DBF-Datei erstellen</translation>
     </message>
     <message>
         <source>&amp;Open</source>
         <comment>acOpen</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ö&amp;ffnen</translation>
     </message>
     <message>
         <source>Open *.DBF file</source>
         <comment>acOpen.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>*.DBF-Datei öffnen</translation>
     </message>
     <message>
         <source>&amp;Reopen</source>
         <comment>acReopen</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Erneut öffnen</translation>
     </message>
     <message>
         <source>&amp;Structure...</source>
         <comment>acStructure</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Struktur...</translation>
     </message>
     <message>
         <source>Sa&amp;ve As...</source>
         <comment>acSaveAs</comment>
-        <translation type="unfinished"></translation>
+        <translation>Speichern &amp;unter...</translation>
     </message>
     <message>
         <source>&amp;Close</source>
         <comment>acCloseFile</comment>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;chließen</translation>
     </message>
     <message>
         <source>Close &amp;All</source>
         <comment>acCloseAll</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alle schließen</translation>
     </message>
     <message>
         <source>&amp;Append From...</source>
         <comment>acAppendFrom</comment>
-        <translation type="unfinished"></translation>
+        <translation>An&amp;fügen aus...</translation>
     </message>
     <message>
         <source>&amp;Import...</source>
         <comment>acImport</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importieren...</translation>
     </message>
     <message>
         <source>&amp;Export...</source>
         <comment>acExport</comment>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xportieren...</translation>
     </message>
     <message>
         <source>I&amp;mport From DBMS...</source>
         <comment>acImportFromServer</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aus D&amp;BMS importieren...</translation>
     </message>
     <message>
         <source>E&amp;xport To DBMS...</source>
         <comment>acExportToServer</comment>
-        <translation type="unfinished"></translation>
+        <translation>In DBMS ex&amp;portieren...</translation>
     </message>
     <message>
         <source>ANSI -&gt; UTF-8</source>
         <comment>acANSIToUTF8</comment>
-        <translation type="unfinished"></translation>
+        <translation>ANSI -&gt; UTF-8</translation>
     </message>
     <message>
         <source>UTF-8 -&gt; ANSI</source>
         <comment>acUTF8ToANSI</comment>
-        <translation type="unfinished"></translation>
+        <translation>UTF-8 -&gt; ANSI</translation>
     </message>
     <message>
         <source>E&amp;ncrypt...</source>
         <comment>acEncrypt</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Verschlüsseln...</translation>
     </message>
     <message>
         <source>&amp;Decrypt...</source>
         <comment>acDecrypt</comment>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;ntschlüsseln...</translation>
     </message>
     <message>
         <source>&amp;Print Preview...</source>
         <comment>acPrintPreview</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Druckvorschau...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
         <comment>acClose</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>&amp;Cut</source>
         <comment>acCut</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ausschneiden</translation>
     </message>
     <message>
         <source>Cut selected cell value</source>
         <comment>acCut.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählten Zellwert ausschneiden</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
         <comment>acCopy</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopieren</translation>
     </message>
     <message>
         <source>Copy selected cell value</source>
         <comment>acCopy.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählten Zellwert kopieren</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
         <comment>acPaste</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Einfügen</translation>
     </message>
     <message>
         <source>Paste from clipboard</source>
         <comment>acPaste.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aus der Zwischenablage einfügen</translation>
     </message>
     <message>
         <source>&amp;Copy Record</source>
         <comment>acCopyRec</comment>
-        <translation type="unfinished"></translation>
+        <translation>Datensatz k&amp;opieren</translation>
     </message>
     <message>
         <source>Copy selected record</source>
         <comment>acCopyRec.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählten Datensatz kopieren</translation>
     </message>
     <message>
         <source>&amp;Clone Record</source>
         <comment>acCloneRec</comment>
-        <translation type="unfinished"></translation>
+        <translation>Datensatz &amp;duplizieren</translation>
     </message>
     <message>
         <source>Clone current record</source>
         <comment>acCloneRec.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aktuellen Datensatz duplizieren</translation>
     </message>
     <message>
         <source>Set &amp;NULL</source>
         <comment>acSetNull</comment>
-        <translation type="unfinished"></translation>
+        <translation>Auf &amp;NULL setzen</translation>
     </message>
     <message>
         <source>&amp;Select or Deselect Field</source>
         <comment>acSelectDeselectField</comment>
-        <translation type="unfinished"></translation>
+        <translation>Feld aus&amp;wählen oder abwählen</translation>
     </message>
     <message>
         <source>Use CTRL + field fitle click</source>
         <comment>acSelectDeselectField.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>CTRL + Klick auf den Feldtitel</translation>
     </message>
     <message>
         <source>&amp;Find and Replace...</source>
         <comment>acFindDialog</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Suchen und Ersetzen...</translation>
     </message>
     <message>
         <source>&amp;Find Next</source>
         <comment>acFindNext</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Weitersuchen</translation>
     </message>
     <message>
         <source>&amp;Go to Record...</source>
         <comment>acGoTo</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gehe zu Datensatz...</translation>
     </message>
     <message>
         <source>Go &amp;to Field...</source>
         <comment>acGoToField</comment>
-        <translation type="unfinished"></translation>
+        <translation>Gehe zu &amp;Feld...</translation>
     </message>
     <message>
         <source>&amp;Append/Insert Record</source>
         <comment>acAppIns</comment>
-        <translation type="unfinished"></translation>
+        <translation>Datensatz &amp;anfügen/einfügen</translation>
     </message>
     <message>
         <source>Insert (append) new record</source>
         <comment>acAppIns.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Neuen Datensatz einfügen (anfügen)</translation>
     </message>
     <message>
         <source>&amp;Delete Record</source>
         <comment>acDelete</comment>
-        <translation type="unfinished"></translation>
+        <translation>Datensatz &amp;löschen</translation>
     </message>
     <message>
         <source>Delete record</source>
         <comment>acDelete.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Datensatz löschen</translation>
     </message>
     <message>
         <source>&amp;Delete Field</source>
         <comment>acDeleteField</comment>
-        <translation type="unfinished"></translation>
+        <translation>Feld lösc&amp;hen</translation>
     </message>
     <message>
         <source>Delete current field</source>
         <comment>acDeleteField.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelles Feld löschen</translation>
     </message>
     <message>
         <source>&amp;Delete All Records</source>
         <comment>acDeleteAll</comment>
-        <translation type="unfinished"></translation>
+        <translation>Alle Datensätze lö&amp;schen</translation>
     </message>
     <message>
         <source>Delete all records</source>
         <comment>acDeleteAll.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Alle Datensätze löschen</translation>
     </message>
     <message>
         <source>&amp;Pack Table</source>
         <comment>acPack</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tabelle &amp;packen</translation>
     </message>
     <message>
         <source>Pack current table</source>
         <comment>acPack.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Tabelle packen</translation>
     </message>
     <message>
         <source>&amp;Recall Record</source>
         <comment>acRecall</comment>
-        <translation type="unfinished"></translation>
+        <translation>Datensatz wiede&amp;rherstellen</translation>
     </message>
     <message>
         <source>Recall current record</source>
         <comment>acRecall.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aktuellen Datensatz wiederherstellen</translation>
     </message>
     <message>
         <source>Recall All</source>
         <comment>miRecallAll</comment>
-        <translation type="unfinished"></translation>
+        <translation>Alle wiederherstellen</translation>
     </message>
     <message>
         <source>Recall all records</source>
         <comment>miRecallAll.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Alle Datensätze wiederherstellen</translation>
     </message>
     <message>
         <source>SQL Panel</source>
         <comment>acSQLPanel</comment>
-        <translation type="unfinished"></translation>
+        <translation>SQL-Bereich</translation>
     </message>
     <message>
         <source>&amp;Mark Column...</source>
         <comment>acMarkColumn</comment>
-        <translation type="unfinished"></translation>
+        <translation>Spalte &amp;markieren...</translation>
     </message>
     <message>
         <source>&amp;Hide Column</source>
         <comment>acHideColumn</comment>
-        <translation type="unfinished"></translation>
+        <translation>Spalte &amp;ausblenden</translation>
     </message>
     <message>
         <source>&amp;Cascade</source>
         <comment>acCascade</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ü&amp;berlappend</translation>
     </message>
     <message>
         <source>Tile &amp;Horizontal</source>
         <comment>acTileHor</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Horizontal anordnen</translation>
     </message>
     <message>
         <source>Tile &amp;Vertical</source>
         <comment>acTileVert</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vertikal anordnen</translation>
     </message>
     <message>
         <source>&amp;Next Window</source>
         <comment>acNextWindow</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nächstes Fenster</translation>
     </message>
     <message>
         <source>&amp;Previous Window</source>
         <comment>acPriorWindow</comment>
-        <translation type="unfinished"></translation>
+        <translation>V&amp;orheriges Fenster</translation>
     </message>
     <message>
         <source>&amp;Maximize/Restore</source>
         <comment>acMaximize</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Maximieren/Wiederherstellen</translation>
     </message>
     <message>
         <source>&amp;Auto Fit Columns Width</source>
         <comment>acAdjustColW</comment>
-        <translation type="unfinished"></translation>
+        <translation>Spaltenbreite &amp;automatisch anpassen</translation>
     </message>
     <message>
         <source>&amp;Filter Records</source>
         <comment>acFilter</comment>
-        <translation type="unfinished"></translation>
+        <translation>Datensätze &amp;filtern</translation>
     </message>
     <message>
         <source>&amp;Sorting...</source>
         <comment>acSort</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sortieren...</translation>
     </message>
     <message>
         <source>Advanced &amp;Statistics</source>
         <comment>acStatEx</comment>
-        <translation type="unfinished"></translation>
+        <translation>Erweiterte S&amp;tatistik</translation>
     </message>
     <message>
         <source>&amp;Statistics</source>
         <comment>acStat</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Statistik</translation>
     </message>
     <message>
         <source>&amp;Set Code Page...</source>
         <comment>acSetCP</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Codepage festlegen...</translation>
     </message>
     <message>
         <source>Left Trim</source>
         <comment>LeftTrim1</comment>
-        <translation type="unfinished"></translation>
+        <translation>Leerzeichen links entfernen</translation>
     </message>
     <message>
         <source>Right Trim</source>
         <comment>RightTrim1</comment>
-        <translation type="unfinished"></translation>
+        <translation>Leerzeichen rechts entfernen</translation>
     </message>
     <message>
         <source>All Trim</source>
         <comment>AllTrim1</comment>
-        <translation type="unfinished"></translation>
+        <translation>Leerzeichen beidseitig entfernen</translation>
     </message>
     <message>
         <source>&amp;Nullize Field</source>
         <comment>acNullizeField</comment>
-        <translation type="unfinished"></translation>
+        <translation>Feld auf &amp;NULL setzen</translation>
     </message>
     <message>
         <source>Fill current field with NULLs</source>
         <comment>acNullizeField.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelles Feld mit NULL-Werten füllen</translation>
     </message>
     <message>
         <source>Select &amp;Deleted Records</source>
         <comment>acSelectDelRec</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gelöschte Datensätze auswählen</translation>
     </message>
     <message>
         <source>&amp;Delete Duplicates...</source>
         <comment>acDeleteDuplicates</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Duplikate löschen...</translation>
     </message>
     <message>
         <source>Co&amp;mpare Files...</source>
         <comment>acCompareFiles</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dateien &amp;vergleichen...</translation>
     </message>
     <message>
         <source>&amp;Generate SQL Scripts...</source>
         <comment>acGenerateSQL</comment>
-        <translation type="unfinished"></translation>
+        <translation>SQL-Skripte gene&amp;rieren...</translation>
     </message>
     <message>
         <source>&amp;Chart Wizard...</source>
         <comment>acChartWizard</comment>
-        <translation type="unfinished"></translation>
+        <translation>Diagramm-&amp;Assistent...</translation>
     </message>
     <message>
         <source>Database Scheme...</source>
         <comment>acDBScheme</comment>
-        <translation type="unfinished"></translation>
+        <translation>Datenbankschema...</translation>
     </message>
     <message>
         <source>&amp;Options...</source>
         <comment>acOptions</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Optionen...</translation>
     </message>
     <message>
         <source>&amp;Help...</source>
         <comment>acHelp</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe...</translation>
     </message>
     <message>
         <source>Check for &amp;Updates...</source>
         <comment>acCheckUpdates</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nach &amp;Updates suchen...</translation>
     </message>
     <message>
         <source>&amp;Quenvarl Home Page...</source>
         <comment>acQuenvarlHomePage</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quenvarl-Homepage...</translation>
     </message>
     <message>
         <source>&amp;Dorvak Home Page...</source>
         <comment>acDorvakHomePage</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dorvak-Homepage...</translation>
     </message>
     <message>
         <source>&amp;Contact Us...</source>
         <comment>acContactUs</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kontakt...</translation>
     </message>
     <message>
         <source>&amp;About...</source>
         <comment>acAbout</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ü&amp;ber...</translation>
     </message>
     <message>
         <source>Close All But This</source>
         <comment>acCloseAllButThis</comment>
-        <translation type="unfinished"></translation>
+        <translation>Alle anderen schließen</translation>
     </message>
     <message>
         <source>Open Folder</source>
         <comment>acOpenTableFolder</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ordner öffnen</translation>
     </message>
     <message>
         <source>&amp;File</source>
         <comment>miFile</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
         <comment>miEdit</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
         <source>&amp;View</source>
         <comment>miView</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ansicht</translation>
     </message>
     <message>
         <source>&amp;Tools</source>
         <comment>miTools</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Extras</translation>
     </message>
     <message>
         <source>&amp;Help</source>
         <comment>miHelp</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>Recent Files</source>
         <comment>pmRecent</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zuletzt geöffnete Dateien</translation>
     </message>
     <message>
         <source>Conve&amp;rt to...</source>
         <comment>miConvertTo</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Konvertieren in...</translation>
     </message>
     <message>
         <source>Trim S&amp;paces</source>
         <comment>miTrimSpaces</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Leerzeichen entfernen</translation>
     </message>
     <message>
         <source>Trim specified spaces in current field</source>
         <comment>miTrimSpaces.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Angegebene Leerzeichen im aktuellen Feld entfernen</translation>
     </message>
     <message>
         <source>Toolbar</source>
         <comment>ToolBar</comment>
-        <translation type="unfinished"></translation>
+        <translation>Symbolleiste</translation>
     </message>
     <message>
         <source>Application status</source>
         <comment>IDS_123</comment>
-        <translation type="unfinished"></translation>
+        <translation>Anwendungsstatus</translation>
     </message>
     <message>
         <source>Help</source>
         <comment>Help</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>DBF Files (*.dbf);;Memo-files (*.fpt *.dbt);;All files (*)</source>
         <comment>IDS_61</comment>
-        <translation type="unfinished"></translation>
+        <translation>DBF-Dateien (*.dbf);;Memo-Dateien (*.fpt *.dbt);;Alle Dateien (*)</translation>
     </message>
     <message>
         <source>Open</source>
         <comment>OpenDialog</comment>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen</translation>
     </message>
     <message>
         <source>SQL files open in the SQL panel</source>
         <comment>fixed</comment>
-        <translation type="unfinished"></translation>
+        <translation>SQL-Dateien werden im SQL-Bereich geöffnet</translation>
     </message>
     <message>
         <source> (*.bak-copy will be created)</source>
         <comment>IDS_7</comment>
-        <translation type="unfinished"></translation>
+        <translation> (eine *.bak-Kopie wird erstellt)</translation>
     </message>
     <message>
         <source>Perhaps, %1 belongs to a database that restricts access to it. To open the file, please try to copy it to an empty directory</source>
         <comment>IDS_273</comment>
-        <translation type="unfinished"></translation>
+        <translation>Möglicherweise gehört %1 zu einer Datenbank, die den Zugriff darauf einschränkt. Um die Datei zu öffnen, kopieren Sie sie bitte in ein leeres Verzeichnis</translation>
     </message>
     <message>
         <source>The database file &quot;%1&quot; was not found. Remove the link and free the table?</source>
         <comment>IDS_52</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die Datenbankdatei &quot;%1&quot; wurde nicht gefunden. Verknüpfung entfernen und Tabelle freigeben?</translation>
     </message>
     <message>
         <source>Memo file &quot;%1&quot; is missing. Convert to file without Memo?</source>
         <comment>IDS_11</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die Memo-Datei &quot;%1&quot; fehlt. In eine Datei ohne Memo konvertieren?</translation>
     </message>
     <message>
         <source>The file has become corrupted. Try to repair?%1</source>
         <comment>IDS_48</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist beschädigt. Reparatur versuchen?%1</translation>
     </message>
     <message>
         <source>. Try to repair?</source>
         <comment>fixed</comment>
-        <translation type="unfinished"></translation>
+        <translation>. Reparatur versuchen?</translation>
     </message>
     <message>
         <source>Ready</source>
         <comment>IDS_12</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bereit</translation>
     </message>
     <message>
         <source>Are you sure you want to pack the table?</source>
         <comment>IDS_1</comment>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie die Tabelle wirklich packen?</translation>
     </message>
     <message>
         <source>Are you sure you want to delete current record?</source>
         <comment>IDS_111</comment>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie den aktuellen Datensatz wirklich löschen?</translation>
     </message>
     <message>
         <source>Are you sure you want to delete all records?</source>
         <comment>IDS_109</comment>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie wirklich alle Datensätze löschen?</translation>
     </message>
     <message>
         <source>Are you sure you want to delete current field?</source>
         <comment>IDS_112</comment>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie das aktuelle Feld wirklich löschen?</translation>
     </message>
     <message>
         <source>Are you sure you want to delete selected fields?</source>
         <comment>fixed</comment>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie die ausgewählten Felder wirklich löschen?</translation>
     </message>
     <message>
         <source>Field &quot;%1&quot; does not accept NULL values</source>
         <comment>IDS_51</comment>
-        <translation type="unfinished"></translation>
+        <translation>Das Feld &quot;%1&quot; akzeptiert keine NULL-Werte</translation>
     </message>
     <message>
         <source>dBase-type file does not accept null values</source>
         <comment>IDS_13</comment>
-        <translation type="unfinished"></translation>
+        <translation>Eine Datei vom Typ dBase akzeptiert keine NULL-Werte</translation>
     </message>
     <message>
         <source>Do you really want to fill current field with NULLs?</source>
         <comment>IDS_18</comment>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie das aktuelle Feld wirklich mit NULL-Werten füllen?</translation>
     </message>
     <message>
         <source> Processing file, please wait...</source>
         <comment>IDS_131</comment>
-        <translation type="unfinished"></translation>
+        <translation> Datei wird verarbeitet, bitte warten...</translation>
     </message>
     <message>
         <source>Could not paste the NULL value</source>
         <comment>IDS_65</comment>
-        <translation type="unfinished"></translation>
+        <translation>Der NULL-Wert konnte nicht eingefügt werden</translation>
     </message>
     <message>
         <source>This command is available for string fields only</source>
         <comment>IDS_5</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Befehl ist nur für Zeichenfelder verfügbar</translation>
     </message>
     <message>
         <source>The file doesn&apos;t contain deleted records</source>
         <comment>IDS_238</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei enthält keine gelöschten Datensätze</translation>
     </message>
     <message>
         <source>Could not paste the data. Please check the field type</source>
         <comment>IDS_3</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die Daten konnten nicht eingefügt werden. Bitte überprüfen Sie den Feldtyp</translation>
     </message>
     <message>
         <source>Mark Column</source>
         <comment>fixed</comment>
-        <translation type="unfinished"></translation>
+        <translation>Spalte markieren</translation>
     </message>
     <message>
         <source>File name</source>
         <comment>IDS_124</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dateiname</translation>
     </message>
     <message>
         <source>Record #, total records, and deleted records</source>
         <comment>IDS_245</comment>
-        <translation type="unfinished"></translation>
+        <translation>Datensatz-Nr., Gesamtzahl der Datensätze und gelöschte Datensätze</translation>
     </message>
     <message>
         <source>Fields</source>
         <comment>IDS_126</comment>
-        <translation type="unfinished"></translation>
+        <translation>Felder</translation>
     </message>
     <message>
         <source>Field type</source>
         <comment>IDS_127</comment>
-        <translation type="unfinished"></translation>
+        <translation>Feldtyp</translation>
     </message>
     <message>
         <source>File type</source>
         <comment>IDS_128</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dateityp</translation>
     </message>
     <message>
         <source>Code page</source>
         <comment>IDS_129</comment>
-        <translation type="unfinished"></translation>
+        <translation>Codepage</translation>
     </message>
     <message>
         <source>Opening file, please wait...</source>
         <comment>IDS_26</comment>
-        <translation type="unfinished"></translation>
+        <translation>Datei wird geöffnet, bitte warten...</translation>
     </message>
 </context>
 <context>
@@ -754,12 +754,12 @@
     <message>
         <source>Loading file, please wait...</source>
         <comment>lbLoading</comment>
-        <translation type="unfinished"></translation>
+        <translation>Datei wird geladen, bitte warten...</translation>
     </message>
     <message>
         <source>Version %1 (Build %2)</source>
         <comment>IDS_0</comment>
-        <translation type="unfinished"></translation>
+        <translation>Version %1 (Build %2)</translation>
     </message>
 </context>
 <context>
@@ -767,82 +767,82 @@
     <message>
         <source>Could not edit the field value. Please, check the data and the field type. Error:</source>
         <comment>IDS_0</comment>
-        <translation type="unfinished"></translation>
+        <translation>Der Feldwert konnte nicht bearbeitet werden. Bitte überprüfen Sie die Daten und den Feldtyp. Fehler:</translation>
     </message>
     <message>
         <source>Filter:</source>
         <comment>fixed</comment>
-        <translation type="unfinished"></translation>
+        <translation>Filter:</translation>
     </message>
     <message>
         <source>OK</source>
         <comment>fixed</comment>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Case Sensitive</source>
         <comment>fixed</comment>
-        <translation type="unfinished"></translation>
+        <translation>Groß-/Kleinschreibung beachten</translation>
     </message>
     <message>
         <source>Partial Compare</source>
         <comment>fixed</comment>
-        <translation type="unfinished"></translation>
+        <translation>Teilvergleich</translation>
     </message>
     <message>
         <source>Record %1 of %2</source>
         <comment>IDS_1</comment>
-        <translation type="unfinished"></translation>
+        <translation>Datensatz %1 von %2</translation>
     </message>
     <message>
         <source> (Del: %1)</source>
         <comment>IDS_10</comment>
-        <translation type="unfinished"></translation>
+        <translation> (Gelöscht: %1)</translation>
     </message>
     <message>
         <source>Field %1 of %2</source>
         <comment>IDS_3</comment>
-        <translation type="unfinished"></translation>
+        <translation>Feld %1 von %2</translation>
     </message>
     <message>
         <source>, Selected: %1</source>
         <comment>fixed</comment>
-        <translation type="unfinished"></translation>
+        <translation>, Ausgewählt: %1</translation>
     </message>
     <message>
         <source>, Hidden: %1</source>
         <comment>fixed</comment>
-        <translation type="unfinished"></translation>
+        <translation>, Ausgeblendet: %1</translation>
     </message>
     <message>
         <source>, Marked: %1</source>
         <comment>fixed</comment>
-        <translation type="unfinished"></translation>
+        <translation>, Markiert: %1</translation>
     </message>
     <message>
         <source> (*.bak-copy will be created)</source>
         <comment>IDS_6</comment>
-        <translation type="unfinished"></translation>
+        <translation> (eine *.bak-Kopie wird erstellt)</translation>
     </message>
     <message>
         <source>The file will be sorted permanently%1. Proceed?</source>
         <comment>IDS_7</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei wird dauerhaft sortiert%1. Fortfahren?</translation>
     </message>
     <message>
         <source>Ready</source>
         <comment>IDS_45</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bereit</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; is missing. Unable to read/write BLOB data.</source>
         <comment>IDS_5</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei &quot;%1&quot; fehlt. BLOB-Daten können nicht gelesen/geschrieben werden.</translation>
     </message>
     <message>
         <source>The record could not be saved. Close the table and lose the change?</source>
         <comment>fixed</comment>
-        <translation type="unfinished"></translation>
+        <translation>Der Datensatz konnte nicht gespeichert werden. Tabelle schließen und die Änderung verwerfen?</translation>
     </message>
 </context>
 </TS>

@@ -86,667 +86,667 @@
     <message>
         <source>Open a file please</source>
         <comment>IDS_104</comment>
-        <translation type="unfinished"></translation>
+        <translation>Åpne en fil</translation>
     </message>
     <message>
         <source>https://www.quenvarl.com/</source>
         <comment>IDS_271</comment>
-        <translation type="unfinished"></translation>
+        <translation>https://www.quenvarl.com/</translation>
     </message>
     <message>
         <source>https://www.dorvak.com/</source>
         <comment>IDS_272</comment>
-        <translation type="unfinished"></translation>
+        <translation>https://www.dorvak.com/</translation>
     </message>
     <message>
         <source>https://www.dorvak.com/contact/</source>
         <comment>IDS_265</comment>
-        <translation type="unfinished"></translation>
+        <translation>https://www.dorvak.com/contact/</translation>
     </message>
     <message>
         <source>&amp;New...</source>
         <comment>acNew</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ny...</translation>
     </message>
     <message>
         <source>Create new *.DBF file</source>
         <comment>acNew.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Opprett ny *.DBF-fil</translation>
     </message>
     <message>
         <source>&amp;Open</source>
         <comment>acOpen</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Åpne</translation>
     </message>
     <message>
         <source>Open *.DBF file</source>
         <comment>acOpen.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Åpne *.DBF-fil</translation>
     </message>
     <message>
         <source>&amp;Reopen</source>
         <comment>acReopen</comment>
-        <translation type="unfinished"></translation>
+        <translation>Åpne på &amp;nytt</translation>
     </message>
     <message>
         <source>&amp;Structure...</source>
         <comment>acStructure</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Struktur...</translation>
     </message>
     <message>
         <source>Sa&amp;ve As...</source>
         <comment>acSaveAs</comment>
-        <translation type="unfinished"></translation>
+        <translation>La&amp;gre som...</translation>
     </message>
     <message>
         <source>&amp;Close</source>
         <comment>acCloseFile</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lukk</translation>
     </message>
     <message>
         <source>Close &amp;All</source>
         <comment>acCloseAll</comment>
-        <translation type="unfinished"></translation>
+        <translation>Lukk &amp;alle</translation>
     </message>
     <message>
         <source>&amp;Append From...</source>
         <comment>acAppendFrom</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Legg til fra...</translation>
     </message>
     <message>
         <source>&amp;Import...</source>
         <comment>acImport</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importer...</translation>
     </message>
     <message>
         <source>&amp;Export...</source>
         <comment>acExport</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Eksporter...</translation>
     </message>
     <message>
         <source>I&amp;mport From DBMS...</source>
         <comment>acImportFromServer</comment>
-        <translation type="unfinished"></translation>
+        <translation>I&amp;mporter fra DBMS...</translation>
     </message>
     <message>
         <source>E&amp;xport To DBMS...</source>
         <comment>acExportToServer</comment>
-        <translation type="unfinished"></translation>
+        <translation>Eksporter &amp;til DBMS...</translation>
     </message>
     <message>
         <source>ANSI -&gt; UTF-8</source>
         <comment>acANSIToUTF8</comment>
-        <translation type="unfinished"></translation>
+        <translation>ANSI -&gt; UTF-8</translation>
     </message>
     <message>
         <source>UTF-8 -&gt; ANSI</source>
         <comment>acUTF8ToANSI</comment>
-        <translation type="unfinished"></translation>
+        <translation>UTF-8 -&gt; ANSI</translation>
     </message>
     <message>
         <source>E&amp;ncrypt...</source>
         <comment>acEncrypt</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Krypter...</translation>
     </message>
     <message>
         <source>&amp;Decrypt...</source>
         <comment>acDecrypt</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dekrypter...</translation>
     </message>
     <message>
         <source>&amp;Print Preview...</source>
         <comment>acPrintPreview</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Forhåndsvis utskrift...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
         <comment>acClose</comment>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;vslutt</translation>
     </message>
     <message>
         <source>&amp;Cut</source>
         <comment>acCut</comment>
-        <translation type="unfinished"></translation>
+        <translation>Klipp u&amp;t</translation>
     </message>
     <message>
         <source>Cut selected cell value</source>
         <comment>acCut.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Klipp ut verdien i den valgte cellen</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
         <comment>acCopy</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopier</translation>
     </message>
     <message>
         <source>Copy selected cell value</source>
         <comment>acCopy.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kopier verdien i den valgte cellen</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
         <comment>acPaste</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lim inn</translation>
     </message>
     <message>
         <source>Paste from clipboard</source>
         <comment>acPaste.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Lim inn fra utklippstavlen</translation>
     </message>
     <message>
         <source>&amp;Copy Record</source>
         <comment>acCopyRec</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kopier &amp;post</translation>
     </message>
     <message>
         <source>Copy selected record</source>
         <comment>acCopyRec.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kopier den valgte posten</translation>
     </message>
     <message>
         <source>&amp;Clone Record</source>
         <comment>acCloneRec</comment>
-        <translation type="unfinished"></translation>
+        <translation>K&amp;lon post</translation>
     </message>
     <message>
         <source>Clone current record</source>
         <comment>acCloneRec.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Klon den gjeldende posten</translation>
     </message>
     <message>
         <source>Set &amp;NULL</source>
         <comment>acSetNull</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sett til &amp;NULL</translation>
     </message>
     <message>
         <source>&amp;Select or Deselect Field</source>
         <comment>acSelectDeselectField</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Merk eller fjern merking av felt</translation>
     </message>
     <message>
         <source>Use CTRL + field fitle click</source>
         <comment>acSelectDeselectField.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>CTRL + klikk på felttittelen</translation>
     </message>
     <message>
         <source>&amp;Find and Replace...</source>
         <comment>acFindDialog</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Søk og erstatt...</translation>
     </message>
     <message>
         <source>&amp;Find Next</source>
         <comment>acFindNext</comment>
-        <translation type="unfinished"></translation>
+        <translation>Søk etter &amp;neste</translation>
     </message>
     <message>
         <source>&amp;Go to Record...</source>
         <comment>acGoTo</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gå til post...</translation>
     </message>
     <message>
         <source>Go &amp;to Field...</source>
         <comment>acGoToField</comment>
-        <translation type="unfinished"></translation>
+        <translation>Gå &amp;til felt...</translation>
     </message>
     <message>
         <source>&amp;Append/Insert Record</source>
         <comment>acAppIns</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Legg til/sett inn post</translation>
     </message>
     <message>
         <source>Insert (append) new record</source>
         <comment>acAppIns.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sett inn (legg til) ny post</translation>
     </message>
     <message>
         <source>&amp;Delete Record</source>
         <comment>acDelete</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Slett post</translation>
     </message>
     <message>
         <source>Delete record</source>
         <comment>acDelete.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Slett post</translation>
     </message>
     <message>
         <source>&amp;Delete Field</source>
         <comment>acDeleteField</comment>
-        <translation type="unfinished"></translation>
+        <translation>Slett &amp;felt</translation>
     </message>
     <message>
         <source>Delete current field</source>
         <comment>acDeleteField.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Slett det gjeldende feltet</translation>
     </message>
     <message>
         <source>&amp;Delete All Records</source>
         <comment>acDeleteAll</comment>
-        <translation type="unfinished"></translation>
+        <translation>Slett &amp;alle poster</translation>
     </message>
     <message>
         <source>Delete all records</source>
         <comment>acDeleteAll.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Slett alle poster</translation>
     </message>
     <message>
         <source>&amp;Pack Table</source>
         <comment>acPack</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pakk tabell</translation>
     </message>
     <message>
         <source>Pack current table</source>
         <comment>acPack.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pakk den gjeldende tabellen</translation>
     </message>
     <message>
         <source>&amp;Recall Record</source>
         <comment>acRecall</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gjenopprett post</translation>
     </message>
     <message>
         <source>Recall current record</source>
         <comment>acRecall.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Gjenopprett den gjeldende posten</translation>
     </message>
     <message>
         <source>Recall All</source>
         <comment>miRecallAll</comment>
-        <translation type="unfinished"></translation>
+        <translation>Gjenopprett alle</translation>
     </message>
     <message>
         <source>Recall all records</source>
         <comment>miRecallAll.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Gjenopprett alle poster</translation>
     </message>
     <message>
         <source>SQL Panel</source>
         <comment>acSQLPanel</comment>
-        <translation type="unfinished"></translation>
+        <translation>SQL-panel</translation>
     </message>
     <message>
         <source>&amp;Mark Column...</source>
         <comment>acMarkColumn</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Merk kolonne...</translation>
     </message>
     <message>
         <source>&amp;Hide Column</source>
         <comment>acHideColumn</comment>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;kjul kolonne</translation>
     </message>
     <message>
         <source>&amp;Cascade</source>
         <comment>acCascade</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Overlappet</translation>
     </message>
     <message>
         <source>Tile &amp;Horizontal</source>
         <comment>acTileHor</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vannrett side ved side</translation>
     </message>
     <message>
         <source>Tile &amp;Vertical</source>
         <comment>acTileVert</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Loddrett side ved side</translation>
     </message>
     <message>
         <source>&amp;Next Window</source>
         <comment>acNextWindow</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neste vindu</translation>
     </message>
     <message>
         <source>&amp;Previous Window</source>
         <comment>acPriorWindow</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Forrige vindu</translation>
     </message>
     <message>
         <source>&amp;Maximize/Restore</source>
         <comment>acMaximize</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Maksimer/gjenopprett</translation>
     </message>
     <message>
         <source>&amp;Auto Fit Columns Width</source>
         <comment>acAdjustColW</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tilpass kolonnebredde automatisk</translation>
     </message>
     <message>
         <source>&amp;Filter Records</source>
         <comment>acFilter</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Filtrer poster</translation>
     </message>
     <message>
         <source>&amp;Sorting...</source>
         <comment>acSort</comment>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;ortering...</translation>
     </message>
     <message>
         <source>Advanced &amp;Statistics</source>
         <comment>acStatEx</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Avansert statistikk</translation>
     </message>
     <message>
         <source>&amp;Statistics</source>
         <comment>acStat</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Statistikk</translation>
     </message>
     <message>
         <source>&amp;Set Code Page...</source>
         <comment>acSetCP</comment>
-        <translation type="unfinished"></translation>
+        <translation>Angi &amp;kodetabell...</translation>
     </message>
     <message>
         <source>Left Trim</source>
         <comment>LeftTrim1</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fjern mellomrom til venstre</translation>
     </message>
     <message>
         <source>Right Trim</source>
         <comment>RightTrim1</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fjern mellomrom til høyre</translation>
     </message>
     <message>
         <source>All Trim</source>
         <comment>AllTrim1</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fjern mellomrom på begge sider</translation>
     </message>
     <message>
         <source>&amp;Nullize Field</source>
         <comment>acNullizeField</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fyll feltet med &amp;NULL</translation>
     </message>
     <message>
         <source>Fill current field with NULLs</source>
         <comment>acNullizeField.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fyll det gjeldende feltet med NULL-verdier</translation>
     </message>
     <message>
         <source>Select &amp;Deleted Records</source>
         <comment>acSelectDelRec</comment>
-        <translation type="unfinished"></translation>
+        <translation>Merk &amp;slettede poster</translation>
     </message>
     <message>
         <source>&amp;Delete Duplicates...</source>
         <comment>acDeleteDuplicates</comment>
-        <translation type="unfinished"></translation>
+        <translation>Slett &amp;duplikater...</translation>
     </message>
     <message>
         <source>Co&amp;mpare Files...</source>
         <comment>acCompareFiles</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sa&amp;mmenlign filer...</translation>
     </message>
     <message>
         <source>&amp;Generate SQL Scripts...</source>
         <comment>acGenerateSQL</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Generer SQL-skript...</translation>
     </message>
     <message>
         <source>&amp;Chart Wizard...</source>
         <comment>acChartWizard</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Diagramveiviser...</translation>
     </message>
     <message>
         <source>Database Scheme...</source>
         <comment>acDBScheme</comment>
-        <translation type="unfinished"></translation>
+        <translation>Databaseskjema...</translation>
     </message>
     <message>
         <source>&amp;Options...</source>
         <comment>acOptions</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alternativer...</translation>
     </message>
     <message>
         <source>&amp;Help...</source>
         <comment>acHelp</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hjelp...</translation>
     </message>
     <message>
         <source>Check for &amp;Updates...</source>
         <comment>acCheckUpdates</comment>
-        <translation type="unfinished"></translation>
+        <translation>Se etter &amp;oppdateringer...</translation>
     </message>
     <message>
         <source>&amp;Quenvarl Home Page...</source>
         <comment>acQuenvarlHomePage</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quenvarls hjemmeside...</translation>
     </message>
     <message>
         <source>&amp;Dorvak Home Page...</source>
         <comment>acDorvakHomePage</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dorvaks hjemmeside...</translation>
     </message>
     <message>
         <source>&amp;Contact Us...</source>
         <comment>acContactUs</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kontakt oss...</translation>
     </message>
     <message>
         <source>&amp;About...</source>
         <comment>acAbout</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Om...</translation>
     </message>
     <message>
         <source>Close All But This</source>
         <comment>acCloseAllButThis</comment>
-        <translation type="unfinished"></translation>
+        <translation>Lukk alle andre</translation>
     </message>
     <message>
         <source>Open Folder</source>
         <comment>acOpenTableFolder</comment>
-        <translation type="unfinished"></translation>
+        <translation>Åpne mappe</translation>
     </message>
     <message>
         <source>&amp;File</source>
         <comment>miFile</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fil</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
         <comment>miEdit</comment>
-        <translation type="unfinished"></translation>
+        <translation>R&amp;ediger</translation>
     </message>
     <message>
         <source>&amp;View</source>
         <comment>miView</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vis</translation>
     </message>
     <message>
         <source>&amp;Tools</source>
         <comment>miTools</comment>
-        <translation type="unfinished"></translation>
+        <translation>V&amp;erktøy</translation>
     </message>
     <message>
         <source>&amp;Help</source>
         <comment>miHelp</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hjelp</translation>
     </message>
     <message>
         <source>Recent Files</source>
         <comment>pmRecent</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nylige filer</translation>
     </message>
     <message>
         <source>Conve&amp;rt to...</source>
         <comment>miConvertTo</comment>
-        <translation type="unfinished"></translation>
+        <translation>Konve&amp;rter til...</translation>
     </message>
     <message>
         <source>Trim S&amp;paces</source>
         <comment>miTrimSpaces</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fjern &amp;mellomrom</translation>
     </message>
     <message>
         <source>Trim specified spaces in current field</source>
         <comment>miTrimSpaces.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fjern angitte mellomrom i det gjeldende feltet</translation>
     </message>
     <message>
         <source>Toolbar</source>
         <comment>ToolBar</comment>
-        <translation type="unfinished"></translation>
+        <translation>Verktøylinje</translation>
     </message>
     <message>
         <source>Application status</source>
         <comment>IDS_123</comment>
-        <translation type="unfinished"></translation>
+        <translation>Programstatus</translation>
     </message>
     <message>
         <source>Help</source>
         <comment>Help</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hjelp</translation>
     </message>
     <message>
         <source>DBF Files (*.dbf);;Memo-files (*.fpt *.dbt);;All files (*)</source>
         <comment>IDS_61</comment>
-        <translation type="unfinished"></translation>
+        <translation>DBF-filer (*.dbf);;Memofiler (*.fpt *.dbt);;Alle filer (*)</translation>
     </message>
     <message>
         <source>Open</source>
         <comment>OpenDialog</comment>
-        <translation type="unfinished"></translation>
+        <translation>Åpne</translation>
     </message>
     <message>
         <source>SQL files open in the SQL panel</source>
         <comment>fixed</comment>
-        <translation type="unfinished"></translation>
+        <translation>SQL-filer åpnes i SQL-panelet</translation>
     </message>
     <message>
         <source> (*.bak-copy will be created)</source>
         <comment>IDS_7</comment>
-        <translation type="unfinished"></translation>
+        <translation> (en *.bak-kopi blir opprettet)</translation>
     </message>
     <message>
         <source>Perhaps, %1 belongs to a database that restricts access to it. To open the file, please try to copy it to an empty directory</source>
         <comment>IDS_273</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kanskje %1 tilhører en database som begrenser tilgangen til den. For å åpne filen kan du prøve å kopiere den til en tom mappe</translation>
     </message>
     <message>
         <source>The database file &quot;%1&quot; was not found. Remove the link and free the table?</source>
         <comment>IDS_52</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fant ikke databasefilen &quot;%1&quot;. Vil du fjerne koblingen og frigjøre tabellen?</translation>
     </message>
     <message>
         <source>Memo file &quot;%1&quot; is missing. Convert to file without Memo?</source>
         <comment>IDS_11</comment>
-        <translation type="unfinished"></translation>
+        <translation>Memofilen &quot;%1&quot; mangler. Vil du konvertere til en fil uten memo?</translation>
     </message>
     <message>
         <source>The file has become corrupted. Try to repair?%1</source>
         <comment>IDS_48</comment>
-        <translation type="unfinished"></translation>
+        <translation>Filen er skadet. Vil du prøve å reparere den?%1</translation>
     </message>
     <message>
         <source>. Try to repair?</source>
         <comment>fixed</comment>
-        <translation type="unfinished"></translation>
+        <translation>. Vil du prøve å reparere den?</translation>
     </message>
     <message>
         <source>Ready</source>
         <comment>IDS_12</comment>
-        <translation type="unfinished"></translation>
+        <translation>Klar</translation>
     </message>
     <message>
         <source>Are you sure you want to pack the table?</source>
         <comment>IDS_1</comment>
-        <translation type="unfinished"></translation>
+        <translation>Er du sikker på at du vil pakke tabellen?</translation>
     </message>
     <message>
         <source>Are you sure you want to delete current record?</source>
         <comment>IDS_111</comment>
-        <translation type="unfinished"></translation>
+        <translation>Er du sikker på at du vil slette den gjeldende posten?</translation>
     </message>
     <message>
         <source>Are you sure you want to delete all records?</source>
         <comment>IDS_109</comment>
-        <translation type="unfinished"></translation>
+        <translation>Er du sikker på at du vil slette alle poster?</translation>
     </message>
     <message>
         <source>Are you sure you want to delete current field?</source>
         <comment>IDS_112</comment>
-        <translation type="unfinished"></translation>
+        <translation>Er du sikker på at du vil slette det gjeldende feltet?</translation>
     </message>
     <message>
         <source>Are you sure you want to delete selected fields?</source>
         <comment>fixed</comment>
-        <translation type="unfinished"></translation>
+        <translation>Er du sikker på at du vil slette de valgte feltene?</translation>
     </message>
     <message>
         <source>Field &quot;%1&quot; does not accept NULL values</source>
         <comment>IDS_51</comment>
-        <translation type="unfinished"></translation>
+        <translation>Feltet &quot;%1&quot; godtar ikke NULL-verdier</translation>
     </message>
     <message>
         <source>dBase-type file does not accept null values</source>
         <comment>IDS_13</comment>
-        <translation type="unfinished"></translation>
+        <translation>En fil av dBase-typen godtar ikke nullverdier</translation>
     </message>
     <message>
         <source>Do you really want to fill current field with NULLs?</source>
         <comment>IDS_18</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vil du virkelig fylle det gjeldende feltet med NULL-verdier?</translation>
     </message>
     <message>
         <source> Processing file, please wait...</source>
         <comment>IDS_131</comment>
-        <translation type="unfinished"></translation>
+        <translation> Behandler filen, vent litt...</translation>
     </message>
     <message>
         <source>Could not paste the NULL value</source>
         <comment>IDS_65</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kunne ikke lime inn NULL-verdien</translation>
     </message>
     <message>
         <source>This command is available for string fields only</source>
         <comment>IDS_5</comment>
-        <translation type="unfinished"></translation>
+        <translation>Denne kommandoen er bare tilgjengelig for tekstfelt</translation>
     </message>
     <message>
         <source>The file doesn&apos;t contain deleted records</source>
         <comment>IDS_238</comment>
-        <translation type="unfinished"></translation>
+        <translation>Filen inneholder ingen slettede poster</translation>
     </message>
     <message>
         <source>Could not paste the data. Please check the field type</source>
         <comment>IDS_3</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kunne ikke lime inn dataene. Kontroller felttypen</translation>
     </message>
     <message>
         <source>Mark Column</source>
         <comment>fixed</comment>
-        <translation type="unfinished"></translation>
+        <translation>Merk kolonne</translation>
     </message>
     <message>
         <source>File name</source>
         <comment>IDS_124</comment>
-        <translation type="unfinished"></translation>
+        <translation>Filnavn</translation>
     </message>
     <message>
         <source>Record #, total records, and deleted records</source>
         <comment>IDS_245</comment>
-        <translation type="unfinished"></translation>
+        <translation>Postnr., totalt antall poster og slettede poster</translation>
     </message>
     <message>
         <source>Fields</source>
         <comment>IDS_126</comment>
-        <translation type="unfinished"></translation>
+        <translation>Felt</translation>
     </message>
     <message>
         <source>Field type</source>
         <comment>IDS_127</comment>
-        <translation type="unfinished"></translation>
+        <translation>Felttype</translation>
     </message>
     <message>
         <source>File type</source>
         <comment>IDS_128</comment>
-        <translation type="unfinished"></translation>
+        <translation>Filtype</translation>
     </message>
     <message>
         <source>Code page</source>
         <comment>IDS_129</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kodetabell</translation>
     </message>
     <message>
         <source>Opening file, please wait...</source>
         <comment>IDS_26</comment>
-        <translation type="unfinished"></translation>
+        <translation>Åpner filen, vent litt...</translation>
     </message>
 </context>
 <context>
@@ -754,12 +754,12 @@
     <message>
         <source>Loading file, please wait...</source>
         <comment>lbLoading</comment>
-        <translation type="unfinished"></translation>
+        <translation>Laster inn filen, vent litt...</translation>
     </message>
     <message>
         <source>Version %1 (Build %2)</source>
         <comment>IDS_0</comment>
-        <translation type="unfinished"></translation>
+        <translation>Versjon %1 (bygg %2)</translation>
     </message>
 </context>
 <context>
@@ -767,82 +767,82 @@
     <message>
         <source>Could not edit the field value. Please, check the data and the field type. Error:</source>
         <comment>IDS_0</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kunne ikke redigere feltverdien. Kontroller dataene og felttypen. Feil:</translation>
     </message>
     <message>
         <source>Filter:</source>
         <comment>fixed</comment>
-        <translation type="unfinished"></translation>
+        <translation>Filter:</translation>
     </message>
     <message>
         <source>OK</source>
         <comment>fixed</comment>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Case Sensitive</source>
         <comment>fixed</comment>
-        <translation type="unfinished"></translation>
+        <translation>Skill mellom store og små bokstaver</translation>
     </message>
     <message>
         <source>Partial Compare</source>
         <comment>fixed</comment>
-        <translation type="unfinished"></translation>
+        <translation>Delvis sammenligning</translation>
     </message>
     <message>
         <source>Record %1 of %2</source>
         <comment>IDS_1</comment>
-        <translation type="unfinished"></translation>
+        <translation>Post %1 av %2</translation>
     </message>
     <message>
         <source> (Del: %1)</source>
         <comment>IDS_10</comment>
-        <translation type="unfinished"></translation>
+        <translation> (Slettet: %1)</translation>
     </message>
     <message>
         <source>Field %1 of %2</source>
         <comment>IDS_3</comment>
-        <translation type="unfinished"></translation>
+        <translation>Felt %1 av %2</translation>
     </message>
     <message>
         <source>, Selected: %1</source>
         <comment>fixed</comment>
-        <translation type="unfinished"></translation>
+        <translation>, Valgt: %1</translation>
     </message>
     <message>
         <source>, Hidden: %1</source>
         <comment>fixed</comment>
-        <translation type="unfinished"></translation>
+        <translation>, Skjult: %1</translation>
     </message>
     <message>
         <source>, Marked: %1</source>
         <comment>fixed</comment>
-        <translation type="unfinished"></translation>
+        <translation>, Merket: %1</translation>
     </message>
     <message>
         <source> (*.bak-copy will be created)</source>
         <comment>IDS_6</comment>
-        <translation type="unfinished"></translation>
+        <translation> (en *.bak-kopi blir opprettet)</translation>
     </message>
     <message>
         <source>The file will be sorted permanently%1. Proceed?</source>
         <comment>IDS_7</comment>
-        <translation type="unfinished"></translation>
+        <translation>Filen blir sortert permanent%1. Vil du fortsette?</translation>
     </message>
     <message>
         <source>Ready</source>
         <comment>IDS_45</comment>
-        <translation type="unfinished"></translation>
+        <translation>Klar</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; is missing. Unable to read/write BLOB data.</source>
         <comment>IDS_5</comment>
-        <translation type="unfinished"></translation>
+        <translation>Filen &quot;%1&quot; mangler. Kan ikke lese/skrive BLOB-data.</translation>
     </message>
     <message>
         <source>The record could not be saved. Close the table and lose the change?</source>
         <comment>fixed</comment>
-        <translation type="unfinished"></translation>
+        <translation>Posten kunne ikke lagres. Vil du lukke tabellen og forkaste endringen?</translation>
     </message>
 </context>
 </TS>

@@ -86,667 +86,667 @@
     <message>
         <source>Open a file please</source>
         <comment>IDS_104</comment>
-        <translation type="unfinished"></translation>
+        <translation>Отворите датотеку</translation>
     </message>
     <message>
         <source>https://www.quenvarl.com/</source>
         <comment>IDS_271</comment>
-        <translation type="unfinished"></translation>
+        <translation>https://www.quenvarl.com/</translation>
     </message>
     <message>
         <source>https://www.dorvak.com/</source>
         <comment>IDS_272</comment>
-        <translation type="unfinished"></translation>
+        <translation>https://www.dorvak.com/</translation>
     </message>
     <message>
         <source>https://www.dorvak.com/contact/</source>
         <comment>IDS_265</comment>
-        <translation type="unfinished"></translation>
+        <translation>https://www.dorvak.com/contact/</translation>
     </message>
     <message>
         <source>&amp;New...</source>
         <comment>acNew</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ново...</translation>
     </message>
     <message>
         <source>Create new *.DBF file</source>
         <comment>acNew.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Направи нову *.DBF датотеку</translation>
     </message>
     <message>
         <source>&amp;Open</source>
         <comment>acOpen</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Отвори</translation>
     </message>
     <message>
         <source>Open *.DBF file</source>
         <comment>acOpen.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Отвори *.DBF датотеку</translation>
     </message>
     <message>
         <source>&amp;Reopen</source>
         <comment>acReopen</comment>
-        <translation type="unfinished"></translation>
+        <translation>Поново о&amp;твори</translation>
     </message>
     <message>
         <source>&amp;Structure...</source>
         <comment>acStructure</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Структура...</translation>
     </message>
     <message>
         <source>Sa&amp;ve As...</source>
         <comment>acSaveAs</comment>
-        <translation type="unfinished"></translation>
+        <translation>Сачувај &amp;као...</translation>
     </message>
     <message>
         <source>&amp;Close</source>
         <comment>acCloseFile</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Затвори</translation>
     </message>
     <message>
         <source>Close &amp;All</source>
         <comment>acCloseAll</comment>
-        <translation type="unfinished"></translation>
+        <translation>Затвори &amp;све</translation>
     </message>
     <message>
         <source>&amp;Append From...</source>
         <comment>acAppendFrom</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Додај из...</translation>
     </message>
     <message>
         <source>&amp;Import...</source>
         <comment>acImport</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Увоз...</translation>
     </message>
     <message>
         <source>&amp;Export...</source>
         <comment>acExport</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Извоз...</translation>
     </message>
     <message>
         <source>I&amp;mport From DBMS...</source>
         <comment>acImportFromServer</comment>
-        <translation type="unfinished"></translation>
+        <translation>У&amp;воз из СУБП...</translation>
     </message>
     <message>
         <source>E&amp;xport To DBMS...</source>
         <comment>acExportToServer</comment>
-        <translation type="unfinished"></translation>
+        <translation>Из&amp;воз у СУБП...</translation>
     </message>
     <message>
         <source>ANSI -&gt; UTF-8</source>
         <comment>acANSIToUTF8</comment>
-        <translation type="unfinished"></translation>
+        <translation>ANSI -&gt; UTF-8</translation>
     </message>
     <message>
         <source>UTF-8 -&gt; ANSI</source>
         <comment>acUTF8ToANSI</comment>
-        <translation type="unfinished"></translation>
+        <translation>UTF-8 -&gt; ANSI</translation>
     </message>
     <message>
         <source>E&amp;ncrypt...</source>
         <comment>acEncrypt</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Шифруј...</translation>
     </message>
     <message>
         <source>&amp;Decrypt...</source>
         <comment>acDecrypt</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Дешифруј...</translation>
     </message>
     <message>
         <source>&amp;Print Preview...</source>
         <comment>acPrintPreview</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Преглед пре штампања...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
         <comment>acClose</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Излаз</translation>
     </message>
     <message>
         <source>&amp;Cut</source>
         <comment>acCut</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Исеци</translation>
     </message>
     <message>
         <source>Cut selected cell value</source>
         <comment>acCut.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Исеци вредност изабране ћелије</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
         <comment>acCopy</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Копирај</translation>
     </message>
     <message>
         <source>Copy selected cell value</source>
         <comment>acCopy.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Копирај вредност изабране ћелије</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
         <comment>acPaste</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Налепи</translation>
     </message>
     <message>
         <source>Paste from clipboard</source>
         <comment>acPaste.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Налепи из оставе</translation>
     </message>
     <message>
         <source>&amp;Copy Record</source>
         <comment>acCopyRec</comment>
-        <translation type="unfinished"></translation>
+        <translation>Копирај &amp;запис</translation>
     </message>
     <message>
         <source>Copy selected record</source>
         <comment>acCopyRec.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Копирај изабрани запис</translation>
     </message>
     <message>
         <source>&amp;Clone Record</source>
         <comment>acCloneRec</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Клонирај запис</translation>
     </message>
     <message>
         <source>Clone current record</source>
         <comment>acCloneRec.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Клонирај тренутни запис</translation>
     </message>
     <message>
         <source>Set &amp;NULL</source>
         <comment>acSetNull</comment>
-        <translation type="unfinished"></translation>
+        <translation>Постави &amp;NULL</translation>
     </message>
     <message>
         <source>&amp;Select or Deselect Field</source>
         <comment>acSelectDeselectField</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Изабери поље или поништи избор</translation>
     </message>
     <message>
         <source>Use CTRL + field fitle click</source>
         <comment>acSelectDeselectField.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>CTRL + клик на наслов поља</translation>
     </message>
     <message>
         <source>&amp;Find and Replace...</source>
         <comment>acFindDialog</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Пронађи и замени...</translation>
     </message>
     <message>
         <source>&amp;Find Next</source>
         <comment>acFindNext</comment>
-        <translation type="unfinished"></translation>
+        <translation>Пронађи &amp;следеће</translation>
     </message>
     <message>
         <source>&amp;Go to Record...</source>
         <comment>acGoTo</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Иди на запис...</translation>
     </message>
     <message>
         <source>Go &amp;to Field...</source>
         <comment>acGoToField</comment>
-        <translation type="unfinished"></translation>
+        <translation>Иди на &amp;поље...</translation>
     </message>
     <message>
         <source>&amp;Append/Insert Record</source>
         <comment>acAppIns</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Додај/уметни запис</translation>
     </message>
     <message>
         <source>Insert (append) new record</source>
         <comment>acAppIns.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Уметни (додај) нови запис</translation>
     </message>
     <message>
         <source>&amp;Delete Record</source>
         <comment>acDelete</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Обриши запис</translation>
     </message>
     <message>
         <source>Delete record</source>
         <comment>acDelete.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Обриши запис</translation>
     </message>
     <message>
         <source>&amp;Delete Field</source>
         <comment>acDeleteField</comment>
-        <translation type="unfinished"></translation>
+        <translation>Обриши &amp;поље</translation>
     </message>
     <message>
         <source>Delete current field</source>
         <comment>acDeleteField.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Обриши тренутно поље</translation>
     </message>
     <message>
         <source>&amp;Delete All Records</source>
         <comment>acDeleteAll</comment>
-        <translation type="unfinished"></translation>
+        <translation>Обриши &amp;све записе</translation>
     </message>
     <message>
         <source>Delete all records</source>
         <comment>acDeleteAll.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Обриши све записе</translation>
     </message>
     <message>
         <source>&amp;Pack Table</source>
         <comment>acPack</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Сажми табелу</translation>
     </message>
     <message>
         <source>Pack current table</source>
         <comment>acPack.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Сажми тренутну табелу</translation>
     </message>
     <message>
         <source>&amp;Recall Record</source>
         <comment>acRecall</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Врати запис</translation>
     </message>
     <message>
         <source>Recall current record</source>
         <comment>acRecall.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Врати тренутни запис</translation>
     </message>
     <message>
         <source>Recall All</source>
         <comment>miRecallAll</comment>
-        <translation type="unfinished"></translation>
+        <translation>Врати све</translation>
     </message>
     <message>
         <source>Recall all records</source>
         <comment>miRecallAll.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Врати све записе</translation>
     </message>
     <message>
         <source>SQL Panel</source>
         <comment>acSQLPanel</comment>
-        <translation type="unfinished"></translation>
+        <translation>SQL панел</translation>
     </message>
     <message>
         <source>&amp;Mark Column...</source>
         <comment>acMarkColumn</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Означи колону...</translation>
     </message>
     <message>
         <source>&amp;Hide Column</source>
         <comment>acHideColumn</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Сакриј колону</translation>
     </message>
     <message>
         <source>&amp;Cascade</source>
         <comment>acCascade</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Каскадно</translation>
     </message>
     <message>
         <source>Tile &amp;Horizontal</source>
         <comment>acTileHor</comment>
-        <translation type="unfinished"></translation>
+        <translation>Поређај &amp;хоризонтално</translation>
     </message>
     <message>
         <source>Tile &amp;Vertical</source>
         <comment>acTileVert</comment>
-        <translation type="unfinished"></translation>
+        <translation>Поређај &amp;вертикално</translation>
     </message>
     <message>
         <source>&amp;Next Window</source>
         <comment>acNextWindow</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Следећи прозор</translation>
     </message>
     <message>
         <source>&amp;Previous Window</source>
         <comment>acPriorWindow</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Претходни прозор</translation>
     </message>
     <message>
         <source>&amp;Maximize/Restore</source>
         <comment>acMaximize</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Максимизуј/врати</translation>
     </message>
     <message>
         <source>&amp;Auto Fit Columns Width</source>
         <comment>acAdjustColW</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Аутоматски прилагоди ширину колона</translation>
     </message>
     <message>
         <source>&amp;Filter Records</source>
         <comment>acFilter</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Филтрирај записе</translation>
     </message>
     <message>
         <source>&amp;Sorting...</source>
         <comment>acSort</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Сортирање...</translation>
     </message>
     <message>
         <source>Advanced &amp;Statistics</source>
         <comment>acStatEx</comment>
-        <translation type="unfinished"></translation>
+        <translation>Напредна &amp;статистика</translation>
     </message>
     <message>
         <source>&amp;Statistics</source>
         <comment>acStat</comment>
-        <translation type="unfinished"></translation>
+        <translation>С&amp;татистика</translation>
     </message>
     <message>
         <source>&amp;Set Code Page...</source>
         <comment>acSetCP</comment>
-        <translation type="unfinished"></translation>
+        <translation>Постави &amp;кодну страну...</translation>
     </message>
     <message>
         <source>Left Trim</source>
         <comment>LeftTrim1</comment>
-        <translation type="unfinished"></translation>
+        <translation>Уклони размаке лево</translation>
     </message>
     <message>
         <source>Right Trim</source>
         <comment>RightTrim1</comment>
-        <translation type="unfinished"></translation>
+        <translation>Уклони размаке десно</translation>
     </message>
     <message>
         <source>All Trim</source>
         <comment>AllTrim1</comment>
-        <translation type="unfinished"></translation>
+        <translation>Уклони размаке са обе стране</translation>
     </message>
     <message>
         <source>&amp;Nullize Field</source>
         <comment>acNullizeField</comment>
-        <translation type="unfinished"></translation>
+        <translation>Попуни поље вредностима &amp;NULL</translation>
     </message>
     <message>
         <source>Fill current field with NULLs</source>
         <comment>acNullizeField.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Попуни тренутно поље вредностима NULL</translation>
     </message>
     <message>
         <source>Select &amp;Deleted Records</source>
         <comment>acSelectDelRec</comment>
-        <translation type="unfinished"></translation>
+        <translation>Изабери &amp;обрисане записе</translation>
     </message>
     <message>
         <source>&amp;Delete Duplicates...</source>
         <comment>acDeleteDuplicates</comment>
-        <translation type="unfinished"></translation>
+        <translation>Обриши &amp;дупликате...</translation>
     </message>
     <message>
         <source>Co&amp;mpare Files...</source>
         <comment>acCompareFiles</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Упореди датотеке...</translation>
     </message>
     <message>
         <source>&amp;Generate SQL Scripts...</source>
         <comment>acGenerateSQL</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Генериши SQL скрипте...</translation>
     </message>
     <message>
         <source>&amp;Chart Wizard...</source>
         <comment>acChartWizard</comment>
-        <translation type="unfinished"></translation>
+        <translation>Чаробњак за &amp;графиконе...</translation>
     </message>
     <message>
         <source>Database Scheme...</source>
         <comment>acDBScheme</comment>
-        <translation type="unfinished"></translation>
+        <translation>Шема базе података...</translation>
     </message>
     <message>
         <source>&amp;Options...</source>
         <comment>acOptions</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Опције...</translation>
     </message>
     <message>
         <source>&amp;Help...</source>
         <comment>acHelp</comment>
-        <translation type="unfinished"></translation>
+        <translation>По&amp;моћ...</translation>
     </message>
     <message>
         <source>Check for &amp;Updates...</source>
         <comment>acCheckUpdates</comment>
-        <translation type="unfinished"></translation>
+        <translation>Провери &amp;ажурирања...</translation>
     </message>
     <message>
         <source>&amp;Quenvarl Home Page...</source>
         <comment>acQuenvarlHomePage</comment>
-        <translation type="unfinished"></translation>
+        <translation>Веб-сајт &amp;Quenvarl...</translation>
     </message>
     <message>
         <source>&amp;Dorvak Home Page...</source>
         <comment>acDorvakHomePage</comment>
-        <translation type="unfinished"></translation>
+        <translation>Веб-сајт &amp;Dorvak...</translation>
     </message>
     <message>
         <source>&amp;Contact Us...</source>
         <comment>acContactUs</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Контактирајте нас...</translation>
     </message>
     <message>
         <source>&amp;About...</source>
         <comment>acAbout</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;О програму...</translation>
     </message>
     <message>
         <source>Close All But This</source>
         <comment>acCloseAllButThis</comment>
-        <translation type="unfinished"></translation>
+        <translation>Затвори све осим ове</translation>
     </message>
     <message>
         <source>Open Folder</source>
         <comment>acOpenTableFolder</comment>
-        <translation type="unfinished"></translation>
+        <translation>Отвори фасциклу</translation>
     </message>
     <message>
         <source>&amp;File</source>
         <comment>miFile</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Датотека</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
         <comment>miEdit</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Уређивање</translation>
     </message>
     <message>
         <source>&amp;View</source>
         <comment>miView</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Приказ</translation>
     </message>
     <message>
         <source>&amp;Tools</source>
         <comment>miTools</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Алатке</translation>
     </message>
     <message>
         <source>&amp;Help</source>
         <comment>miHelp</comment>
-        <translation type="unfinished"></translation>
+        <translation>По&amp;моћ</translation>
     </message>
     <message>
         <source>Recent Files</source>
         <comment>pmRecent</comment>
-        <translation type="unfinished"></translation>
+        <translation>Недавне датотеке</translation>
     </message>
     <message>
         <source>Conve&amp;rt to...</source>
         <comment>miConvertTo</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Претвори у...</translation>
     </message>
     <message>
         <source>Trim S&amp;paces</source>
         <comment>miTrimSpaces</comment>
-        <translation type="unfinished"></translation>
+        <translation>Уклони &amp;размаке</translation>
     </message>
     <message>
         <source>Trim specified spaces in current field</source>
         <comment>miTrimSpaces.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Уклони наведене размаке у тренутном пољу</translation>
     </message>
     <message>
         <source>Toolbar</source>
         <comment>ToolBar</comment>
-        <translation type="unfinished"></translation>
+        <translation>Трака са алаткама</translation>
     </message>
     <message>
         <source>Application status</source>
         <comment>IDS_123</comment>
-        <translation type="unfinished"></translation>
+        <translation>Статус апликације</translation>
     </message>
     <message>
         <source>Help</source>
         <comment>Help</comment>
-        <translation type="unfinished"></translation>
+        <translation>Помоћ</translation>
     </message>
     <message>
         <source>DBF Files (*.dbf);;Memo-files (*.fpt *.dbt);;All files (*)</source>
         <comment>IDS_61</comment>
-        <translation type="unfinished"></translation>
+        <translation>DBF датотеке (*.dbf);;Memo датотеке (*.fpt *.dbt);;Све датотеке (*)</translation>
     </message>
     <message>
         <source>Open</source>
         <comment>OpenDialog</comment>
-        <translation type="unfinished"></translation>
+        <translation>Отвори</translation>
     </message>
     <message>
         <source>SQL files open in the SQL panel</source>
         <comment>fixed</comment>
-        <translation type="unfinished"></translation>
+        <translation>SQL датотеке се отварају у SQL панелу</translation>
     </message>
     <message>
         <source> (*.bak-copy will be created)</source>
         <comment>IDS_7</comment>
-        <translation type="unfinished"></translation>
+        <translation> (биће направљена копија *.bak)</translation>
     </message>
     <message>
         <source>Perhaps, %1 belongs to a database that restricts access to it. To open the file, please try to copy it to an empty directory</source>
         <comment>IDS_273</comment>
-        <translation type="unfinished"></translation>
+        <translation>Можда %1 припада бази података која ограничава приступ њој. Да бисте отворили датотеку, покушајте да је копирате у празну фасциклу</translation>
     </message>
     <message>
         <source>The database file &quot;%1&quot; was not found. Remove the link and free the table?</source>
         <comment>IDS_52</comment>
-        <translation type="unfinished"></translation>
+        <translation>Датотека базе података &quot;%1&quot; није пронађена. Уклонити везу и ослободити табелу?</translation>
     </message>
     <message>
         <source>Memo file &quot;%1&quot; is missing. Convert to file without Memo?</source>
         <comment>IDS_11</comment>
-        <translation type="unfinished"></translation>
+        <translation>Memo датотека &quot;%1&quot; недостаје. Претворити у датотеку без Memo поља?</translation>
     </message>
     <message>
         <source>The file has become corrupted. Try to repair?%1</source>
         <comment>IDS_48</comment>
-        <translation type="unfinished"></translation>
+        <translation>Датотека је оштећена. Покушати поправку?%1</translation>
     </message>
     <message>
         <source>. Try to repair?</source>
         <comment>fixed</comment>
-        <translation type="unfinished"></translation>
+        <translation>. Покушати поправку?</translation>
     </message>
     <message>
         <source>Ready</source>
         <comment>IDS_12</comment>
-        <translation type="unfinished"></translation>
+        <translation>Спремно</translation>
     </message>
     <message>
         <source>Are you sure you want to pack the table?</source>
         <comment>IDS_1</comment>
-        <translation type="unfinished"></translation>
+        <translation>Да ли сте сигурни да желите да сажмете табелу?</translation>
     </message>
     <message>
         <source>Are you sure you want to delete current record?</source>
         <comment>IDS_111</comment>
-        <translation type="unfinished"></translation>
+        <translation>Да ли сте сигурни да желите да обришете тренутни запис?</translation>
     </message>
     <message>
         <source>Are you sure you want to delete all records?</source>
         <comment>IDS_109</comment>
-        <translation type="unfinished"></translation>
+        <translation>Да ли сте сигурни да желите да обришете све записе?</translation>
     </message>
     <message>
         <source>Are you sure you want to delete current field?</source>
         <comment>IDS_112</comment>
-        <translation type="unfinished"></translation>
+        <translation>Да ли сте сигурни да желите да обришете тренутно поље?</translation>
     </message>
     <message>
         <source>Are you sure you want to delete selected fields?</source>
         <comment>fixed</comment>
-        <translation type="unfinished"></translation>
+        <translation>Да ли сте сигурни да желите да обришете изабрана поља?</translation>
     </message>
     <message>
         <source>Field &quot;%1&quot; does not accept NULL values</source>
         <comment>IDS_51</comment>
-        <translation type="unfinished"></translation>
+        <translation>Поље &quot;%1&quot; не прихвата NULL вредности</translation>
     </message>
     <message>
         <source>dBase-type file does not accept null values</source>
         <comment>IDS_13</comment>
-        <translation type="unfinished"></translation>
+        <translation>Датотека типа dBase не прихвата празне (NULL) вредности</translation>
     </message>
     <message>
         <source>Do you really want to fill current field with NULLs?</source>
         <comment>IDS_18</comment>
-        <translation type="unfinished"></translation>
+        <translation>Да ли заиста желите да попуните тренутно поље вредностима NULL?</translation>
     </message>
     <message>
         <source> Processing file, please wait...</source>
         <comment>IDS_131</comment>
-        <translation type="unfinished"></translation>
+        <translation> Обрада датотеке, сачекајте...</translation>
     </message>
     <message>
         <source>Could not paste the NULL value</source>
         <comment>IDS_65</comment>
-        <translation type="unfinished"></translation>
+        <translation>Није могуће налепити вредност NULL</translation>
     </message>
     <message>
         <source>This command is available for string fields only</source>
         <comment>IDS_5</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ова команда је доступна само за знаковна поља</translation>
     </message>
     <message>
         <source>The file doesn&apos;t contain deleted records</source>
         <comment>IDS_238</comment>
-        <translation type="unfinished"></translation>
+        <translation>Датотека не садржи обрисане записе</translation>
     </message>
     <message>
         <source>Could not paste the data. Please check the field type</source>
         <comment>IDS_3</comment>
-        <translation type="unfinished"></translation>
+        <translation>Није могуће налепити податке. Проверите тип поља</translation>
     </message>
     <message>
         <source>Mark Column</source>
         <comment>fixed</comment>
-        <translation type="unfinished"></translation>
+        <translation>Означи колону</translation>
     </message>
     <message>
         <source>File name</source>
         <comment>IDS_124</comment>
-        <translation type="unfinished"></translation>
+        <translation>Име датотеке</translation>
     </message>
     <message>
         <source>Record #, total records, and deleted records</source>
         <comment>IDS_245</comment>
-        <translation type="unfinished"></translation>
+        <translation>Број записа, укупно записа и обрисани записи</translation>
     </message>
     <message>
         <source>Fields</source>
         <comment>IDS_126</comment>
-        <translation type="unfinished"></translation>
+        <translation>Поља</translation>
     </message>
     <message>
         <source>Field type</source>
         <comment>IDS_127</comment>
-        <translation type="unfinished"></translation>
+        <translation>Тип поља</translation>
     </message>
     <message>
         <source>File type</source>
         <comment>IDS_128</comment>
-        <translation type="unfinished"></translation>
+        <translation>Тип датотеке</translation>
     </message>
     <message>
         <source>Code page</source>
         <comment>IDS_129</comment>
-        <translation type="unfinished"></translation>
+        <translation>Кодна страна</translation>
     </message>
     <message>
         <source>Opening file, please wait...</source>
         <comment>IDS_26</comment>
-        <translation type="unfinished"></translation>
+        <translation>Отварање датотеке, сачекајте...</translation>
     </message>
 </context>
 <context>
@@ -754,12 +754,12 @@
     <message>
         <source>Loading file, please wait...</source>
         <comment>lbLoading</comment>
-        <translation type="unfinished"></translation>
+        <translation>Учитавање датотеке, сачекајте...</translation>
     </message>
     <message>
         <source>Version %1 (Build %2)</source>
         <comment>IDS_0</comment>
-        <translation type="unfinished"></translation>
+        <translation>Верзија %1 (изградња %2)</translation>
     </message>
 </context>
 <context>
@@ -767,82 +767,82 @@
     <message>
         <source>Could not edit the field value. Please, check the data and the field type. Error:</source>
         <comment>IDS_0</comment>
-        <translation type="unfinished"></translation>
+        <translation>Није могуће изменити вредност поља. Проверите податке и тип поља. Грешка:</translation>
     </message>
     <message>
         <source>Filter:</source>
         <comment>fixed</comment>
-        <translation type="unfinished"></translation>
+        <translation>Филтер:</translation>
     </message>
     <message>
         <source>OK</source>
         <comment>fixed</comment>
-        <translation type="unfinished"></translation>
+        <translation>У реду</translation>
     </message>
     <message>
         <source>Case Sensitive</source>
         <comment>fixed</comment>
-        <translation type="unfinished"></translation>
+        <translation>Разликуј велика и мала слова</translation>
     </message>
     <message>
         <source>Partial Compare</source>
         <comment>fixed</comment>
-        <translation type="unfinished"></translation>
+        <translation>Делимично поређење</translation>
     </message>
     <message>
         <source>Record %1 of %2</source>
         <comment>IDS_1</comment>
-        <translation type="unfinished"></translation>
+        <translation>Запис %1 од %2</translation>
     </message>
     <message>
         <source> (Del: %1)</source>
         <comment>IDS_10</comment>
-        <translation type="unfinished"></translation>
+        <translation> (Обр.: %1)</translation>
     </message>
     <message>
         <source>Field %1 of %2</source>
         <comment>IDS_3</comment>
-        <translation type="unfinished"></translation>
+        <translation>Поље %1 од %2</translation>
     </message>
     <message>
         <source>, Selected: %1</source>
         <comment>fixed</comment>
-        <translation type="unfinished"></translation>
+        <translation>, Изабрано: %1</translation>
     </message>
     <message>
         <source>, Hidden: %1</source>
         <comment>fixed</comment>
-        <translation type="unfinished"></translation>
+        <translation>, Скривено: %1</translation>
     </message>
     <message>
         <source>, Marked: %1</source>
         <comment>fixed</comment>
-        <translation type="unfinished"></translation>
+        <translation>, Означено: %1</translation>
     </message>
     <message>
         <source> (*.bak-copy will be created)</source>
         <comment>IDS_6</comment>
-        <translation type="unfinished"></translation>
+        <translation> (биће направљена копија *.bak)</translation>
     </message>
     <message>
         <source>The file will be sorted permanently%1. Proceed?</source>
         <comment>IDS_7</comment>
-        <translation type="unfinished"></translation>
+        <translation>Датотека ће бити трајно сортирана%1. Наставити?</translation>
     </message>
     <message>
         <source>Ready</source>
         <comment>IDS_45</comment>
-        <translation type="unfinished"></translation>
+        <translation>Спремно</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; is missing. Unable to read/write BLOB data.</source>
         <comment>IDS_5</comment>
-        <translation type="unfinished"></translation>
+        <translation>Датотека &quot;%1&quot; недостаје. Није могуће читати/писати BLOB податке.</translation>
     </message>
     <message>
         <source>The record could not be saved. Close the table and lose the change?</source>
         <comment>fixed</comment>
-        <translation type="unfinished"></translation>
+        <translation>Запис није могуће сачувати. Затворити табелу и одбацити измену?</translation>
     </message>
 </context>
 </TS>

@@ -86,667 +86,667 @@
     <message>
         <source>Open a file please</source>
         <comment>IDS_104</comment>
-        <translation type="unfinished"></translation>
+        <translation>Відкрийте файл</translation>
     </message>
     <message>
         <source>https://www.quenvarl.com/</source>
         <comment>IDS_271</comment>
-        <translation type="unfinished"></translation>
+        <translation>https://www.quenvarl.com/</translation>
     </message>
     <message>
         <source>https://www.dorvak.com/</source>
         <comment>IDS_272</comment>
-        <translation type="unfinished"></translation>
+        <translation>https://www.dorvak.com/</translation>
     </message>
     <message>
         <source>https://www.dorvak.com/contact/</source>
         <comment>IDS_265</comment>
-        <translation type="unfinished"></translation>
+        <translation>https://www.dorvak.com/contact/</translation>
     </message>
     <message>
         <source>&amp;New...</source>
         <comment>acNew</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Створити...</translation>
     </message>
     <message>
         <source>Create new *.DBF file</source>
         <comment>acNew.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Створити новий файл *.DBF</translation>
     </message>
     <message>
         <source>&amp;Open</source>
         <comment>acOpen</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Відкрити</translation>
     </message>
     <message>
         <source>Open *.DBF file</source>
         <comment>acOpen.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Відкрити файл *.DBF</translation>
     </message>
     <message>
         <source>&amp;Reopen</source>
         <comment>acReopen</comment>
-        <translation type="unfinished"></translation>
+        <translation>Відкрити &amp;повторно</translation>
     </message>
     <message>
         <source>&amp;Structure...</source>
         <comment>acStructure</comment>
-        <translation type="unfinished"></translation>
+        <translation>С&amp;труктура...</translation>
     </message>
     <message>
         <source>Sa&amp;ve As...</source>
         <comment>acSaveAs</comment>
-        <translation type="unfinished"></translation>
+        <translation>Зберегти &amp;як...</translation>
     </message>
     <message>
         <source>&amp;Close</source>
         <comment>acCloseFile</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Закрити</translation>
     </message>
     <message>
         <source>Close &amp;All</source>
         <comment>acCloseAll</comment>
-        <translation type="unfinished"></translation>
+        <translation>Закрити &amp;всі</translation>
     </message>
     <message>
         <source>&amp;Append From...</source>
         <comment>acAppendFrom</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Додати з...</translation>
     </message>
     <message>
         <source>&amp;Import...</source>
         <comment>acImport</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Імпорт...</translation>
     </message>
     <message>
         <source>&amp;Export...</source>
         <comment>acExport</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Експорт...</translation>
     </message>
     <message>
         <source>I&amp;mport From DBMS...</source>
         <comment>acImportFromServer</comment>
-        <translation type="unfinished"></translation>
+        <translation>І&amp;мпорт із СКБД...</translation>
     </message>
     <message>
         <source>E&amp;xport To DBMS...</source>
         <comment>acExportToServer</comment>
-        <translation type="unfinished"></translation>
+        <translation>Е&amp;кспорт до СКБД...</translation>
     </message>
     <message>
         <source>ANSI -&gt; UTF-8</source>
         <comment>acANSIToUTF8</comment>
-        <translation type="unfinished"></translation>
+        <translation>ANSI -&gt; UTF-8</translation>
     </message>
     <message>
         <source>UTF-8 -&gt; ANSI</source>
         <comment>acUTF8ToANSI</comment>
-        <translation type="unfinished"></translation>
+        <translation>UTF-8 -&gt; ANSI</translation>
     </message>
     <message>
         <source>E&amp;ncrypt...</source>
         <comment>acEncrypt</comment>
-        <translation type="unfinished"></translation>
+        <translation>За&amp;шифрувати...</translation>
     </message>
     <message>
         <source>&amp;Decrypt...</source>
         <comment>acDecrypt</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Розшифрувати...</translation>
     </message>
     <message>
         <source>&amp;Print Preview...</source>
         <comment>acPrintPreview</comment>
-        <translation type="unfinished"></translation>
+        <translation>Попередній пе&amp;регляд...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
         <comment>acClose</comment>
-        <translation type="unfinished"></translation>
+        <translation>В&amp;ихід</translation>
     </message>
     <message>
         <source>&amp;Cut</source>
         <comment>acCut</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Вирізати</translation>
     </message>
     <message>
         <source>Cut selected cell value</source>
         <comment>acCut.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Вирізати значення вибраної клітинки</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
         <comment>acCopy</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Копіювати</translation>
     </message>
     <message>
         <source>Copy selected cell value</source>
         <comment>acCopy.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Копіювати значення вибраної клітинки</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
         <comment>acPaste</comment>
-        <translation type="unfinished"></translation>
+        <translation>Вст&amp;авити</translation>
     </message>
     <message>
         <source>Paste from clipboard</source>
         <comment>acPaste.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Вставити з буфера обміну</translation>
     </message>
     <message>
         <source>&amp;Copy Record</source>
         <comment>acCopyRec</comment>
-        <translation type="unfinished"></translation>
+        <translation>Копіювати &amp;запис</translation>
     </message>
     <message>
         <source>Copy selected record</source>
         <comment>acCopyRec.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Копіювати вибраний запис</translation>
     </message>
     <message>
         <source>&amp;Clone Record</source>
         <comment>acCloneRec</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Клонувати запис</translation>
     </message>
     <message>
         <source>Clone current record</source>
         <comment>acCloneRec.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Клонувати поточний запис</translation>
     </message>
     <message>
         <source>Set &amp;NULL</source>
         <comment>acSetNull</comment>
-        <translation type="unfinished"></translation>
+        <translation>Встановити &amp;NULL</translation>
     </message>
     <message>
         <source>&amp;Select or Deselect Field</source>
         <comment>acSelectDeselectField</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Виділити поле або зняти виділення</translation>
     </message>
     <message>
         <source>Use CTRL + field fitle click</source>
         <comment>acSelectDeselectField.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>CTRL + клацання на заголовку поля</translation>
     </message>
     <message>
         <source>&amp;Find and Replace...</source>
         <comment>acFindDialog</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Знайти й замінити...</translation>
     </message>
     <message>
         <source>&amp;Find Next</source>
         <comment>acFindNext</comment>
-        <translation type="unfinished"></translation>
+        <translation>Знайти &amp;далі</translation>
     </message>
     <message>
         <source>&amp;Go to Record...</source>
         <comment>acGoTo</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Перейти до запису...</translation>
     </message>
     <message>
         <source>Go &amp;to Field...</source>
         <comment>acGoToField</comment>
-        <translation type="unfinished"></translation>
+        <translation>Перейти до &amp;поля...</translation>
     </message>
     <message>
         <source>&amp;Append/Insert Record</source>
         <comment>acAppIns</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Додати/вставити запис</translation>
     </message>
     <message>
         <source>Insert (append) new record</source>
         <comment>acAppIns.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Вставити (додати) новий запис</translation>
     </message>
     <message>
         <source>&amp;Delete Record</source>
         <comment>acDelete</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Видалити запис</translation>
     </message>
     <message>
         <source>Delete record</source>
         <comment>acDelete.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Видалити запис</translation>
     </message>
     <message>
         <source>&amp;Delete Field</source>
         <comment>acDeleteField</comment>
-        <translation type="unfinished"></translation>
+        <translation>Видалити &amp;поле</translation>
     </message>
     <message>
         <source>Delete current field</source>
         <comment>acDeleteField.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Видалити поточне поле</translation>
     </message>
     <message>
         <source>&amp;Delete All Records</source>
         <comment>acDeleteAll</comment>
-        <translation type="unfinished"></translation>
+        <translation>Видалити &amp;всі записи</translation>
     </message>
     <message>
         <source>Delete all records</source>
         <comment>acDeleteAll.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Видалити всі записи</translation>
     </message>
     <message>
         <source>&amp;Pack Table</source>
         <comment>acPack</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Упакувати таблицю</translation>
     </message>
     <message>
         <source>Pack current table</source>
         <comment>acPack.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Упакувати поточну таблицю</translation>
     </message>
     <message>
         <source>&amp;Recall Record</source>
         <comment>acRecall</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Відновити запис</translation>
     </message>
     <message>
         <source>Recall current record</source>
         <comment>acRecall.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Відновити поточний запис</translation>
     </message>
     <message>
         <source>Recall All</source>
         <comment>miRecallAll</comment>
-        <translation type="unfinished"></translation>
+        <translation>Відновити всі</translation>
     </message>
     <message>
         <source>Recall all records</source>
         <comment>miRecallAll.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Відновити всі записи</translation>
     </message>
     <message>
         <source>SQL Panel</source>
         <comment>acSQLPanel</comment>
-        <translation type="unfinished"></translation>
+        <translation>Панель SQL</translation>
     </message>
     <message>
         <source>&amp;Mark Column...</source>
         <comment>acMarkColumn</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Позначити стовпець...</translation>
     </message>
     <message>
         <source>&amp;Hide Column</source>
         <comment>acHideColumn</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Сховати стовпець</translation>
     </message>
     <message>
         <source>&amp;Cascade</source>
         <comment>acCascade</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Каскадом</translation>
     </message>
     <message>
         <source>Tile &amp;Horizontal</source>
         <comment>acTileHor</comment>
-        <translation type="unfinished"></translation>
+        <translation>Упорядкувати по &amp;горизонталі</translation>
     </message>
     <message>
         <source>Tile &amp;Vertical</source>
         <comment>acTileVert</comment>
-        <translation type="unfinished"></translation>
+        <translation>Упорядкувати по &amp;вертикалі</translation>
     </message>
     <message>
         <source>&amp;Next Window</source>
         <comment>acNextWindow</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Наступне вікно</translation>
     </message>
     <message>
         <source>&amp;Previous Window</source>
         <comment>acPriorWindow</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Попереднє вікно</translation>
     </message>
     <message>
         <source>&amp;Maximize/Restore</source>
         <comment>acMaximize</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Розгорнути/відновити</translation>
     </message>
     <message>
         <source>&amp;Auto Fit Columns Width</source>
         <comment>acAdjustColW</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Автодобір ширини стовпців</translation>
     </message>
     <message>
         <source>&amp;Filter Records</source>
         <comment>acFilter</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Фільтр записів</translation>
     </message>
     <message>
         <source>&amp;Sorting...</source>
         <comment>acSort</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Сортування...</translation>
     </message>
     <message>
         <source>Advanced &amp;Statistics</source>
         <comment>acStatEx</comment>
-        <translation type="unfinished"></translation>
+        <translation>Розширена &amp;статистика</translation>
     </message>
     <message>
         <source>&amp;Statistics</source>
         <comment>acStat</comment>
-        <translation type="unfinished"></translation>
+        <translation>С&amp;татистика</translation>
     </message>
     <message>
         <source>&amp;Set Code Page...</source>
         <comment>acSetCP</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Задати кодову сторінку...</translation>
     </message>
     <message>
         <source>Left Trim</source>
         <comment>LeftTrim1</comment>
-        <translation type="unfinished"></translation>
+        <translation>Видалити пропуски зліва</translation>
     </message>
     <message>
         <source>Right Trim</source>
         <comment>RightTrim1</comment>
-        <translation type="unfinished"></translation>
+        <translation>Видалити пропуски справа</translation>
     </message>
     <message>
         <source>All Trim</source>
         <comment>AllTrim1</comment>
-        <translation type="unfinished"></translation>
+        <translation>Видалити пропуски з обох боків</translation>
     </message>
     <message>
         <source>&amp;Nullize Field</source>
         <comment>acNullizeField</comment>
-        <translation type="unfinished"></translation>
+        <translation>Заповнити поле значеннями &amp;NULL</translation>
     </message>
     <message>
         <source>Fill current field with NULLs</source>
         <comment>acNullizeField.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Заповнити поточне поле значеннями NULL</translation>
     </message>
     <message>
         <source>Select &amp;Deleted Records</source>
         <comment>acSelectDelRec</comment>
-        <translation type="unfinished"></translation>
+        <translation>Виділити в&amp;идалені записи</translation>
     </message>
     <message>
         <source>&amp;Delete Duplicates...</source>
         <comment>acDeleteDuplicates</comment>
-        <translation type="unfinished"></translation>
+        <translation>Видалити &amp;дублікати...</translation>
     </message>
     <message>
         <source>Co&amp;mpare Files...</source>
         <comment>acCompareFiles</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Порівняти файли...</translation>
     </message>
     <message>
         <source>&amp;Generate SQL Scripts...</source>
         <comment>acGenerateSQL</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Згенерувати SQL-скрипти...</translation>
     </message>
     <message>
         <source>&amp;Chart Wizard...</source>
         <comment>acChartWizard</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Майстер діаграм...</translation>
     </message>
     <message>
         <source>Database Scheme...</source>
         <comment>acDBScheme</comment>
-        <translation type="unfinished"></translation>
+        <translation>Схема бази даних...</translation>
     </message>
     <message>
         <source>&amp;Options...</source>
         <comment>acOptions</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Параметри...</translation>
     </message>
     <message>
         <source>&amp;Help...</source>
         <comment>acHelp</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Довідка...</translation>
     </message>
     <message>
         <source>Check for &amp;Updates...</source>
         <comment>acCheckUpdates</comment>
-        <translation type="unfinished"></translation>
+        <translation>Перевірити &amp;оновлення...</translation>
     </message>
     <message>
         <source>&amp;Quenvarl Home Page...</source>
         <comment>acQuenvarlHomePage</comment>
-        <translation type="unfinished"></translation>
+        <translation>Веб-сайт &amp;Quenvarl...</translation>
     </message>
     <message>
         <source>&amp;Dorvak Home Page...</source>
         <comment>acDorvakHomePage</comment>
-        <translation type="unfinished"></translation>
+        <translation>Веб-сайт &amp;Dorvak...</translation>
     </message>
     <message>
         <source>&amp;Contact Us...</source>
         <comment>acContactUs</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Зв&apos;язатися з нами...</translation>
     </message>
     <message>
         <source>&amp;About...</source>
         <comment>acAbout</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Про програму...</translation>
     </message>
     <message>
         <source>Close All But This</source>
         <comment>acCloseAllButThis</comment>
-        <translation type="unfinished"></translation>
+        <translation>Закрити всі, крім цієї</translation>
     </message>
     <message>
         <source>Open Folder</source>
         <comment>acOpenTableFolder</comment>
-        <translation type="unfinished"></translation>
+        <translation>Відкрити папку</translation>
     </message>
     <message>
         <source>&amp;File</source>
         <comment>miFile</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Файл</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
         <comment>miEdit</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Редагування</translation>
     </message>
     <message>
         <source>&amp;View</source>
         <comment>miView</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Вигляд</translation>
     </message>
     <message>
         <source>&amp;Tools</source>
         <comment>miTools</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Інструменти</translation>
     </message>
     <message>
         <source>&amp;Help</source>
         <comment>miHelp</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Довідка</translation>
     </message>
     <message>
         <source>Recent Files</source>
         <comment>pmRecent</comment>
-        <translation type="unfinished"></translation>
+        <translation>Останні файли</translation>
     </message>
     <message>
         <source>Conve&amp;rt to...</source>
         <comment>miConvertTo</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Перетворити на...</translation>
     </message>
     <message>
         <source>Trim S&amp;paces</source>
         <comment>miTrimSpaces</comment>
-        <translation type="unfinished"></translation>
+        <translation>Видалити про&amp;пуски</translation>
     </message>
     <message>
         <source>Trim specified spaces in current field</source>
         <comment>miTrimSpaces.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Видалити вказані пропуски в поточному полі</translation>
     </message>
     <message>
         <source>Toolbar</source>
         <comment>ToolBar</comment>
-        <translation type="unfinished"></translation>
+        <translation>Панель інструментів</translation>
     </message>
     <message>
         <source>Application status</source>
         <comment>IDS_123</comment>
-        <translation type="unfinished"></translation>
+        <translation>Стан програми</translation>
     </message>
     <message>
         <source>Help</source>
         <comment>Help</comment>
-        <translation type="unfinished"></translation>
+        <translation>Довідка</translation>
     </message>
     <message>
         <source>DBF Files (*.dbf);;Memo-files (*.fpt *.dbt);;All files (*)</source>
         <comment>IDS_61</comment>
-        <translation type="unfinished"></translation>
+        <translation>Файли DBF (*.dbf);;Memo-файли (*.fpt *.dbt);;Усі файли (*)</translation>
     </message>
     <message>
         <source>Open</source>
         <comment>OpenDialog</comment>
-        <translation type="unfinished"></translation>
+        <translation>Відкрити</translation>
     </message>
     <message>
         <source>SQL files open in the SQL panel</source>
         <comment>fixed</comment>
-        <translation type="unfinished"></translation>
+        <translation>SQL-файли відкриваються в панелі SQL</translation>
     </message>
     <message>
         <source> (*.bak-copy will be created)</source>
         <comment>IDS_7</comment>
-        <translation type="unfinished"></translation>
+        <translation> (буде створено копію *.bak)</translation>
     </message>
     <message>
         <source>Perhaps, %1 belongs to a database that restricts access to it. To open the file, please try to copy it to an empty directory</source>
         <comment>IDS_273</comment>
-        <translation type="unfinished"></translation>
+        <translation>Можливо, %1 належить до бази даних, яка обмежує доступ до нього. Щоб відкрити файл, спробуйте скопіювати його в порожню папку</translation>
     </message>
     <message>
         <source>The database file &quot;%1&quot; was not found. Remove the link and free the table?</source>
         <comment>IDS_52</comment>
-        <translation type="unfinished"></translation>
+        <translation>Файл бази даних &quot;%1&quot; не знайдено. Видалити посилання та звільнити таблицю?</translation>
     </message>
     <message>
         <source>Memo file &quot;%1&quot; is missing. Convert to file without Memo?</source>
         <comment>IDS_11</comment>
-        <translation type="unfinished"></translation>
+        <translation>Memo-файл &quot;%1&quot; відсутній. Перетворити на файл без Memo?</translation>
     </message>
     <message>
         <source>The file has become corrupted. Try to repair?%1</source>
         <comment>IDS_48</comment>
-        <translation type="unfinished"></translation>
+        <translation>Файл пошкоджено. Спробувати відновити?%1</translation>
     </message>
     <message>
         <source>. Try to repair?</source>
         <comment>fixed</comment>
-        <translation type="unfinished"></translation>
+        <translation>. Спробувати відновити?</translation>
     </message>
     <message>
         <source>Ready</source>
         <comment>IDS_12</comment>
-        <translation type="unfinished"></translation>
+        <translation>Готово</translation>
     </message>
     <message>
         <source>Are you sure you want to pack the table?</source>
         <comment>IDS_1</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ви справді хочете упакувати таблицю?</translation>
     </message>
     <message>
         <source>Are you sure you want to delete current record?</source>
         <comment>IDS_111</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ви справді хочете видалити поточний запис?</translation>
     </message>
     <message>
         <source>Are you sure you want to delete all records?</source>
         <comment>IDS_109</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ви справді хочете видалити всі записи?</translation>
     </message>
     <message>
         <source>Are you sure you want to delete current field?</source>
         <comment>IDS_112</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ви справді хочете видалити поточне поле?</translation>
     </message>
     <message>
         <source>Are you sure you want to delete selected fields?</source>
         <comment>fixed</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ви справді хочете видалити вибрані поля?</translation>
     </message>
     <message>
         <source>Field &quot;%1&quot; does not accept NULL values</source>
         <comment>IDS_51</comment>
-        <translation type="unfinished"></translation>
+        <translation>Поле &quot;%1&quot; не допускає значень NULL</translation>
     </message>
     <message>
         <source>dBase-type file does not accept null values</source>
         <comment>IDS_13</comment>
-        <translation type="unfinished"></translation>
+        <translation>Файл типу dBase не допускає порожніх (NULL) значень</translation>
     </message>
     <message>
         <source>Do you really want to fill current field with NULLs?</source>
         <comment>IDS_18</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ви справді хочете заповнити поточне поле значеннями NULL?</translation>
     </message>
     <message>
         <source> Processing file, please wait...</source>
         <comment>IDS_131</comment>
-        <translation type="unfinished"></translation>
+        <translation> Обробка файлу, зачекайте...</translation>
     </message>
     <message>
         <source>Could not paste the NULL value</source>
         <comment>IDS_65</comment>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося вставити значення NULL</translation>
     </message>
     <message>
         <source>This command is available for string fields only</source>
         <comment>IDS_5</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ця команда доступна лише для рядкових полів</translation>
     </message>
     <message>
         <source>The file doesn&apos;t contain deleted records</source>
         <comment>IDS_238</comment>
-        <translation type="unfinished"></translation>
+        <translation>У файлі немає видалених записів</translation>
     </message>
     <message>
         <source>Could not paste the data. Please check the field type</source>
         <comment>IDS_3</comment>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося вставити дані. Перевірте тип поля</translation>
     </message>
     <message>
         <source>Mark Column</source>
         <comment>fixed</comment>
-        <translation type="unfinished"></translation>
+        <translation>Позначити стовпець</translation>
     </message>
     <message>
         <source>File name</source>
         <comment>IDS_124</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ім&apos;я файлу</translation>
     </message>
     <message>
         <source>Record #, total records, and deleted records</source>
         <comment>IDS_245</comment>
-        <translation type="unfinished"></translation>
+        <translation>Номер запису, усього записів і видалених записів</translation>
     </message>
     <message>
         <source>Fields</source>
         <comment>IDS_126</comment>
-        <translation type="unfinished"></translation>
+        <translation>Поля</translation>
     </message>
     <message>
         <source>Field type</source>
         <comment>IDS_127</comment>
-        <translation type="unfinished"></translation>
+        <translation>Тип поля</translation>
     </message>
     <message>
         <source>File type</source>
         <comment>IDS_128</comment>
-        <translation type="unfinished"></translation>
+        <translation>Тип файлу</translation>
     </message>
     <message>
         <source>Code page</source>
         <comment>IDS_129</comment>
-        <translation type="unfinished"></translation>
+        <translation>Кодова сторінка</translation>
     </message>
     <message>
         <source>Opening file, please wait...</source>
         <comment>IDS_26</comment>
-        <translation type="unfinished"></translation>
+        <translation>Відкриття файлу, зачекайте...</translation>
     </message>
 </context>
 <context>
@@ -754,12 +754,12 @@
     <message>
         <source>Loading file, please wait...</source>
         <comment>lbLoading</comment>
-        <translation type="unfinished"></translation>
+        <translation>Завантаження файлу, зачекайте...</translation>
     </message>
     <message>
         <source>Version %1 (Build %2)</source>
         <comment>IDS_0</comment>
-        <translation type="unfinished"></translation>
+        <translation>Версія %1 (збірка %2)</translation>
     </message>
 </context>
 <context>
@@ -767,82 +767,82 @@
     <message>
         <source>Could not edit the field value. Please, check the data and the field type. Error:</source>
         <comment>IDS_0</comment>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося змінити значення поля. Перевірте дані й тип поля. Помилка:</translation>
     </message>
     <message>
         <source>Filter:</source>
         <comment>fixed</comment>
-        <translation type="unfinished"></translation>
+        <translation>Фільтр:</translation>
     </message>
     <message>
         <source>OK</source>
         <comment>fixed</comment>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Case Sensitive</source>
         <comment>fixed</comment>
-        <translation type="unfinished"></translation>
+        <translation>З урахуванням регістру</translation>
     </message>
     <message>
         <source>Partial Compare</source>
         <comment>fixed</comment>
-        <translation type="unfinished"></translation>
+        <translation>Часткове порівняння</translation>
     </message>
     <message>
         <source>Record %1 of %2</source>
         <comment>IDS_1</comment>
-        <translation type="unfinished"></translation>
+        <translation>Запис %1 з %2</translation>
     </message>
     <message>
         <source> (Del: %1)</source>
         <comment>IDS_10</comment>
-        <translation type="unfinished"></translation>
+        <translation> (Вид.: %1)</translation>
     </message>
     <message>
         <source>Field %1 of %2</source>
         <comment>IDS_3</comment>
-        <translation type="unfinished"></translation>
+        <translation>Поле %1 з %2</translation>
     </message>
     <message>
         <source>, Selected: %1</source>
         <comment>fixed</comment>
-        <translation type="unfinished"></translation>
+        <translation>, Виділено: %1</translation>
     </message>
     <message>
         <source>, Hidden: %1</source>
         <comment>fixed</comment>
-        <translation type="unfinished"></translation>
+        <translation>, Приховано: %1</translation>
     </message>
     <message>
         <source>, Marked: %1</source>
         <comment>fixed</comment>
-        <translation type="unfinished"></translation>
+        <translation>, Позначено: %1</translation>
     </message>
     <message>
         <source> (*.bak-copy will be created)</source>
         <comment>IDS_6</comment>
-        <translation type="unfinished"></translation>
+        <translation> (буде створено копію *.bak)</translation>
     </message>
     <message>
         <source>The file will be sorted permanently%1. Proceed?</source>
         <comment>IDS_7</comment>
-        <translation type="unfinished"></translation>
+        <translation>Файл буде відсортовано остаточно%1. Продовжити?</translation>
     </message>
     <message>
         <source>Ready</source>
         <comment>IDS_45</comment>
-        <translation type="unfinished"></translation>
+        <translation>Готово</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; is missing. Unable to read/write BLOB data.</source>
         <comment>IDS_5</comment>
-        <translation type="unfinished"></translation>
+        <translation>Файл &quot;%1&quot; відсутній. Неможливо прочитати/записати дані BLOB.</translation>
     </message>
     <message>
         <source>The record could not be saved. Close the table and lose the change?</source>
         <comment>fixed</comment>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося зберегти запис. Закрити таблицю та втратити зміни?</translation>
     </message>
 </context>
 </TS>

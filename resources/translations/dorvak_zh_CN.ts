@@ -86,667 +86,667 @@
     <message>
         <source>Open a file please</source>
         <comment>IDS_104</comment>
-        <translation type="unfinished"></translation>
+        <translation>请打开一个文件</translation>
     </message>
     <message>
         <source>https://www.quenvarl.com/</source>
         <comment>IDS_271</comment>
-        <translation type="unfinished"></translation>
+        <translation>https://www.quenvarl.com/</translation>
     </message>
     <message>
         <source>https://www.dorvak.com/</source>
         <comment>IDS_272</comment>
-        <translation type="unfinished"></translation>
+        <translation>https://www.dorvak.com/</translation>
     </message>
     <message>
         <source>https://www.dorvak.com/contact/</source>
         <comment>IDS_265</comment>
-        <translation type="unfinished"></translation>
+        <translation>https://www.dorvak.com/contact/</translation>
     </message>
     <message>
         <source>&amp;New...</source>
         <comment>acNew</comment>
-        <translation type="unfinished"></translation>
+        <translation>新建(&amp;N)...</translation>
     </message>
     <message>
         <source>Create new *.DBF file</source>
         <comment>acNew.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>新建 *.DBF 文件</translation>
     </message>
     <message>
         <source>&amp;Open</source>
         <comment>acOpen</comment>
-        <translation type="unfinished"></translation>
+        <translation>打开(&amp;O)</translation>
     </message>
     <message>
         <source>Open *.DBF file</source>
         <comment>acOpen.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>打开 *.DBF 文件</translation>
     </message>
     <message>
         <source>&amp;Reopen</source>
         <comment>acReopen</comment>
-        <translation type="unfinished"></translation>
+        <translation>重新打开(&amp;R)</translation>
     </message>
     <message>
         <source>&amp;Structure...</source>
         <comment>acStructure</comment>
-        <translation type="unfinished"></translation>
+        <translation>结构(&amp;S)...</translation>
     </message>
     <message>
         <source>Sa&amp;ve As...</source>
         <comment>acSaveAs</comment>
-        <translation type="unfinished"></translation>
+        <translation>另存为(&amp;V)...</translation>
     </message>
     <message>
         <source>&amp;Close</source>
         <comment>acCloseFile</comment>
-        <translation type="unfinished"></translation>
+        <translation>关闭(&amp;C)</translation>
     </message>
     <message>
         <source>Close &amp;All</source>
         <comment>acCloseAll</comment>
-        <translation type="unfinished"></translation>
+        <translation>全部关闭(&amp;A)</translation>
     </message>
     <message>
         <source>&amp;Append From...</source>
         <comment>acAppendFrom</comment>
-        <translation type="unfinished"></translation>
+        <translation>从文件追加(&amp;A)...</translation>
     </message>
     <message>
         <source>&amp;Import...</source>
         <comment>acImport</comment>
-        <translation type="unfinished"></translation>
+        <translation>导入(&amp;I)...</translation>
     </message>
     <message>
         <source>&amp;Export...</source>
         <comment>acExport</comment>
-        <translation type="unfinished"></translation>
+        <translation>导出(&amp;E)...</translation>
     </message>
     <message>
         <source>I&amp;mport From DBMS...</source>
         <comment>acImportFromServer</comment>
-        <translation type="unfinished"></translation>
+        <translation>从数据库管理系统导入(&amp;M)...</translation>
     </message>
     <message>
         <source>E&amp;xport To DBMS...</source>
         <comment>acExportToServer</comment>
-        <translation type="unfinished"></translation>
+        <translation>导出到数据库管理系统(&amp;X)...</translation>
     </message>
     <message>
         <source>ANSI -&gt; UTF-8</source>
         <comment>acANSIToUTF8</comment>
-        <translation type="unfinished"></translation>
+        <translation>ANSI -&gt; UTF-8</translation>
     </message>
     <message>
         <source>UTF-8 -&gt; ANSI</source>
         <comment>acUTF8ToANSI</comment>
-        <translation type="unfinished"></translation>
+        <translation>UTF-8 -&gt; ANSI</translation>
     </message>
     <message>
         <source>E&amp;ncrypt...</source>
         <comment>acEncrypt</comment>
-        <translation type="unfinished"></translation>
+        <translation>加密(&amp;N)...</translation>
     </message>
     <message>
         <source>&amp;Decrypt...</source>
         <comment>acDecrypt</comment>
-        <translation type="unfinished"></translation>
+        <translation>解密(&amp;D)...</translation>
     </message>
     <message>
         <source>&amp;Print Preview...</source>
         <comment>acPrintPreview</comment>
-        <translation type="unfinished"></translation>
+        <translation>打印预览(&amp;P)...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
         <comment>acClose</comment>
-        <translation type="unfinished"></translation>
+        <translation>退出(&amp;X)</translation>
     </message>
     <message>
         <source>&amp;Cut</source>
         <comment>acCut</comment>
-        <translation type="unfinished"></translation>
+        <translation>剪切(&amp;C)</translation>
     </message>
     <message>
         <source>Cut selected cell value</source>
         <comment>acCut.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>剪切所选单元格的值</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
         <comment>acCopy</comment>
-        <translation type="unfinished"></translation>
+        <translation>复制(&amp;C)</translation>
     </message>
     <message>
         <source>Copy selected cell value</source>
         <comment>acCopy.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>复制所选单元格的值</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
         <comment>acPaste</comment>
-        <translation type="unfinished"></translation>
+        <translation>粘贴(&amp;P)</translation>
     </message>
     <message>
         <source>Paste from clipboard</source>
         <comment>acPaste.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>从剪贴板粘贴</translation>
     </message>
     <message>
         <source>&amp;Copy Record</source>
         <comment>acCopyRec</comment>
-        <translation type="unfinished"></translation>
+        <translation>复制记录(&amp;C)</translation>
     </message>
     <message>
         <source>Copy selected record</source>
         <comment>acCopyRec.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>复制所选记录</translation>
     </message>
     <message>
         <source>&amp;Clone Record</source>
         <comment>acCloneRec</comment>
-        <translation type="unfinished"></translation>
+        <translation>克隆记录(&amp;C)</translation>
     </message>
     <message>
         <source>Clone current record</source>
         <comment>acCloneRec.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>克隆当前记录</translation>
     </message>
     <message>
         <source>Set &amp;NULL</source>
         <comment>acSetNull</comment>
-        <translation type="unfinished"></translation>
+        <translation>设为 NULL(&amp;N)</translation>
     </message>
     <message>
         <source>&amp;Select or Deselect Field</source>
         <comment>acSelectDeselectField</comment>
-        <translation type="unfinished"></translation>
+        <translation>选择或取消选择字段(&amp;S)</translation>
     </message>
     <message>
         <source>Use CTRL + field fitle click</source>
         <comment>acSelectDeselectField.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>CTRL + 单击字段标题</translation>
     </message>
     <message>
         <source>&amp;Find and Replace...</source>
         <comment>acFindDialog</comment>
-        <translation type="unfinished"></translation>
+        <translation>查找和替换(&amp;F)...</translation>
     </message>
     <message>
         <source>&amp;Find Next</source>
         <comment>acFindNext</comment>
-        <translation type="unfinished"></translation>
+        <translation>查找下一个(&amp;F)</translation>
     </message>
     <message>
         <source>&amp;Go to Record...</source>
         <comment>acGoTo</comment>
-        <translation type="unfinished"></translation>
+        <translation>转到记录(&amp;G)...</translation>
     </message>
     <message>
         <source>Go &amp;to Field...</source>
         <comment>acGoToField</comment>
-        <translation type="unfinished"></translation>
+        <translation>转到字段(&amp;T)...</translation>
     </message>
     <message>
         <source>&amp;Append/Insert Record</source>
         <comment>acAppIns</comment>
-        <translation type="unfinished"></translation>
+        <translation>追加/插入记录(&amp;A)</translation>
     </message>
     <message>
         <source>Insert (append) new record</source>
         <comment>acAppIns.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>插入(追加)新记录</translation>
     </message>
     <message>
         <source>&amp;Delete Record</source>
         <comment>acDelete</comment>
-        <translation type="unfinished"></translation>
+        <translation>删除记录(&amp;D)</translation>
     </message>
     <message>
         <source>Delete record</source>
         <comment>acDelete.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>删除记录</translation>
     </message>
     <message>
         <source>&amp;Delete Field</source>
         <comment>acDeleteField</comment>
-        <translation type="unfinished"></translation>
+        <translation>删除字段(&amp;D)</translation>
     </message>
     <message>
         <source>Delete current field</source>
         <comment>acDeleteField.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>删除当前字段</translation>
     </message>
     <message>
         <source>&amp;Delete All Records</source>
         <comment>acDeleteAll</comment>
-        <translation type="unfinished"></translation>
+        <translation>删除所有记录(&amp;D)</translation>
     </message>
     <message>
         <source>Delete all records</source>
         <comment>acDeleteAll.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>删除所有记录</translation>
     </message>
     <message>
         <source>&amp;Pack Table</source>
         <comment>acPack</comment>
-        <translation type="unfinished"></translation>
+        <translation>压缩表(&amp;P)</translation>
     </message>
     <message>
         <source>Pack current table</source>
         <comment>acPack.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>压缩当前表</translation>
     </message>
     <message>
         <source>&amp;Recall Record</source>
         <comment>acRecall</comment>
-        <translation type="unfinished"></translation>
+        <translation>恢复记录(&amp;R)</translation>
     </message>
     <message>
         <source>Recall current record</source>
         <comment>acRecall.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>恢复当前记录</translation>
     </message>
     <message>
         <source>Recall All</source>
         <comment>miRecallAll</comment>
-        <translation type="unfinished"></translation>
+        <translation>全部恢复</translation>
     </message>
     <message>
         <source>Recall all records</source>
         <comment>miRecallAll.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>恢复所有记录</translation>
     </message>
     <message>
         <source>SQL Panel</source>
         <comment>acSQLPanel</comment>
-        <translation type="unfinished"></translation>
+        <translation>SQL 面板</translation>
     </message>
     <message>
         <source>&amp;Mark Column...</source>
         <comment>acMarkColumn</comment>
-        <translation type="unfinished"></translation>
+        <translation>标记列(&amp;M)...</translation>
     </message>
     <message>
         <source>&amp;Hide Column</source>
         <comment>acHideColumn</comment>
-        <translation type="unfinished"></translation>
+        <translation>隐藏列(&amp;H)</translation>
     </message>
     <message>
         <source>&amp;Cascade</source>
         <comment>acCascade</comment>
-        <translation type="unfinished"></translation>
+        <translation>层叠(&amp;C)</translation>
     </message>
     <message>
         <source>Tile &amp;Horizontal</source>
         <comment>acTileHor</comment>
-        <translation type="unfinished"></translation>
+        <translation>水平平铺(&amp;H)</translation>
     </message>
     <message>
         <source>Tile &amp;Vertical</source>
         <comment>acTileVert</comment>
-        <translation type="unfinished"></translation>
+        <translation>垂直平铺(&amp;V)</translation>
     </message>
     <message>
         <source>&amp;Next Window</source>
         <comment>acNextWindow</comment>
-        <translation type="unfinished"></translation>
+        <translation>下一个窗口(&amp;N)</translation>
     </message>
     <message>
         <source>&amp;Previous Window</source>
         <comment>acPriorWindow</comment>
-        <translation type="unfinished"></translation>
+        <translation>上一个窗口(&amp;P)</translation>
     </message>
     <message>
         <source>&amp;Maximize/Restore</source>
         <comment>acMaximize</comment>
-        <translation type="unfinished"></translation>
+        <translation>最大化/还原(&amp;M)</translation>
     </message>
     <message>
         <source>&amp;Auto Fit Columns Width</source>
         <comment>acAdjustColW</comment>
-        <translation type="unfinished"></translation>
+        <translation>自动调整列宽(&amp;A)</translation>
     </message>
     <message>
         <source>&amp;Filter Records</source>
         <comment>acFilter</comment>
-        <translation type="unfinished"></translation>
+        <translation>筛选记录(&amp;F)</translation>
     </message>
     <message>
         <source>&amp;Sorting...</source>
         <comment>acSort</comment>
-        <translation type="unfinished"></translation>
+        <translation>排序(&amp;S)...</translation>
     </message>
     <message>
         <source>Advanced &amp;Statistics</source>
         <comment>acStatEx</comment>
-        <translation type="unfinished"></translation>
+        <translation>高级统计(&amp;S)</translation>
     </message>
     <message>
         <source>&amp;Statistics</source>
         <comment>acStat</comment>
-        <translation type="unfinished"></translation>
+        <translation>统计(&amp;S)</translation>
     </message>
     <message>
         <source>&amp;Set Code Page...</source>
         <comment>acSetCP</comment>
-        <translation type="unfinished"></translation>
+        <translation>设置代码页(&amp;S)...</translation>
     </message>
     <message>
         <source>Left Trim</source>
         <comment>LeftTrim1</comment>
-        <translation type="unfinished"></translation>
+        <translation>删除左侧空格</translation>
     </message>
     <message>
         <source>Right Trim</source>
         <comment>RightTrim1</comment>
-        <translation type="unfinished"></translation>
+        <translation>删除右侧空格</translation>
     </message>
     <message>
         <source>All Trim</source>
         <comment>AllTrim1</comment>
-        <translation type="unfinished"></translation>
+        <translation>删除两侧空格</translation>
     </message>
     <message>
         <source>&amp;Nullize Field</source>
         <comment>acNullizeField</comment>
-        <translation type="unfinished"></translation>
+        <translation>将字段置为 NULL(&amp;N)</translation>
     </message>
     <message>
         <source>Fill current field with NULLs</source>
         <comment>acNullizeField.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>用 NULL 填充当前字段</translation>
     </message>
     <message>
         <source>Select &amp;Deleted Records</source>
         <comment>acSelectDelRec</comment>
-        <translation type="unfinished"></translation>
+        <translation>选择已删除的记录(&amp;D)</translation>
     </message>
     <message>
         <source>&amp;Delete Duplicates...</source>
         <comment>acDeleteDuplicates</comment>
-        <translation type="unfinished"></translation>
+        <translation>删除重复记录(&amp;D)...</translation>
     </message>
     <message>
         <source>Co&amp;mpare Files...</source>
         <comment>acCompareFiles</comment>
-        <translation type="unfinished"></translation>
+        <translation>比较文件(&amp;M)...</translation>
     </message>
     <message>
         <source>&amp;Generate SQL Scripts...</source>
         <comment>acGenerateSQL</comment>
-        <translation type="unfinished"></translation>
+        <translation>生成 SQL 脚本(&amp;G)...</translation>
     </message>
     <message>
         <source>&amp;Chart Wizard...</source>
         <comment>acChartWizard</comment>
-        <translation type="unfinished"></translation>
+        <translation>图表向导(&amp;C)...</translation>
     </message>
     <message>
         <source>Database Scheme...</source>
         <comment>acDBScheme</comment>
-        <translation type="unfinished"></translation>
+        <translation>数据库架构...</translation>
     </message>
     <message>
         <source>&amp;Options...</source>
         <comment>acOptions</comment>
-        <translation type="unfinished"></translation>
+        <translation>选项(&amp;O)...</translation>
     </message>
     <message>
         <source>&amp;Help...</source>
         <comment>acHelp</comment>
-        <translation type="unfinished"></translation>
+        <translation>帮助(&amp;H)...</translation>
     </message>
     <message>
         <source>Check for &amp;Updates...</source>
         <comment>acCheckUpdates</comment>
-        <translation type="unfinished"></translation>
+        <translation>检查更新(&amp;U)...</translation>
     </message>
     <message>
         <source>&amp;Quenvarl Home Page...</source>
         <comment>acQuenvarlHomePage</comment>
-        <translation type="unfinished"></translation>
+        <translation>Quenvarl 主页(&amp;Q)...</translation>
     </message>
     <message>
         <source>&amp;Dorvak Home Page...</source>
         <comment>acDorvakHomePage</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dorvak 主页(&amp;D)...</translation>
     </message>
     <message>
         <source>&amp;Contact Us...</source>
         <comment>acContactUs</comment>
-        <translation type="unfinished"></translation>
+        <translation>联系我们(&amp;C)...</translation>
     </message>
     <message>
         <source>&amp;About...</source>
         <comment>acAbout</comment>
-        <translation type="unfinished"></translation>
+        <translation>关于(&amp;A)...</translation>
     </message>
     <message>
         <source>Close All But This</source>
         <comment>acCloseAllButThis</comment>
-        <translation type="unfinished"></translation>
+        <translation>关闭其他所有</translation>
     </message>
     <message>
         <source>Open Folder</source>
         <comment>acOpenTableFolder</comment>
-        <translation type="unfinished"></translation>
+        <translation>打开所在文件夹</translation>
     </message>
     <message>
         <source>&amp;File</source>
         <comment>miFile</comment>
-        <translation type="unfinished"></translation>
+        <translation>文件(&amp;F)</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
         <comment>miEdit</comment>
-        <translation type="unfinished"></translation>
+        <translation>编辑(&amp;E)</translation>
     </message>
     <message>
         <source>&amp;View</source>
         <comment>miView</comment>
-        <translation type="unfinished"></translation>
+        <translation>视图(&amp;V)</translation>
     </message>
     <message>
         <source>&amp;Tools</source>
         <comment>miTools</comment>
-        <translation type="unfinished"></translation>
+        <translation>工具(&amp;T)</translation>
     </message>
     <message>
         <source>&amp;Help</source>
         <comment>miHelp</comment>
-        <translation type="unfinished"></translation>
+        <translation>帮助(&amp;H)</translation>
     </message>
     <message>
         <source>Recent Files</source>
         <comment>pmRecent</comment>
-        <translation type="unfinished"></translation>
+        <translation>最近的文件</translation>
     </message>
     <message>
         <source>Conve&amp;rt to...</source>
         <comment>miConvertTo</comment>
-        <translation type="unfinished"></translation>
+        <translation>转换为(&amp;R)...</translation>
     </message>
     <message>
         <source>Trim S&amp;paces</source>
         <comment>miTrimSpaces</comment>
-        <translation type="unfinished"></translation>
+        <translation>删除空格(&amp;P)</translation>
     </message>
     <message>
         <source>Trim specified spaces in current field</source>
         <comment>miTrimSpaces.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>删除当前字段中指定的空格</translation>
     </message>
     <message>
         <source>Toolbar</source>
         <comment>ToolBar</comment>
-        <translation type="unfinished"></translation>
+        <translation>工具栏</translation>
     </message>
     <message>
         <source>Application status</source>
         <comment>IDS_123</comment>
-        <translation type="unfinished"></translation>
+        <translation>应用程序状态</translation>
     </message>
     <message>
         <source>Help</source>
         <comment>Help</comment>
-        <translation type="unfinished"></translation>
+        <translation>帮助</translation>
     </message>
     <message>
         <source>DBF Files (*.dbf);;Memo-files (*.fpt *.dbt);;All files (*)</source>
         <comment>IDS_61</comment>
-        <translation type="unfinished"></translation>
+        <translation>DBF 文件 (*.dbf);;备注文件 (*.fpt *.dbt);;所有文件 (*)</translation>
     </message>
     <message>
         <source>Open</source>
         <comment>OpenDialog</comment>
-        <translation type="unfinished"></translation>
+        <translation>打开</translation>
     </message>
     <message>
         <source>SQL files open in the SQL panel</source>
         <comment>fixed</comment>
-        <translation type="unfinished"></translation>
+        <translation>SQL 文件在 SQL 面板中打开</translation>
     </message>
     <message>
         <source> (*.bak-copy will be created)</source>
         <comment>IDS_7</comment>
-        <translation type="unfinished"></translation>
+        <translation> (将创建 *.bak 副本)</translation>
     </message>
     <message>
         <source>Perhaps, %1 belongs to a database that restricts access to it. To open the file, please try to copy it to an empty directory</source>
         <comment>IDS_273</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 可能属于限制其访问的数据库。要打开该文件，请尝试将其复制到一个空目录</translation>
     </message>
     <message>
         <source>The database file &quot;%1&quot; was not found. Remove the link and free the table?</source>
         <comment>IDS_52</comment>
-        <translation type="unfinished"></translation>
+        <translation>未找到数据库文件 &quot;%1&quot;。是否删除链接并释放该表？</translation>
     </message>
     <message>
         <source>Memo file &quot;%1&quot; is missing. Convert to file without Memo?</source>
         <comment>IDS_11</comment>
-        <translation type="unfinished"></translation>
+        <translation>备注文件 &quot;%1&quot; 缺失。是否转换为不含备注的文件？</translation>
     </message>
     <message>
         <source>The file has become corrupted. Try to repair?%1</source>
         <comment>IDS_48</comment>
-        <translation type="unfinished"></translation>
+        <translation>文件已损坏。是否尝试修复？%1</translation>
     </message>
     <message>
         <source>. Try to repair?</source>
         <comment>fixed</comment>
-        <translation type="unfinished"></translation>
+        <translation>。是否尝试修复？</translation>
     </message>
     <message>
         <source>Ready</source>
         <comment>IDS_12</comment>
-        <translation type="unfinished"></translation>
+        <translation>就绪</translation>
     </message>
     <message>
         <source>Are you sure you want to pack the table?</source>
         <comment>IDS_1</comment>
-        <translation type="unfinished"></translation>
+        <translation>确定要压缩该表吗？</translation>
     </message>
     <message>
         <source>Are you sure you want to delete current record?</source>
         <comment>IDS_111</comment>
-        <translation type="unfinished"></translation>
+        <translation>确定要删除当前记录吗？</translation>
     </message>
     <message>
         <source>Are you sure you want to delete all records?</source>
         <comment>IDS_109</comment>
-        <translation type="unfinished"></translation>
+        <translation>确定要删除所有记录吗？</translation>
     </message>
     <message>
         <source>Are you sure you want to delete current field?</source>
         <comment>IDS_112</comment>
-        <translation type="unfinished"></translation>
+        <translation>确定要删除当前字段吗？</translation>
     </message>
     <message>
         <source>Are you sure you want to delete selected fields?</source>
         <comment>fixed</comment>
-        <translation type="unfinished"></translation>
+        <translation>确定要删除所选字段吗？</translation>
     </message>
     <message>
         <source>Field &quot;%1&quot; does not accept NULL values</source>
         <comment>IDS_51</comment>
-        <translation type="unfinished"></translation>
+        <translation>字段 &quot;%1&quot; 不接受 NULL 值</translation>
     </message>
     <message>
         <source>dBase-type file does not accept null values</source>
         <comment>IDS_13</comment>
-        <translation type="unfinished"></translation>
+        <translation>dBase 类型的文件不接受空值</translation>
     </message>
     <message>
         <source>Do you really want to fill current field with NULLs?</source>
         <comment>IDS_18</comment>
-        <translation type="unfinished"></translation>
+        <translation>确实要用 NULL 填充当前字段吗？</translation>
     </message>
     <message>
         <source> Processing file, please wait...</source>
         <comment>IDS_131</comment>
-        <translation type="unfinished"></translation>
+        <translation> 正在处理文件，请稍候...</translation>
     </message>
     <message>
         <source>Could not paste the NULL value</source>
         <comment>IDS_65</comment>
-        <translation type="unfinished"></translation>
+        <translation>无法粘贴 NULL 值</translation>
     </message>
     <message>
         <source>This command is available for string fields only</source>
         <comment>IDS_5</comment>
-        <translation type="unfinished"></translation>
+        <translation>此命令仅适用于字符串字段</translation>
     </message>
     <message>
         <source>The file doesn&apos;t contain deleted records</source>
         <comment>IDS_238</comment>
-        <translation type="unfinished"></translation>
+        <translation>该文件不包含已删除的记录</translation>
     </message>
     <message>
         <source>Could not paste the data. Please check the field type</source>
         <comment>IDS_3</comment>
-        <translation type="unfinished"></translation>
+        <translation>无法粘贴数据。请检查字段类型</translation>
     </message>
     <message>
         <source>Mark Column</source>
         <comment>fixed</comment>
-        <translation type="unfinished"></translation>
+        <translation>标记列</translation>
     </message>
     <message>
         <source>File name</source>
         <comment>IDS_124</comment>
-        <translation type="unfinished"></translation>
+        <translation>文件名</translation>
     </message>
     <message>
         <source>Record #, total records, and deleted records</source>
         <comment>IDS_245</comment>
-        <translation type="unfinished"></translation>
+        <translation>记录号、记录总数和已删除记录数</translation>
     </message>
     <message>
         <source>Fields</source>
         <comment>IDS_126</comment>
-        <translation type="unfinished"></translation>
+        <translation>字段</translation>
     </message>
     <message>
         <source>Field type</source>
         <comment>IDS_127</comment>
-        <translation type="unfinished"></translation>
+        <translation>字段类型</translation>
     </message>
     <message>
         <source>File type</source>
         <comment>IDS_128</comment>
-        <translation type="unfinished"></translation>
+        <translation>文件类型</translation>
     </message>
     <message>
         <source>Code page</source>
         <comment>IDS_129</comment>
-        <translation type="unfinished"></translation>
+        <translation>代码页</translation>
     </message>
     <message>
         <source>Opening file, please wait...</source>
         <comment>IDS_26</comment>
-        <translation type="unfinished"></translation>
+        <translation>正在打开文件，请稍候...</translation>
     </message>
 </context>
 <context>
@@ -754,12 +754,12 @@
     <message>
         <source>Loading file, please wait...</source>
         <comment>lbLoading</comment>
-        <translation type="unfinished"></translation>
+        <translation>正在加载文件，请稍候...</translation>
     </message>
     <message>
         <source>Version %1 (Build %2)</source>
         <comment>IDS_0</comment>
-        <translation type="unfinished"></translation>
+        <translation>版本 %1 (内部版本 %2)</translation>
     </message>
 </context>
 <context>
@@ -767,82 +767,82 @@
     <message>
         <source>Could not edit the field value. Please, check the data and the field type. Error:</source>
         <comment>IDS_0</comment>
-        <translation type="unfinished"></translation>
+        <translation>无法编辑字段值。请检查数据和字段类型。错误:</translation>
     </message>
     <message>
         <source>Filter:</source>
         <comment>fixed</comment>
-        <translation type="unfinished"></translation>
+        <translation>筛选:</translation>
     </message>
     <message>
         <source>OK</source>
         <comment>fixed</comment>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Case Sensitive</source>
         <comment>fixed</comment>
-        <translation type="unfinished"></translation>
+        <translation>区分大小写</translation>
     </message>
     <message>
         <source>Partial Compare</source>
         <comment>fixed</comment>
-        <translation type="unfinished"></translation>
+        <translation>部分比较</translation>
     </message>
     <message>
         <source>Record %1 of %2</source>
         <comment>IDS_1</comment>
-        <translation type="unfinished"></translation>
+        <translation>记录 %1 / %2</translation>
     </message>
     <message>
         <source> (Del: %1)</source>
         <comment>IDS_10</comment>
-        <translation type="unfinished"></translation>
+        <translation> (已删除: %1)</translation>
     </message>
     <message>
         <source>Field %1 of %2</source>
         <comment>IDS_3</comment>
-        <translation type="unfinished"></translation>
+        <translation>字段 %1 / %2</translation>
     </message>
     <message>
         <source>, Selected: %1</source>
         <comment>fixed</comment>
-        <translation type="unfinished"></translation>
+        <translation>，已选择: %1</translation>
     </message>
     <message>
         <source>, Hidden: %1</source>
         <comment>fixed</comment>
-        <translation type="unfinished"></translation>
+        <translation>，已隐藏: %1</translation>
     </message>
     <message>
         <source>, Marked: %1</source>
         <comment>fixed</comment>
-        <translation type="unfinished"></translation>
+        <translation>，已标记: %1</translation>
     </message>
     <message>
         <source> (*.bak-copy will be created)</source>
         <comment>IDS_6</comment>
-        <translation type="unfinished"></translation>
+        <translation> (将创建 *.bak 副本)</translation>
     </message>
     <message>
         <source>The file will be sorted permanently%1. Proceed?</source>
         <comment>IDS_7</comment>
-        <translation type="unfinished"></translation>
+        <translation>文件将被永久排序%1。是否继续？</translation>
     </message>
     <message>
         <source>Ready</source>
         <comment>IDS_45</comment>
-        <translation type="unfinished"></translation>
+        <translation>就绪</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; is missing. Unable to read/write BLOB data.</source>
         <comment>IDS_5</comment>
-        <translation type="unfinished"></translation>
+        <translation>文件 &quot;%1&quot; 缺失。无法读取/写入 BLOB 数据。</translation>
     </message>
     <message>
         <source>The record could not be saved. Close the table and lose the change?</source>
         <comment>fixed</comment>
-        <translation type="unfinished"></translation>
+        <translation>无法保存记录。是否关闭表并放弃更改？</translation>
     </message>
 </context>
 </TS>

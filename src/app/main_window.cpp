@@ -9,6 +9,7 @@
 #include "app/qv_system.h"
 #include "engine/dbf/dbf_utils.h"
 #include "engine/ops/table_opening.h"
+#include "impexp/progress_window.h"
 #include "tablewin/qv_db_grid.h"
 #include "tablewin/table_window.h"
 #include "version.h"
@@ -123,37 +124,9 @@ constexpr std::pair<const char*, const char*> Commands[] = {
 
 // Commands whose windows are not part of this version yet: shown, never enabled.
 const QStringList NotAvailable = {
-    "acNew",
-    "acStructure",
-    "acSaveAs",
-    "acAppendFrom",
-    "acImport",
-    "acExport",
-    "acImportFromServer",
-    "acExportToServer",
-    "acANSIToUTF8",
-    "acUTF8ToANSI",
-    "acEncrypt",
-    "acDecrypt",
-    "acPrintPreview",
-    "acFindDialog",
-    "acFindNext",
-    "acGoTo",
-    "acGoToField",
-    "acSQLPanel",
-    "acSort",
-    "acStatEx",
-    "acStat",
-    "acSetCP",
-    "acDeleteDuplicates",
-    "acCompareFiles",
-    "acGenerateSQL",
-    "acChartWizard",
-    "acDBScheme",
-    "acOptions",
-    "acHelp",
-    "acCheckUpdates",
-    "acAbout",
+    "acNew", "acStructure", "acImport", "acImportFromServer", "acExportToServer", "acPrintPreview", "acFindDialog",
+    "acFindNext", "acSQLPanel", "acSort", "acStatEx", "acStat", "acDeleteDuplicates", "acCompareFiles",
+    "acGenerateSQL", "acChartWizard", "acDBScheme", "acCheckUpdates",
 };
 
 // Enabled exactly while a table window exists.
@@ -296,6 +269,7 @@ TfrmDorvak::TfrmDorvak(std::unique_ptr<Settings> settings, QWidget* parent)
 
     createActions();
     createMenus();
+    connectExchangeCommands();
     createToolBar();
     createStatusBar();
     loadRecentMenu();
@@ -669,20 +643,27 @@ void TfrmDorvak::retranslate()
              QCoreApplication::translate("TfrmDorvak", "Open *.DBF file", "acOpen.Hint"));
     setTexts("acReopen", QCoreApplication::translate("TfrmDorvak", "&Reopen", "acReopen"), QString());
     setTexts("acStructure", QCoreApplication::translate("TfrmDorvak", "&Structure...", "acStructure"), QString());
-    setTexts("acSaveAs", QCoreApplication::translate("TfrmDorvak", "Sa&ve As...", "acSaveAs"), QString());
+    setTexts("acSaveAs", QCoreApplication::translate("TfrmDorvak", "Sa&ve As...", "acSaveAs"),
+             QCoreApplication::translate("TfrmDorvak", "Save current DBF file as a copy", "acSaveAs.Hint"));
     setTexts("acCloseFile", QCoreApplication::translate("TfrmDorvak", "&Close", "acCloseFile"), QString());
     setTexts("acCloseAll", QCoreApplication::translate("TfrmDorvak", "Close &All", "acCloseAll"), QString());
     setTexts("acAppendFrom", QCoreApplication::translate("TfrmDorvak", "&Append From...", "acAppendFrom"), QString());
-    setTexts("acImport", QCoreApplication::translate("TfrmDorvak", "&Import...", "acImport"), QString());
-    setTexts("acExport", QCoreApplication::translate("TfrmDorvak", "&Export...", "acExport"), QString());
+    setTexts("acImport", QCoreApplication::translate("TfrmDorvak", "&Import...", "acImport"),
+             QCoreApplication::translate("TfrmDorvak", "Import from a file", "acImport.Hint"));
+    setTexts("acExport", QCoreApplication::translate("TfrmDorvak", "&Export...", "acExport"),
+             QCoreApplication::translate("TfrmDorvak", "Export current file", "acExport.Hint"));
     setTexts("acImportFromServer",
              QCoreApplication::translate("TfrmDorvak", "I&mport From DBMS...", "acImportFromServer"), QString());
     setTexts("acExportToServer", QCoreApplication::translate("TfrmDorvak", "E&xport To DBMS...", "acExportToServer"),
              QString());
-    setTexts("acANSIToUTF8", QCoreApplication::translate("TfrmDorvak", "ANSI -> UTF-8", "acANSIToUTF8"), QString());
-    setTexts("acUTF8ToANSI", QCoreApplication::translate("TfrmDorvak", "UTF-8 -> ANSI", "acUTF8ToANSI"), QString());
-    setTexts("acEncrypt", QCoreApplication::translate("TfrmDorvak", "E&ncrypt...", "acEncrypt"), QString());
-    setTexts("acDecrypt", QCoreApplication::translate("TfrmDorvak", "&Decrypt...", "acDecrypt"), QString());
+    setTexts("acANSIToUTF8", QCoreApplication::translate("TfrmDorvak", "ANSI -> UTF-8", "acANSIToUTF8"),
+             QCoreApplication::translate("TfrmDorvak", "Convert current file data from ANSI to UTF-8 charset", "acANSIToUTF8.Hint"));
+    setTexts("acUTF8ToANSI", QCoreApplication::translate("TfrmDorvak", "UTF-8 -> ANSI", "acUTF8ToANSI"),
+             QCoreApplication::translate("TfrmDorvak", "Convert current file data from UTF-8 to ANSI charset", "acUTF8ToANSI.Hint"));
+    setTexts("acEncrypt", QCoreApplication::translate("TfrmDorvak", "E&ncrypt...", "acEncrypt"),
+             QCoreApplication::translate("TfrmDorvak", "Encrypt current file", "acEncrypt.Hint"));
+    setTexts("acDecrypt", QCoreApplication::translate("TfrmDorvak", "&Decrypt...", "acDecrypt"),
+             QCoreApplication::translate("TfrmDorvak", "Decrypt a file", "acDecrypt.Hint"));
     setTexts("acPrintPreview", QCoreApplication::translate("TfrmDorvak", "&Print Preview...", "acPrintPreview"),
              QString());
     setTexts("acClose", QCoreApplication::translate("TfrmDorvak", "E&xit", "acClose"), QString());
@@ -703,8 +684,10 @@ void TfrmDorvak::retranslate()
     setTexts("acFindDialog", QCoreApplication::translate("TfrmDorvak", "&Find and Replace...", "acFindDialog"),
              QString());
     setTexts("acFindNext", QCoreApplication::translate("TfrmDorvak", "&Find Next", "acFindNext"), QString());
-    setTexts("acGoTo", QCoreApplication::translate("TfrmDorvak", "&Go to Record...", "acGoTo"), QString());
-    setTexts("acGoToField", QCoreApplication::translate("TfrmDorvak", "Go &to Field...", "acGoToField"), QString());
+    setTexts("acGoTo", QCoreApplication::translate("TfrmDorvak", "&Go to Record...", "acGoTo"),
+             QCoreApplication::translate("TfrmDorvak", "Go to record #", "acGoTo.Hint"));
+    setTexts("acGoToField", QCoreApplication::translate("TfrmDorvak", "Go &to Field...", "acGoToField"),
+             QCoreApplication::translate("TfrmDorvak", "Jump to specified field", "acGoToField.Hint"));
     setTexts("acAppIns", QCoreApplication::translate("TfrmDorvak", "&Append/Insert Record", "acAppIns"),
              QCoreApplication::translate("TfrmDorvak", "Insert (append) new record", "acAppIns.Hint"));
     setTexts("acDelete", QCoreApplication::translate("TfrmDorvak", "&Delete Record", "acDelete"),
@@ -735,7 +718,8 @@ void TfrmDorvak::retranslate()
     setTexts("acSort", QCoreApplication::translate("TfrmDorvak", "&Sorting...", "acSort"), QString());
     setTexts("acStatEx", QCoreApplication::translate("TfrmDorvak", "Advanced &Statistics", "acStatEx"), QString());
     setTexts("acStat", QCoreApplication::translate("TfrmDorvak", "&Statistics", "acStat"), QString());
-    setTexts("acSetCP", QCoreApplication::translate("TfrmDorvak", "&Set Code Page...", "acSetCP"), QString());
+    setTexts("acSetCP", QCoreApplication::translate("TfrmDorvak", "&Set Code Page...", "acSetCP"),
+             QCoreApplication::translate("TfrmDorvak", "Set current file code page", "acSetCP.Hint"));
     setTexts("LeftTrim1", QCoreApplication::translate("TfrmDorvak", "Left Trim", "LeftTrim1"), QString());
     setTexts("RightTrim1", QCoreApplication::translate("TfrmDorvak", "Right Trim", "RightTrim1"), QString());
     setTexts("AllTrim1", QCoreApplication::translate("TfrmDorvak", "All Trim", "AllTrim1"), QString());
@@ -787,6 +771,8 @@ void TfrmDorvak::retranslate()
     Q_UNUSED(menus);
     m_recentMenu->setTitle(QCoreApplication::translate("TfrmDorvak", "Recent Files", "pmRecent"));
     m_convertMenu->setTitle(QCoreApplication::translate("TfrmDorvak", "Conve&rt to...", "miConvertTo"));
+    m_convertMenu->menuAction()->setStatusTip(
+        QCoreApplication::translate("TfrmDorvak", "Change file data encoding ", "miConvertTo.Hint"));
     m_trimMenu->setTitle(QCoreApplication::translate("TfrmDorvak", "Trim S&paces", "miTrimSpaces"));
     m_trimMenu->menuAction()->setStatusTip(
         QCoreApplication::translate("TfrmDorvak", "Trim specified spaces in current field", "miTrimSpaces.Hint"));
@@ -866,6 +852,8 @@ void TfrmDorvak::UpdateActs()
                              .contains(QLatin1String("MS-DOS"));
         m_windowsMenu->setEnabled(dos);
         m_dosMenu->setEnabled(!dos);
+        action("acANSIToUTF8")->setEnabled(!dos);
+        action("acUTF8ToANSI")->setEnabled(!dos);
     }
 }
 

@@ -26,12 +26,27 @@ class QTabBar;
 class QToolBar;
 
 namespace dorvak::tablewin {
+class TfrmBlobFieldValue;
+class TfrmGoTo;
+class TfrmGoToField;
+class TfrmMemoFieldValue;
 class TfrmTableForm;
+} // namespace dorvak::tablewin
+namespace dorvak::impexp {
+class TfrmCSVDialog;
+class WindowProgress;
+} // namespace dorvak::impexp
+namespace dorvak::security {
+class TfrmPassword;
 }
 
 namespace dorvak::app {
 
 class HandOffServer;
+class TfrmAbout;
+class TfrmCodePage;
+class TfrmHelp;
+class TfrmOptions;
 
 class TfrmDorvak : public QMainWindow {
     Q_OBJECT
@@ -82,6 +97,11 @@ public:
     static bool MoveCompanionFile(const QString& target, const QString& source, const QString& extension);
     /// Replaces the extension of the dialog's file by the first extension of the selected filter.
     static void CorrectFileName(QFileDialog& dialog);
+
+    /// The progress window of imports and exports (suspends the commands while shown).
+    impexp::WindowProgress* progress() const { return m_progress.get(); }
+    /// Opens the help viewer at a topic (0: the contents).
+    void showHelp(int topic);
 
     const QString& FApplPath() const { return m_applPath; }
     const QString& FLastFileName() const { return m_lastFileName; }
@@ -139,6 +159,24 @@ private:
     void hideColumnCommand();
     void markColumnCommand();
     void filterCommand();
+
+    // main_window_exchange.cpp: files in and out, code pages, encryption, dialogs.
+    void exportCommand();
+    void saveAsCommand();
+    void appendFromCommand();
+    void encryptOrDecrypt(bool encrypt);
+    void convertToCodePage(const QString& caption);
+    void convertUtf8Command(bool toUtf8);
+    void setCodePageCommand();
+    void goToCommand();
+    void goToFieldCommand();
+    void optionsCommand();
+    void aboutCommand();
+    void editValue(tablewin::TfrmTableForm* form, int column);
+    /// Applies a code page line to the active table's header (close, write, reopen).
+    void applyCodePageLine(const QString& line);
+    void applySettingsToWindows();
+    void connectExchangeCommands();
     /// Runs a statement on a connection of its own in the table's folder and
     /// code page; returns the engine's message, empty on success.
     QString executeStatement(const QString& statement, int codePage);
@@ -164,6 +202,18 @@ private:
     int m_tableCounter = -1;
     int m_customColorSlot = 0;
     std::unique_ptr<HandOffServer> m_handOffServer;
+    std::unique_ptr<impexp::WindowProgress> m_progress;
+    // Dialogs made on first use and kept, so they remember their last state.
+    QPointer<impexp::TfrmCSVDialog> m_csvDialog;
+    QPointer<security::TfrmPassword> m_passwordDialog;
+    QPointer<TfrmHelp> m_help;
+    QPointer<TfrmOptions> m_options;
+    QPointer<TfrmAbout> m_about;
+    QPointer<TfrmCodePage> m_codePageDialog;
+    QPointer<tablewin::TfrmGoTo> m_goTo;
+    QPointer<tablewin::TfrmGoToField> m_goToField;
+    QPointer<tablewin::TfrmMemoFieldValue> m_memoEditor;
+    QPointer<tablewin::TfrmBlobFieldValue> m_blobEditor;
     QPointer<tablewin::TfrmTableForm> m_activeForm;
     bool m_closing = false;
 };

@@ -199,6 +199,8 @@ bool TfrmDorvak::CreateTableForm(const QString& tableName, bool silentMode, bool
     connect(form, &TfrmTableForm::activated, this, &TfrmDorvak::tableFormActivated);
     connect(form, &TfrmTableForm::closing, this, &TfrmDorvak::tableFormClosing);
     connect(form, &TfrmTableForm::statusText, this, &TfrmDorvak::SetStatus);
+    connect(form, &TfrmTableForm::valueEditorRequested, this,
+            [this](TfrmTableForm* window, int column) { editValue(window, column); });
     form->grid()->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(form->grid(), &QWidget::customContextMenuRequested, this, &TfrmDorvak::showGridMenu);
 
