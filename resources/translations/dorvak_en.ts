@@ -2,6 +2,243 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="en">
 <context>
+    <name>TfrmAbout</name>
+    <message>
+        <source>About</source>
+        <comment>Caption</comment>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Home Page:</source>
+        <comment>lbHomePage</comment>
+        <translation>Home Page:</translation>
+    </message>
+    <message>
+        <source>www.dorvak.com</source>
+        <comment>lbDorvakHomePage</comment>
+        <translation>www.dorvak.com</translation>
+    </message>
+    <message>
+        <source>www.quenvarl.com</source>
+        <comment>lbQuenvarlHomePage</comment>
+        <translation>www.quenvarl.com</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <comment>btOK</comment>
+        <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmBlobFieldValue</name>
+    <message>
+        <source>All Supported (*.png, *.gif, *.jpg, *.jpeg, *.bmp, *.ico)|*.png;*.gif;*.jpg;*.jpeg;*.bmp;*.ico|Portable Network Graphics (*.png)|*.png|GIF Image (*.gif)|*.gif|JPEG Image File (*.jpg, *.jpeg)|*.jpg;*.jpeg|Bitmaps (*.bmp)|*.bmp|Icons (*.ico)|*.ico</source>
+        <comment>strSFilter</comment>
+        <translation>All Supported (*.png, *.gif, *.jpg, *.jpeg, *.bmp, *.ico)|*.png;*.gif;*.jpg;*.jpeg;*.bmp;*.ico|Portable Network Graphics (*.png)|*.png|GIF Image (*.gif)|*.gif|JPEG Image File (*.jpg, *.jpeg)|*.jpg;*.jpeg|Bitmaps (*.bmp)|*.bmp|Icons (*.ico)|*.ico</translation>
+    </message>
+    <message>
+        <source>&amp;Load...</source>
+        <comment>acLoad</comment>
+        <translation>&amp;Load...</translation>
+    </message>
+    <message>
+        <source>Load new image from a file</source>
+        <comment>acLoad.Hint</comment>
+        <translation>Load new image from a file</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <comment>acSaveAs</comment>
+        <translation>Save &amp;As...</translation>
+    </message>
+    <message>
+        <source>Save the image to a file</source>
+        <comment>acSaveAs.Hint</comment>
+        <translation>Save the image to a file</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <comment>acCopy</comment>
+        <translation>&amp;Copy</translation>
+    </message>
+    <message>
+        <source>Copy image to clipboard</source>
+        <comment>acCopy.Hint</comment>
+        <translation>Copy image to clipboard</translation>
+    </message>
+    <message>
+        <source>Cl&amp;ear</source>
+        <comment>acClear</comment>
+        <translation>Cl&amp;ear</translation>
+    </message>
+    <message>
+        <source>Clear image</source>
+        <comment>acClear.Hint</comment>
+        <translation>Clear image</translation>
+    </message>
+    <message>
+        <source>Ac&amp;tual Size</source>
+        <comment>acActualSize</comment>
+        <translation>Ac&amp;tual Size</translation>
+    </message>
+    <message>
+        <source>Fit window to image actual size</source>
+        <comment>acActualSize.Hint</comment>
+        <translation>Fit window to image actual size</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <comment>Button1</comment>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>Save BLOB field changes</source>
+        <comment>Button1.Hint</comment>
+        <translation>Save BLOB field changes</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <comment>Button2</comment>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Cancel changes</source>
+        <comment>Button2.Hint</comment>
+        <translation>Cancel changes</translation>
+    </message>
+    <message>
+        <source>&lt;EMPTY&gt;</source>
+        <comment>IDS_0</comment>
+        <translation>&lt;EMPTY&gt;</translation>
+    </message>
+    <message>
+        <source>Could not load a picture from &quot;%1&quot;</source>
+        <comment>acLoad.Error</comment>
+        <translation>Could not load a picture from &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot; already exists. Do you want to replace it?</source>
+        <comment>acSaveAs.Replace</comment>
+        <translation>File &quot;%1&quot; already exists. Do you want to replace it?</translation>
+    </message>
+    <message>
+        <source>Could not save the picture to &quot;%1&quot;</source>
+        <comment>acSaveAs.Error</comment>
+        <translation>Could not save the picture to &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Could not save the data</source>
+        <comment>IDS_1</comment>
+        <translation>Could not save the data</translation>
+    </message>
+    <message>
+        <source>The picture takes %1 bytes; field %2 holds no more than %3.</source>
+        <comment>Button1.TooLarge</comment>
+        <translation>The picture takes %1 bytes; field %2 holds no more than %3.</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmCSVDialog</name>
+    <message>
+        <source>Export to CSV</source>
+        <comment>Caption</comment>
+        <translation>Export to CSV</translation>
+    </message>
+    <message>
+        <source>CSV file encoding:</source>
+        <comment>lbEncoding</comment>
+        <translation>CSV file encoding:</translation>
+    </message>
+    <message>
+        <source>Add:</source>
+        <comment>lbAdd</comment>
+        <translation>Add:</translation>
+    </message>
+    <message>
+        <source>Data:</source>
+        <comment>lbData</comment>
+        <translation>Data:</translation>
+    </message>
+    <message>
+        <source>Delimiter:</source>
+        <comment>lbDelimiter</comment>
+        <translation>Delimiter:</translation>
+    </message>
+    <message>
+        <source>&amp;ANSI</source>
+        <comment>rbAnsi</comment>
+        <translation>&amp;ANSI</translation>
+    </message>
+    <message>
+        <source>&amp;UTF-8</source>
+        <comment>rbUTF8</comment>
+        <translation>&amp;UTF-8</translation>
+    </message>
+    <message>
+        <source>Field names</source>
+        <comment>cbFN</comment>
+        <translation>Field names</translation>
+    </message>
+    <message>
+        <source>Field types</source>
+        <comment>cbFT</comment>
+        <translation>Field types</translation>
+    </message>
+    <message>
+        <source>Rewrite file</source>
+        <comment>rbRewrite</comment>
+        <translation>Rewrite file</translation>
+    </message>
+    <message>
+        <source>Append rows</source>
+        <comment>rbAppend</comment>
+        <translation>Append rows</translation>
+    </message>
+    <message>
+        <source>Omit Deleted</source>
+        <comment>cbOmitDeleted</comment>
+        <translation>Omit Deleted</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <comment>btOk</comment>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <comment>btCancel</comment>
+        <translation>&amp;Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmCodePage</name>
+    <message>
+        <source>Codepage</source>
+        <comment>frmCodePage</comment>
+        <translation>Codepage</translation>
+    </message>
+    <message>
+        <source>Choose the code page from the list below:</source>
+        <comment>Label1</comment>
+        <translation>Choose the code page from the list below:</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <comment>cbPreview</comment>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <comment>btOk</comment>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <comment>Button2</comment>
+        <translation>&amp;Cancel</translation>
+    </message>
+</context>
+<context>
     <name>TfrmDorvak</name>
     <message>
         <source>File &quot;%1&quot; does not exist</source>
@@ -748,6 +985,225 @@
         <comment>IDS_26</comment>
         <translation>Opening file, please wait...</translation>
     </message>
+    <message>
+        <source>Save current DBF file as a copy</source>
+        <comment>acSaveAs.Hint</comment>
+        <translation>Save current DBF file as a copy</translation>
+    </message>
+    <message>
+        <source>Import from a file</source>
+        <comment>acImport.Hint</comment>
+        <translation>Import from a file</translation>
+    </message>
+    <message>
+        <source>Export current file</source>
+        <comment>acExport.Hint</comment>
+        <translation>Export current file</translation>
+    </message>
+    <message>
+        <source>Convert current file data from ANSI to UTF-8 charset</source>
+        <comment>acANSIToUTF8.Hint</comment>
+        <translation>Convert current file data from ANSI to UTF-8 charset</translation>
+    </message>
+    <message>
+        <source>Convert current file data from UTF-8 to ANSI charset</source>
+        <comment>acUTF8ToANSI.Hint</comment>
+        <translation>Convert current file data from UTF-8 to ANSI charset</translation>
+    </message>
+    <message>
+        <source>Encrypt current file</source>
+        <comment>acEncrypt.Hint</comment>
+        <translation>Encrypt current file</translation>
+    </message>
+    <message>
+        <source>Decrypt a file</source>
+        <comment>acDecrypt.Hint</comment>
+        <translation>Decrypt a file</translation>
+    </message>
+    <message>
+        <source>Go to record #</source>
+        <comment>acGoTo.Hint</comment>
+        <translation>Go to record #</translation>
+    </message>
+    <message>
+        <source>Jump to specified field</source>
+        <comment>acGoToField.Hint</comment>
+        <translation>Jump to specified field</translation>
+    </message>
+    <message>
+        <source>Set current file code page</source>
+        <comment>acSetCP.Hint</comment>
+        <translation>Set current file code page</translation>
+    </message>
+    <message>
+        <source>Change file data encoding </source>
+        <comment>miConvertTo.Hint</comment>
+        <translation>Change file data encoding </translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <comment>acExport.Dialog</comment>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Microsoft Excel Files (*.xlsx);;Microsoft Excel 2003-XP Files (*.xls);;HTML Files (*.html);;XML Files (*.xml);;Comma Separated Files (*.csv)</source>
+        <comment>IDS_42</comment>
+        <translation>Microsoft Excel Files (*.xlsx);;Microsoft Excel 2003-XP Files (*.xls);;HTML Files (*.html);;XML Files (*.xml);;Comma Separated Files (*.csv)</translation>
+    </message>
+    <message>
+        <source>Exporting table, please wait...</source>
+        <comment>IDS_43</comment>
+        <translation>Exporting table, please wait...</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <comment>acSaveAs.Dialog</comment>
+        <translation>Save As</translation>
+    </message>
+    <message>
+        <source>DBF Files (*.dbf);;All files (*)</source>
+        <comment>IDS_73</comment>
+        <translation>DBF Files (*.dbf);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Please, specify different files</source>
+        <comment>IDS_49</comment>
+        <translation>Please, specify different files</translation>
+    </message>
+    <message>
+        <source>Saving the file, please wait...</source>
+        <comment>IDS_74</comment>
+        <translation>Saving the file, please wait...</translation>
+    </message>
+    <message>
+        <source>Append from</source>
+        <comment>acAppendFrom.Dialog</comment>
+        <translation>Append from</translation>
+    </message>
+    <message>
+        <source>DBF Files (*.dbf)</source>
+        <comment>IDS_70</comment>
+        <translation>DBF Files (*.dbf)</translation>
+    </message>
+    <message>
+        <source>No common fields</source>
+        <comment>fixed</comment>
+        <translation>No common fields</translation>
+    </message>
+    <message>
+        <source>Added %1 record(s)</source>
+        <comment>fixed</comment>
+        <translation>Added %1 record(s)</translation>
+    </message>
+    <message>
+        <source>Converting file, please wait...</source>
+        <comment>IDS_24</comment>
+        <translation>Converting file, please wait...</translation>
+    </message>
+    <message>
+        <source>Incorrect codepage</source>
+        <comment>IDS_55</comment>
+        <translation>Incorrect codepage</translation>
+    </message>
+    <message>
+        <source>Current file is a %1-file already</source>
+        <comment>IDS_22</comment>
+        <translation>Current file is a %1-file already</translation>
+    </message>
+    <message>
+        <source>Conversion completed successfully!</source>
+        <comment>IDS_44</comment>
+        <translation>Conversion completed successfully!</translation>
+    </message>
+    <message>
+        <source>DBF Files (*.dbf)</source>
+        <comment>IDS_31</comment>
+        <translation>DBF Files (*.dbf)</translation>
+    </message>
+    <message>
+        <source>Open a file to decrypt</source>
+        <comment>IDS_46</comment>
+        <translation>Open a file to decrypt</translation>
+    </message>
+    <message>
+        <source>Encrypting file, please wait...</source>
+        <comment>IDS_32</comment>
+        <translation>Encrypting file, please wait...</translation>
+    </message>
+    <message>
+        <source>Decrypting file, please wait...</source>
+        <comment>IDS_45</comment>
+        <translation>Decrypting file, please wait...</translation>
+    </message>
+    <message>
+        <source>The file has been encrypted!</source>
+        <comment>IDS_47</comment>
+        <translation>The file has been encrypted!</translation>
+    </message>
+    <message>
+        <source>Decryption has been completed. Open the decrypted file?</source>
+        <comment>IDS_50</comment>
+        <translation>Decryption has been completed. Open the decrypted file?</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmGoTo</name>
+    <message>
+        <source>Please input valid integer record number value</source>
+        <comment>IDS_0</comment>
+        <translation>Please input valid integer record number value</translation>
+    </message>
+    <message>
+        <source>Record Number</source>
+        <comment>frmGoTo</comment>
+        <translation>Record Number</translation>
+    </message>
+    <message>
+        <source>&amp;Go</source>
+        <comment>btGo</comment>
+        <translation>&amp;Go</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmGoToField</name>
+    <message>
+        <source>Go to Field</source>
+        <comment>frmGoToField</comment>
+        <translation>Go to Field</translation>
+    </message>
+    <message>
+        <source>Please type the field name you need to jump to:</source>
+        <comment>Label1</comment>
+        <translation>Please type the field name you need to jump to:</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <comment>btGo</comment>
+        <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmHelp</name>
+    <message>
+        <source>Dorvak Professional Help</source>
+        <comment>Caption</comment>
+        <translation>Dorvak Professional Help</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <comment>btBack</comment>
+        <translation>&amp;Back</translation>
+    </message>
+    <message>
+        <source>C&amp;ontents</source>
+        <comment>btContents</comment>
+        <translation>C&amp;ontents</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <comment>btClose</comment>
+        <translation>&amp;Close</translation>
+    </message>
 </context>
 <context>
     <name>TfrmLogo</name>
@@ -760,6 +1216,298 @@
         <source>Version %1 (Build %2)</source>
         <comment>IDS_0</comment>
         <translation>Version %1 (Build %2)</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmMemoFieldValue</name>
+    <message>
+        <source>(Ctrl+S to save and close, Esc to cancel)</source>
+        <comment>lbHint</comment>
+        <translation>(Ctrl+S to save and close, Esc to cancel)</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <comment>acSave</comment>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <comment>acClose</comment>
+        <translation>&amp;Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmOptions</name>
+    <message>
+        <source>Options</source>
+        <comment>Caption</comment>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <comment>btGeneral</comment>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <comment>btAppearance</comment>
+        <translation>Appearance</translation>
+    </message>
+    <message>
+        <source>SQL</source>
+        <comment>btSQL</comment>
+        <translation>SQL</translation>
+    </message>
+    <message>
+        <source>Exit Hotkey</source>
+        <comment>gbExitHotkey</comment>
+        <translation>Exit Hotkey</translation>
+    </message>
+    <message>
+        <source>Exit on &amp;Escape</source>
+        <comment>cbExEsc</comment>
+        <translation>Exit on &amp;Escape</translation>
+    </message>
+    <message>
+        <source>Associate to *.DBF files</source>
+        <comment>gbAssociate</comment>
+        <translation>Associate to *.DBF files</translation>
+    </message>
+    <message>
+        <source>&amp;Associate</source>
+        <comment>btAss</comment>
+        <translation>&amp;Associate</translation>
+    </message>
+    <message>
+        <source>Packing and Deleting</source>
+        <comment>gbPacking</comment>
+        <translation>Packing and Deleting</translation>
+    </message>
+    <message>
+        <source>&amp;Pack Immediately</source>
+        <comment>cbPackImm</comment>
+        <translation>&amp;Pack Immediately</translation>
+    </message>
+    <message>
+        <source>Do not confirm on &amp;delete and pack</source>
+        <comment>cbNotConfDel</comment>
+        <translation>Do not confirm on &amp;delete and pack</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <comment>gbFiles</comment>
+        <translation>Files</translation>
+    </message>
+    <message>
+        <source>&amp;Create backup (*.BAK) files</source>
+        <comment>cbCreateBackups</comment>
+        <translation>&amp;Create backup (*.BAK) files</translation>
+    </message>
+    <message>
+        <source>&amp;Open new files in existing instance</source>
+        <comment>cbOpenInExistInst</comment>
+        <translation>&amp;Open new files in existing instance</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <comment>gbLanguage</comment>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <comment>gbUpdate</comment>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>Check for updates every </source>
+        <comment>cbCheckUpdatesEvery</comment>
+        <translation>Check for updates every </translation>
+    </message>
+    <message>
+        <source>days</source>
+        <comment>lbDays</comment>
+        <translation>days</translation>
+    </message>
+    <message>
+        <source>Grid Font</source>
+        <comment>gbGridFont</comment>
+        <translation>Grid Font</translation>
+    </message>
+    <message>
+        <source>Change...</source>
+        <comment>btFont</comment>
+        <translation>Change...</translation>
+    </message>
+    <message>
+        <source>Grid Colors</source>
+        <comment>gbGridColors</comment>
+        <translation>Grid Colors</translation>
+    </message>
+    <message>
+        <source>&amp;Odd Rows:</source>
+        <comment>lbOdd</comment>
+        <translation>&amp;Odd Rows:</translation>
+    </message>
+    <message>
+        <source>Change...</source>
+        <comment>btOdd</comment>
+        <translation>Change...</translation>
+    </message>
+    <message>
+        <source>&amp;Even Rows:</source>
+        <comment>lbEven</comment>
+        <translation>&amp;Even Rows:</translation>
+    </message>
+    <message>
+        <source>Change...</source>
+        <comment>btEven</comment>
+        <translation>Change...</translation>
+    </message>
+    <message>
+        <source>Table Tabs</source>
+        <comment>gbTableTabs</comment>
+        <translation>Table Tabs</translation>
+    </message>
+    <message>
+        <source>File name at &amp;tab title contains path</source>
+        <comment>cbTabTitleContainsPath</comment>
+        <translation>File name at &amp;tab title contains path</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <comment>gbTheme</comment>
+        <translation>Theme</translation>
+    </message>
+    <message>
+        <source>Windows Standard</source>
+        <comment>cbTheme.Items0</comment>
+        <translation>Windows Standard</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <comment>cbTheme.Items1</comment>
+        <translation>Dark</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <comment>btResetAppearance</comment>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Reset appearance settings</source>
+        <comment>btResetAppearance.Hint</comment>
+        <translation>Reset appearance settings</translation>
+    </message>
+    <message>
+        <source>SQL Panel Location</source>
+        <comment>gbSQLPanelLocation</comment>
+        <translation>SQL Panel Location</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <comment>rbTop</comment>
+        <translation>Top</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <comment>rbBot</comment>
+        <translation>Bottom</translation>
+    </message>
+    <message>
+        <source>SQL Text</source>
+        <comment>gbSQLText</comment>
+        <translation>SQL Text</translation>
+    </message>
+    <message>
+        <source>Add structure changes as queries to SQL Panel</source>
+        <comment>cbAddQueries</comment>
+        <translation>Add structure changes as queries to SQL Panel</translation>
+    </message>
+    <message>
+        <source>Automatically open DBF files participated in SQL queries</source>
+        <comment>cbAutoOpenQueryFiles</comment>
+        <translation>Automatically open DBF files participated in SQL queries</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <comment>btOK</comment>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <comment>btCancel</comment>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>%1 %2pt</source>
+        <comment>lbFont</comment>
+        <translation>%1 %2pt</translation>
+    </message>
+    <message>
+        <source>Please restart the application</source>
+        <comment>cbTheme.Restart</comment>
+        <translation>Please restart the application</translation>
+    </message>
+    <message>
+        <source>Could not save the settings</source>
+        <comment>btOK.SaveError</comment>
+        <translation>Could not save the settings</translation>
+    </message>
+    <message>
+        <source>Could not create file associations. Administrator privileges required</source>
+        <comment>IDS_3</comment>
+        <translation>Could not create file associations. Administrator privileges required</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmPassword</name>
+    <message>
+        <source>Encrypt/Decrypt File</source>
+        <comment>Caption</comment>
+        <translation>Encrypt/Decrypt File</translation>
+    </message>
+    <message>
+        <source>Enter password:</source>
+        <comment>lbPassword</comment>
+        <translation>Enter password:</translation>
+    </message>
+    <message>
+        <source>Confirm password:</source>
+        <comment>lbConfirm</comment>
+        <translation>Confirm password:</translation>
+    </message>
+    <message>
+        <source>Show password</source>
+        <comment>cbShowPassword</comment>
+        <translation>Show password</translation>
+    </message>
+    <message>
+        <source>Password is case sensitive!</source>
+        <comment>lbCaseSensitive</comment>
+        <translation>Password is case sensitive!</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <comment>btOk</comment>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <comment>btCancel</comment>
+        <translation>&amp;Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmSplash</name>
+    <message>
+        <source>Please wait...</source>
+        <comment>Caption</comment>
+        <translation>Please wait...</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <comment>btAbort</comment>
+        <translation>&amp;Cancel</translation>
     </message>
 </context>
 <context>

@@ -69,6 +69,18 @@ void TfrmHelp::showTopic(int topic)
     raise();
 }
 
+void TfrmHelp::showPage(const QString& name)
+{
+    initHelpResource();
+    if (name.isEmpty() || !QFile::exists(QStringLiteral(":/help/") + name)) {
+        showContents();
+        return;
+    }
+    m_browser->setSource(QUrl(QStringLiteral("qrc:/help/") + name));
+    show();
+    raise();
+}
+
 void TfrmHelp::showContents()
 {
     m_browser->setSource(QUrl(QStringLiteral("qrc:/help/index.html")));

@@ -19,6 +19,8 @@ public:
     /// its own, and for a topic without a page.
     void showTopic(int topic);
     void showContents();
+    /// Shows a page by its file name ("options.html"); the contents when there is none.
+    void showPage(const QString& name);
     /// The resource address of a topic's page, empty when there is none.
     static QString topicPage(int topic);
     QTextBrowser* browser() const { return m_browser; }

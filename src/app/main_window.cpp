@@ -1234,6 +1234,16 @@ bool TfrmDorvak::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         updateLockPanels(key);
+        // F1 over a dialog: that dialog's help (the main window's F1 is acHelp).
+        if (key->key() == Qt::Key_F1 && key->modifiers() == Qt::NoModifier) {
+            QWidget* modal = QApplication::activeModalWidget();
+            auto* target = qobject_cast<QWidget*>(watched);
+            if (modal && target && !qobject_cast<QMessageBox*>(modal)
+                && (modal == target || modal->isAncestorOf(target))) {
+                showHelpFor(modal);
+                return true;
+            }
+        }
         if (key->key() == Qt::Key_Tab && (key->modifiers() & Qt::ControlModifier)) {
             // Ctrl+Tab from a control of the main window goes to the active table's grid.
             auto* widget = qobject_cast<QWidget*>(watched);

@@ -102,6 +102,9 @@ public:
     impexp::WindowProgress* progress() const { return m_progress.get(); }
     /// Opens the help viewer at a topic (0: the contents).
     void showHelp(int topic);
+    /// F1: the help of the window in front, found by its "helpTopic" (a number)
+    /// or "helpPage" (a page name) property; the contents when it has neither.
+    void showHelpFor(QWidget* window);
 
     const QString& FApplPath() const { return m_applPath; }
     const QString& FLastFileName() const { return m_lastFileName; }

@@ -36,8 +36,8 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QToolBar>
 #include <QTabBar>
+#include <QToolBar>
 
 namespace dorvak::app {
 
@@ -70,7 +70,9 @@ void TfrmDorvak::connectExchangeCommands()
         m_toolBar->setEnabled(!suspended);
         IsExporting = suspended;
     });
-    auto on = [this](const char* name, auto slot) { connect(action(QLatin1String(name)), &QAction::triggered, this, slot); };
+    auto on = [this](const char* name, auto slot) {
+        connect(action(QLatin1String(name)), &QAction::triggered, this, slot);
+    };
     on("acExport", [this] { exportCommand(); });
     on("acSaveAs", [this] { saveAsCommand(); });
     on("acAppendFrom", [this] { appendFromCommand(); });
@@ -83,7 +85,10 @@ void TfrmDorvak::connectExchangeCommands()
     on("acGoToField", [this] { goToFieldCommand(); });
     on("acOptions", [this] { optionsCommand(); });
     on("acAbout", [this] { aboutCommand(); });
-    on("acHelp", [this] { showHelp(0); });
+    on("acHelp", [this] {
+        showHelpFor(QApplication::activeModalWidget() ? QApplication::activeModalWidget()
+                                                      : QApplication::focusWidget());
+    });
     for (QMenu* menu : {m_windowsMenu, m_dosMenu})
         for (QAction* item : menu->actions()) {
             item->setEnabled(true);
@@ -96,6 +101,38 @@ void TfrmDorvak::showHelp(int topic)
     if (!m_help)
         m_help = new TfrmHelp(this);
     m_help->showTopic(topic);
+}
+
+void TfrmDorvak::showHelpFor(QWidget* window)
+{
+    QVariant topic;
+    QString page;
+    for (QWidget* w = window; w; w = w->parentWidget()) {
+        if (w->property("helpTopic").isValid()) {
+            topic = w->property("helpTopic");
+            break;
+        }
+        if (w->property("helpPage").isValid()) {
+            page = w->property("helpPage").toString();
+            break;
+        }
+    }
+    // Over a dialog that holds the input, the help comes as a dialog of its own.
+    QWidget* modal = QApplication::activeModalWidget();
+    TfrmHelp* help = nullptr;
+    if (modal) {
+        help = new TfrmHelp(modal);
+        help->setAttribute(Qt::WA_DeleteOnClose);
+        help->setWindowModality(Qt::ApplicationModal);
+    } else {
+        if (!m_help)
+            m_help = new TfrmHelp(this);
+        help = m_help;
+    }
+    if (topic.isValid())
+        help->showTopic(topic.toInt());
+    else
+        help->showPage(page);
 }
 
 // Export
@@ -139,6 +176,7 @@ void TfrmDorvak::exportCommand()
     if (extension == QLatin1String(".csv")) {
         if (!m_csvDialog)
             m_csvDialog = new impexp::TfrmCSVDialog(this);
+        m_csvDialog->setProperty("helpPage", QStringLiteral("export.html"));
         if (m_csvDialog->exec() != QDialog::Accepted)
             return;
     }
@@ -221,8 +259,8 @@ void TfrmDorvak::appendFromCommand()
     const QString common =
         QString::fromStdString(dbf::CommonFields(impexp::toPath(form->FFileName()), impexp::toPath(source)));
     if (common.isEmpty()) {
-        MessageDlgWeb(QCoreApplication::translate("TfrmDorvak", "No common fields", "fixed"),
-                      QMessageBox::Information, QStringLiteral("https://www.dorvak.com/help/"), QMessageBox::Ok);
+        MessageDlgWeb(QCoreApplication::translate("TfrmDorvak", "No common fields", "fixed"), QMessageBox::Information,
+                      QStringLiteral("https://www.dorvak.com/help/"), QMessageBox::Ok);
     } else {
         WaitCursor wait;
         SetStatus(QCoreApplication::translate("TfrmDorvak", " Processing file, please wait...", "IDS_131"));
@@ -266,8 +304,10 @@ void TfrmDorvak::setCodePageCommand()
     TfrmTableForm* form = activeTableForm();
     if (!form || !form->postEdit())
         return;
-    if (!m_codePageDialog)
+    if (!m_codePageDialog) {
         m_codePageDialog = new TfrmCodePage(this);
+        m_codePageDialog->setProperty("helpTopic", 28);
+    }
     const QString oldLine = QString::fromStdString(dbf::CodePageName(impexp::toPath(form->FFileName())));
     m_codePageDialog->chooseCodePage(oldLine, m_settings->cpPreview(),
                                      [this](const QString& line) { applyCodePageLine(line); });
@@ -388,8 +428,10 @@ void TfrmDorvak::encryptOrDecrypt(bool encrypt)
                               QCoreApplication::translate("TfrmDorvak", "Please, specify different files", "IDS_49"));
         return;
     }
-    if (!m_passwordDialog)
+    if (!m_passwordDialog) {
         m_passwordDialog = new security::TfrmPassword(this);
+        m_passwordDialog->setProperty("helpTopic", 38);
+    }
     if (m_passwordDialog->askPassword() != QDialog::Accepted || m_passwordDialog->password().isEmpty())
         return;
     QString error;
@@ -413,11 +455,11 @@ void TfrmDorvak::encryptOrDecrypt(bool encrypt)
     if (encrypt) {
         QMessageBox::information(this, windowTitle(),
                                  QCoreApplication::translate("TfrmDorvak", "The file has been encrypted!", "IDS_47"));
-    } else if (QMessageBox::question(this, windowTitle(),
-                                     QCoreApplication::translate(
-                                         "TfrmDorvak", "Decryption has been completed. Open the decrypted file?", "IDS_50"),
-                                     QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes)
-               == QMessageBox::Yes) {
+    } else if (QMessageBox::question(
+                   this, windowTitle(),
+                   QCoreApplication::translate("TfrmDorvak", "Decryption has been completed. Open the decrypted file?",
+                                               "IDS_50"),
+                   QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) == QMessageBox::Yes) {
         CreateTableForm(target, false, false);
     }
 }
@@ -427,8 +469,10 @@ void TfrmDorvak::encryptOrDecrypt(bool encrypt)
 void TfrmDorvak::goToCommand()
 {
     if (TfrmTableForm* form = activeTableForm()) {
-        if (!m_goTo)
+        if (!m_goTo) {
             m_goTo = new tablewin::TfrmGoTo(this);
+            m_goTo->setProperty("helpTopic", 30);
+        }
         m_goTo->goTo(*form);
     }
 }
@@ -436,8 +480,10 @@ void TfrmDorvak::goToCommand()
 void TfrmDorvak::goToFieldCommand()
 {
     if (TfrmTableForm* form = activeTableForm()) {
-        if (!m_goToField)
+        if (!m_goToField) {
             m_goToField = new tablewin::TfrmGoToField(this);
+            m_goToField->setProperty("helpTopic", 41);
+        }
         m_goToField->goToField(*form);
     }
 }
@@ -447,12 +493,16 @@ void TfrmDorvak::editValue(TfrmTableForm* form, int column)
     if (!form || form->currentRow() < 0 || !form->postEdit())
         return;
     if (form->model()->column(column).isBlob()) {
-        if (!m_blobEditor)
+        if (!m_blobEditor) {
             m_blobEditor = new tablewin::TfrmBlobFieldValue(this);
+            m_blobEditor->setProperty("helpTopic", 49);
+        }
         m_blobEditor->editValue(*form, form->currentRow(), column);
     } else {
-        if (!m_memoEditor)
+        if (!m_memoEditor) {
             m_memoEditor = new tablewin::TfrmMemoFieldValue(this);
+            m_memoEditor->setProperty("helpTopic", 48);
+        }
         m_memoEditor->editValue(*form, form->currentRow(), column);
     }
     form->grid()->viewport()->update();
@@ -462,6 +512,7 @@ void TfrmDorvak::optionsCommand()
 {
     if (!m_options) {
         m_options = new TfrmOptions(*m_settings, this);
+        m_options->setProperty("helpPage", QStringLiteral("options.html"));
         connect(m_options, &TfrmOptions::themeChanged, this, [this](int theme) { SetTheme(theme); });
         connect(m_options, &TfrmOptions::applied, this, [this] { applySettingsToWindows(); });
         connect(m_options, &TfrmOptions::languagePreviewed, this, [this] {

@@ -134,6 +134,7 @@ bool TfrmDorvak::CreateTableForm(const QString& tableName, bool silentMode, bool
         m_lastFileName = name;
     form->setWindowTitle(info.completeBaseName());
     form->setWindowIcon(commandIcon(QStringLiteral("table")));
+    form->setProperty("helpPage", QStringLiteral("table_window.html"));
     const std::filesystem::path path = impexp::toPath(name);
     try {
         const QString codePageLine = QString::fromStdString(dbf::CodePageName(path));

@@ -392,8 +392,20 @@ void TfrmTableForm::goToRecord(uint32_t recordNumber, int column)
         column = currentColumn();
     column = std::clamp(column, 0, std::max(0, m_model->columnCount() - 1));
     qint64 row = m_model->rowOfRecord(recordNumber);
-    if (row < 0)
-        row = std::clamp<qint64>(static_cast<qint64>(recordNumber) - 1, 0, m_model->rowCount() - 1);
+    if (row < 0) {
+        // A record the filter hides: the first shown record after it, else the last one.
+        // Rows are in file order, so the search can halve.
+        qint64 low = 0;
+        qint64 high = m_model->recordCount();
+        while (low < high) {
+            const qint64 middle = low + (high - low) / 2;
+            if (m_model->recordNumber(middle) < recordNumber)
+                low = middle + 1;
+            else
+                high = middle;
+        }
+        row = std::min<qint64>(low, m_model->rowCount() - 1);
+    }
     const QModelIndex index = m_model->index(static_cast<int>(row), column);
     m_grid->setCurrentIndex(index);
     m_grid->scrollTo(index);

@@ -33,6 +33,16 @@ public:
     bool finished() const { return m_steps.empty(); }
     const QStringList& messages() const { return m_messages; }
 
+    /// Puts `path` into a file dialog as if typed: into its file name box, which
+    /// is what the dialog reads on accept. selectFile alone can be overtaken by
+    /// the dialog's completion once its folder listing arrives.
+    static void selectFileNow(QFileDialog& dialog, const QString& path)
+    {
+        dialog.selectFile(path);
+        if (auto* edit = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+            edit->setText(path);
+    }
+
     /// A file dialog: choose `path` and accept.
     static Step chooseFile(const QString& path)
     {
@@ -40,7 +50,7 @@ public:
             auto* dialog = qobject_cast<QFileDialog*>(modal);
             if (!dialog)
                 return;
-            dialog->selectFile(path);
+            selectFileNow(*dialog, path);
             // The dialog's Accept button is the user's way to its accept().
             QMetaObject::invokeMethod(dialog, "accept", Qt::DirectConnection);
         };

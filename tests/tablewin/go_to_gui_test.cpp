@@ -8,10 +8,10 @@
 #include "support/table_builder.h"
 #include "support/temp_dir.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListView>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>

@@ -102,6 +102,8 @@ TEST_F(TableWindowTest, ColumnFiltersCompareTextsAndTheExpressionFilterUsesSql)
     form->findChild<QPushButton*>("btOk")->click();
     EXPECT_TRUE(edit->text().isEmpty()) << "the expression filter empties the column filters";
     EXPECT_EQ(shown(*form), (QStringList{"100", "ABC", "abc"}));
+    form->goToRecord(2);
+    EXPECT_EQ(form->currentRecordNumber(), 3u) << "a record the filter hides: the next one shown";
 }
 
 TEST_F(TableWindowTest, HiddenMarkedAndMovedColumns)

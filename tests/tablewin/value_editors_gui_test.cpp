@@ -12,6 +12,7 @@
 #include "engine/dbf/table.h"
 
 #include "support/modal_answerer.h"
+#include "support/modal_script.h"
 #include "support/table_builder.h"
 #include "support/temp_dir.h"
 
@@ -87,7 +88,7 @@ public:
             m_filters = dialog->nameFilters();
             if (filterIndex >= 0)
                 dialog->selectNameFilter(m_filters.value(filterIndex));
-            dialog->selectFile(fileName);
+            dorvak::test::ModalScript::selectFileNow(*dialog, fileName);
             static_cast<QDialog*>(dialog)->accept(); // QFileDialog makes its own protected
         });
         m_timer.start(10);
