@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QTabBar>
+#include <QTextBrowser>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -353,6 +354,26 @@ TEST_F(MainWindowTest, GetVersionDropsAThirdComponentOfZero)
     EXPECT_EQ(TfrmDorvak::versionFromFileVersion("4.5.0.123"), "4.5.123");
     EXPECT_EQ(TfrmDorvak::versionFromFileVersion("4.5.1.123"), "4.5.1.123");
     EXPECT_FALSE(TfrmDorvak::GetVersion().isEmpty());
+}
+
+} // namespace
+} // namespace dorvak::app
+
+namespace dorvak::app {
+namespace {
+
+TEST_F(MainWindowTest, F1OpensTheHelpOfTheWindowInFront)
+{
+    auto window = makeWindow();
+    ASSERT_TRUE(window->CreateTableForm(q(people())));
+    window->activeTableForm()->grid()->setFocus();
+    window->action("acHelp")->trigger();
+    auto* help = window->findChild<QDialog*>("TfrmHelp");
+    ASSERT_TRUE(help);
+    EXPECT_TRUE(help->isVisible());
+    auto* browser = help->findChild<QTextBrowser*>("Browser");
+    EXPECT_EQ(browser->source().fileName(), "table_window.html");
+    EXPECT_FALSE(browser->toPlainText().isEmpty());
 }
 
 } // namespace
