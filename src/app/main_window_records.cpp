@@ -37,6 +37,30 @@ struct BusyCursor {
     BusyCursor& operator=(const BusyCursor&) = delete;
 };
 
+/// Writes a blank over the deletion flag ("*", the first byte of the record)
+/// of each record given, straight into the file. Returns the file's error, empty
+/// on success.
+QString clearDeletionFlags(const QString& fileName, const std::vector<uint32_t>& recordNumbers)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadWrite))
+        return file.errorString();
+    uchar header[12] = {};
+    if (file.read(reinterpret_cast<char*>(header), sizeof header) != sizeof header)
+        return {};
+    const qint64 headerLength = dbf::readLe16(header + 8);
+    const qint64 recordLength = dbf::readLe16(header + 10);
+    for (uint32_t recordNumber : recordNumbers) {
+        const qint64 at = headerLength + (static_cast<qint64>(recordNumber) - 1) * recordLength;
+        char flag = 0;
+        if (file.seek(at) && file.getChar(&flag) && flag == '*') {
+            file.seek(at);
+            file.putChar(' ');
+        }
+    }
+    return {};
+}
+
 /// Opens the window's table again, reporting a failure instead of leaving the window empty.
 void reopen(TfrmTableForm* form)
 {
@@ -123,25 +147,7 @@ void TfrmDorvak::recallCommand()
     if (!form->postEdit())
         return;
     form->closeTable();
-    QString error;
-    QFile file(form->FFileName());
-    if (file.open(QIODevice::ReadWrite)) {
-        // The deletion flag is the first byte of the record.
-        uchar header[12] = {};
-        if (file.read(reinterpret_cast<char*>(header), sizeof header) == sizeof header) {
-            const qint64 headerLength = dbf::readLe16(header + 8);
-            const qint64 recordLength = dbf::readLe16(header + 10);
-            const qint64 at = headerLength + (static_cast<qint64>(recordNumber) - 1) * recordLength;
-            char flag = 0;
-            if (file.seek(at) && file.getChar(&flag) && flag == '*') {
-                file.seek(at);
-                file.putChar(' ');
-            }
-        }
-        file.close();
-    } else {
-        error = file.errorString();
-    }
+    const QString error = clearDeletionFlags(form->FFileName(), {recordNumber});
     reopen(form);
     SetStatus(QCoreApplication::translate("TfrmDorvak", "Ready", "IDS_12"));
     if (!error.isEmpty())
@@ -158,26 +164,8 @@ void TfrmDorvak::recallAllCommand()
         BusyCursor busy;
         const std::vector<uint32_t> deleted = form->FDeletedRecords().numbers();
         form->closeTable();
-        QFile file(form->FFileName());
-        if (file.open(QIODevice::ReadWrite)) {
-            uchar header[12] = {};
-            if (file.read(reinterpret_cast<char*>(header), sizeof header) == sizeof header) {
-                const qint64 headerLength = dbf::readLe16(header + 8);
-                const qint64 recordLength = dbf::readLe16(header + 10);
-                // Only the records listed as deleted can carry the flag.
-                for (uint32_t recordNumber : deleted) {
-                    const qint64 at = headerLength + (static_cast<qint64>(recordNumber) - 1) * recordLength;
-                    char flag = 0;
-                    if (file.seek(at) && file.getChar(&flag) && flag == '*') {
-                        file.seek(at);
-                        file.putChar(' ');
-                    }
-                }
-            }
-            file.close();
-        } else {
-            error = file.errorString();
-        }
+        // Only the records listed as deleted can carry the flag.
+        error = clearDeletionFlags(form->FFileName(), deleted);
         reopen(form);
         SetStatus(QCoreApplication::translate("TfrmDorvak", "Ready", "IDS_12"));
     }

@@ -378,3 +378,20 @@ TEST_F(MainWindowTest, F1OpensTheHelpOfTheWindowInFront)
 
 } // namespace
 } // namespace dorvak::app
+
+namespace dorvak::app {
+namespace {
+
+TEST_F(MainWindowTest, RecallAllClearsEveryDeletionFlag)
+{
+    auto window = makeWindow();
+    const auto file = people("people.dbf", {1, 3});
+    ASSERT_TRUE(window->CreateTableForm(q(file)));
+    window->action("miRecallAll")->trigger();
+    EXPECT_EQ(names(file), (std::vector<std::string>{"Tom", "Ann", "Bob"}));
+    EXPECT_TRUE(window->activeTableForm()->FDeletedRecords().isEmpty());
+    EXPECT_EQ(window->activeTableForm()->statusPanelText(2), "Record 1 of 3");
+}
+
+} // namespace
+} // namespace dorvak::app
