@@ -6,27 +6,27 @@
     <message>
         <source>About</source>
         <comment>Caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>Home Page:</source>
         <comment>lbHomePage</comment>
-        <translation type="unfinished"></translation>
+        <translation>Homepage:</translation>
     </message>
     <message>
         <source>www.dorvak.com</source>
         <comment>lbDorvakHomePage</comment>
-        <translation type="unfinished"></translation>
+        <translation>www.dorvak.com</translation>
     </message>
     <message>
         <source>www.quenvarl.com</source>
         <comment>lbQuenvarlHomePage</comment>
-        <translation type="unfinished"></translation>
+        <translation>www.quenvarl.com</translation>
     </message>
     <message>
         <source>&amp;OK</source>
         <comment>btOK</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>
@@ -34,107 +34,107 @@
     <message>
         <source>All Supported (*.png, *.gif, *.jpg, *.jpeg, *.bmp, *.ico)|*.png;*.gif;*.jpg;*.jpeg;*.bmp;*.ico|Portable Network Graphics (*.png)|*.png|GIF Image (*.gif)|*.gif|JPEG Image File (*.jpg, *.jpeg)|*.jpg;*.jpeg|Bitmaps (*.bmp)|*.bmp|Icons (*.ico)|*.ico</source>
         <comment>strSFilter</comment>
-        <translation type="unfinished"></translation>
+        <translation>Alle unterstützten Formate (*.png, *.gif, *.jpg, *.jpeg, *.bmp, *.ico)|*.png;*.gif;*.jpg;*.jpeg;*.bmp;*.ico|Portable Network Graphics (*.png)|*.png|GIF-Bild (*.gif)|*.gif|JPEG-Bilddatei (*.jpg, *.jpeg)|*.jpg;*.jpeg|Bitmaps (*.bmp)|*.bmp|Symbole (*.ico)|*.ico</translation>
     </message>
     <message>
         <source>&amp;Load...</source>
         <comment>acLoad</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Laden...</translation>
     </message>
     <message>
         <source>Load new image from a file</source>
         <comment>acLoad.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Neues Bild aus einer Datei laden</translation>
     </message>
     <message>
         <source>Save &amp;As...</source>
         <comment>acSaveAs</comment>
-        <translation type="unfinished"></translation>
+        <translation>Speichern &amp;unter...</translation>
     </message>
     <message>
         <source>Save the image to a file</source>
         <comment>acSaveAs.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bild in einer Datei speichern</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
         <comment>acCopy</comment>
-        <translation type="unfinished">&amp;Kopieren</translation>
+        <translation>&amp;Kopieren</translation>
     </message>
     <message>
         <source>Copy image to clipboard</source>
         <comment>acCopy.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bild in die Zwischenablage kopieren</translation>
     </message>
     <message>
         <source>Cl&amp;ear</source>
         <comment>acClear</comment>
-        <translation type="unfinished"></translation>
+        <translation>Lee&amp;ren</translation>
     </message>
     <message>
         <source>Clear image</source>
         <comment>acClear.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bild entfernen</translation>
     </message>
     <message>
         <source>Ac&amp;tual Size</source>
         <comment>acActualSize</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Originalgröße</translation>
     </message>
     <message>
         <source>Fit window to image actual size</source>
         <comment>acActualSize.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fenster an die Originalgröße des Bildes anpassen</translation>
     </message>
     <message>
         <source>&amp;Save</source>
         <comment>Button1</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Speichern</translation>
     </message>
     <message>
         <source>Save BLOB field changes</source>
         <comment>Button1.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Änderungen am BLOB-Feld speichern</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
         <comment>Button2</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abbrechen</translation>
     </message>
     <message>
         <source>Cancel changes</source>
         <comment>Button2.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Änderungen verwerfen</translation>
     </message>
     <message>
         <source>&lt;EMPTY&gt;</source>
         <comment>IDS_0</comment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;LEER&gt;</translation>
     </message>
     <message>
         <source>Could not load a picture from &quot;%1&quot;</source>
         <comment>acLoad.Error</comment>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild konnte nicht aus &quot;%1&quot; geladen werden</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; already exists. Do you want to replace it?</source>
         <comment>acSaveAs.Replace</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei &quot;%1&quot; existiert bereits. Möchten Sie sie ersetzen?</translation>
     </message>
     <message>
         <source>Could not save the picture to &quot;%1&quot;</source>
         <comment>acSaveAs.Error</comment>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild konnte nicht in &quot;%1&quot; gespeichert werden</translation>
     </message>
     <message>
         <source>Could not save the data</source>
         <comment>IDS_1</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die Daten konnten nicht gespeichert werden</translation>
     </message>
     <message>
         <source>The picture takes %1 bytes; field %2 holds no more than %3.</source>
         <comment>Button1.TooLarge</comment>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild belegt %1 Byte; das Feld %2 fasst höchstens %3.</translation>
     </message>
 </context>
 <context>
@@ -142,72 +142,72 @@
     <message>
         <source>Export to CSV</source>
         <comment>Caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Export nach CSV</translation>
     </message>
     <message>
         <source>CSV file encoding:</source>
         <comment>lbEncoding</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kodierung der CSV-Datei:</translation>
     </message>
     <message>
         <source>Add:</source>
         <comment>lbAdd</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hinzufügen:</translation>
     </message>
     <message>
         <source>Data:</source>
         <comment>lbData</comment>
-        <translation type="unfinished"></translation>
+        <translation>Daten:</translation>
     </message>
     <message>
         <source>Delimiter:</source>
         <comment>lbDelimiter</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trennzeichen:</translation>
     </message>
     <message>
         <source>&amp;ANSI</source>
         <comment>rbAnsi</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;ANSI</translation>
     </message>
     <message>
         <source>&amp;UTF-8</source>
         <comment>rbUTF8</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;UTF-8</translation>
     </message>
     <message>
         <source>Field names</source>
         <comment>cbFN</comment>
-        <translation type="unfinished"></translation>
+        <translation>Feldnamen</translation>
     </message>
     <message>
         <source>Field types</source>
         <comment>cbFT</comment>
-        <translation type="unfinished"></translation>
+        <translation>Feldtypen</translation>
     </message>
     <message>
         <source>Rewrite file</source>
         <comment>rbRewrite</comment>
-        <translation type="unfinished"></translation>
+        <translation>Datei überschreiben</translation>
     </message>
     <message>
         <source>Append rows</source>
         <comment>rbAppend</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zeilen anfügen</translation>
     </message>
     <message>
         <source>Omit Deleted</source>
         <comment>cbOmitDeleted</comment>
-        <translation type="unfinished"></translation>
+        <translation>Gelöschte auslassen</translation>
     </message>
     <message>
         <source>&amp;OK</source>
         <comment>btOk</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
         <comment>btCancel</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -215,27 +215,27 @@
     <message>
         <source>Codepage</source>
         <comment>frmCodePage</comment>
-        <translation type="unfinished"></translation>
+        <translation>Codepage</translation>
     </message>
     <message>
         <source>Choose the code page from the list below:</source>
         <comment>Label1</comment>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie die Codepage aus der folgenden Liste:</translation>
     </message>
     <message>
         <source>Preview</source>
         <comment>cbPreview</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau</translation>
     </message>
     <message>
         <source>&amp;OK</source>
         <comment>btOk</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
         <comment>Button2</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -988,162 +988,162 @@
     <message>
         <source>Save current DBF file as a copy</source>
         <comment>acSaveAs.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle DBF-Datei als Kopie speichern</translation>
     </message>
     <message>
         <source>Import from a file</source>
         <comment>acImport.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aus einer Datei importieren</translation>
     </message>
     <message>
         <source>Export current file</source>
         <comment>acExport.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Datei exportieren</translation>
     </message>
     <message>
         <source>Convert current file data from ANSI to UTF-8 charset</source>
         <comment>acANSIToUTF8.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Daten der aktuellen Datei vom Zeichensatz ANSI nach UTF-8 konvertieren</translation>
     </message>
     <message>
         <source>Convert current file data from UTF-8 to ANSI charset</source>
         <comment>acUTF8ToANSI.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Daten der aktuellen Datei vom Zeichensatz UTF-8 nach ANSI konvertieren</translation>
     </message>
     <message>
         <source>Encrypt current file</source>
         <comment>acEncrypt.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Datei verschlüsseln</translation>
     </message>
     <message>
         <source>Decrypt a file</source>
         <comment>acDecrypt.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Eine Datei entschlüsseln</translation>
     </message>
     <message>
         <source>Go to record #</source>
         <comment>acGoTo.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Gehe zu Datensatz Nr.</translation>
     </message>
     <message>
         <source>Jump to specified field</source>
         <comment>acGoToField.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zum angegebenen Feld springen</translation>
     </message>
     <message>
         <source>Set current file code page</source>
         <comment>acSetCP.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Codepage der aktuellen Datei festlegen</translation>
     </message>
     <message>
         <source>Change file data encoding </source>
         <comment>miConvertTo.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kodierung der Dateidaten ändern </translation>
     </message>
     <message>
         <source>Export</source>
         <comment>acExport.Dialog</comment>
-        <translation type="unfinished"></translation>
+        <translation>Exportieren</translation>
     </message>
     <message>
         <source>Microsoft Excel Files (*.xlsx);;Microsoft Excel 2003-XP Files (*.xls);;HTML Files (*.html);;XML Files (*.xml);;Comma Separated Files (*.csv)</source>
         <comment>IDS_42</comment>
-        <translation type="unfinished"></translation>
+        <translation>Microsoft Excel-Dateien (*.xlsx);;Microsoft Excel 2003-XP-Dateien (*.xls);;HTML-Dateien (*.html);;XML-Dateien (*.xml);;Kommagetrennte Dateien (*.csv)</translation>
     </message>
     <message>
         <source>Exporting table, please wait...</source>
         <comment>IDS_43</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tabelle wird exportiert, bitte warten...</translation>
     </message>
     <message>
         <source>Save As</source>
         <comment>acSaveAs.Dialog</comment>
-        <translation type="unfinished"></translation>
+        <translation>Speichern unter</translation>
     </message>
     <message>
         <source>DBF Files (*.dbf);;All files (*)</source>
         <comment>IDS_73</comment>
-        <translation type="unfinished"></translation>
+        <translation>DBF-Dateien (*.dbf);;Alle Dateien (*)</translation>
     </message>
     <message>
         <source>Please, specify different files</source>
         <comment>IDS_49</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie unterschiedliche Dateien an</translation>
     </message>
     <message>
         <source>Saving the file, please wait...</source>
         <comment>IDS_74</comment>
-        <translation type="unfinished"></translation>
+        <translation>Datei wird gespeichert, bitte warten...</translation>
     </message>
     <message>
         <source>Append from</source>
         <comment>acAppendFrom.Dialog</comment>
-        <translation type="unfinished"></translation>
+        <translation>Anfügen aus</translation>
     </message>
     <message>
         <source>DBF Files (*.dbf)</source>
         <comment>IDS_70</comment>
-        <translation type="unfinished"></translation>
+        <translation>DBF-Dateien (*.dbf)</translation>
     </message>
     <message>
         <source>No common fields</source>
         <comment>fixed</comment>
-        <translation type="unfinished"></translation>
+        <translation>Keine gemeinsamen Felder</translation>
     </message>
     <message>
         <source>Added %1 record(s)</source>
         <comment>fixed</comment>
-        <translation type="unfinished"></translation>
+        <translation>Angefügte Datensätze: %1</translation>
     </message>
     <message>
         <source>Converting file, please wait...</source>
         <comment>IDS_24</comment>
-        <translation type="unfinished"></translation>
+        <translation>Datei wird konvertiert, bitte warten...</translation>
     </message>
     <message>
         <source>Incorrect codepage</source>
         <comment>IDS_55</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige Codepage</translation>
     </message>
     <message>
         <source>Current file is a %1-file already</source>
         <comment>IDS_22</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die aktuelle Datei ist bereits eine %1-Datei</translation>
     </message>
     <message>
         <source>Conversion completed successfully!</source>
         <comment>IDS_44</comment>
-        <translation type="unfinished"></translation>
+        <translation>Konvertierung erfolgreich abgeschlossen!</translation>
     </message>
     <message>
         <source>DBF Files (*.dbf)</source>
         <comment>IDS_31</comment>
-        <translation type="unfinished"></translation>
+        <translation>DBF-Dateien (*.dbf)</translation>
     </message>
     <message>
         <source>Open a file to decrypt</source>
         <comment>IDS_46</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zu entschlüsselnde Datei öffnen</translation>
     </message>
     <message>
         <source>Encrypting file, please wait...</source>
         <comment>IDS_32</comment>
-        <translation type="unfinished"></translation>
+        <translation>Datei wird verschlüsselt, bitte warten...</translation>
     </message>
     <message>
         <source>Decrypting file, please wait...</source>
         <comment>IDS_45</comment>
-        <translation type="unfinished"></translation>
+        <translation>Datei wird entschlüsselt, bitte warten...</translation>
     </message>
     <message>
         <source>The file has been encrypted!</source>
         <comment>IDS_47</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei wurde verschlüsselt!</translation>
     </message>
     <message>
         <source>Decryption has been completed. Open the decrypted file?</source>
         <comment>IDS_50</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die Entschlüsselung ist abgeschlossen. Entschlüsselte Datei öffnen?</translation>
     </message>
 </context>
 <context>
@@ -1151,17 +1151,17 @@
     <message>
         <source>Please input valid integer record number value</source>
         <comment>IDS_0</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie eine gültige ganzzahlige Datensatznummer ein</translation>
     </message>
     <message>
         <source>Record Number</source>
         <comment>frmGoTo</comment>
-        <translation type="unfinished"></translation>
+        <translation>Datensatznummer</translation>
     </message>
     <message>
         <source>&amp;Go</source>
         <comment>btGo</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gehe zu</translation>
     </message>
 </context>
 <context>
@@ -1169,17 +1169,17 @@
     <message>
         <source>Go to Field</source>
         <comment>frmGoToField</comment>
-        <translation type="unfinished"></translation>
+        <translation>Gehe zu Feld</translation>
     </message>
     <message>
         <source>Please type the field name you need to jump to:</source>
         <comment>Label1</comment>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie den Namen des Feldes ein, zu dem Sie springen möchten:</translation>
     </message>
     <message>
         <source>&amp;OK</source>
         <comment>btGo</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>
@@ -1187,22 +1187,22 @@
     <message>
         <source>Dorvak Professional Help</source>
         <comment>Caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dorvak Professional – Hilfe</translation>
     </message>
     <message>
         <source>&amp;Back</source>
         <comment>btBack</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zurück</translation>
     </message>
     <message>
         <source>C&amp;ontents</source>
         <comment>btContents</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Inhalt</translation>
     </message>
     <message>
         <source>&amp;Close</source>
         <comment>btClose</comment>
-        <translation type="unfinished">S&amp;chließen</translation>
+        <translation>S&amp;chließen</translation>
     </message>
 </context>
 <context>
@@ -1223,17 +1223,17 @@
     <message>
         <source>(Ctrl+S to save and close, Esc to cancel)</source>
         <comment>lbHint</comment>
-        <translation type="unfinished"></translation>
+        <translation>(Strg+S zum Speichern und Schließen, Esc zum Abbrechen)</translation>
     </message>
     <message>
         <source>&amp;OK</source>
         <comment>acSave</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
         <comment>acClose</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -1241,222 +1241,222 @@
     <message>
         <source>Options</source>
         <comment>Caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Optionen</translation>
     </message>
     <message>
         <source>General</source>
         <comment>btGeneral</comment>
-        <translation type="unfinished"></translation>
+        <translation>Allgemein</translation>
     </message>
     <message>
         <source>Appearance</source>
         <comment>btAppearance</comment>
-        <translation type="unfinished"></translation>
+        <translation>Darstellung</translation>
     </message>
     <message>
         <source>SQL</source>
         <comment>btSQL</comment>
-        <translation type="unfinished"></translation>
+        <translation>SQL</translation>
     </message>
     <message>
         <source>Exit Hotkey</source>
         <comment>gbExitHotkey</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tastenkürzel zum Beenden</translation>
     </message>
     <message>
         <source>Exit on &amp;Escape</source>
         <comment>cbExEsc</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mit &amp;Esc beenden</translation>
     </message>
     <message>
         <source>Associate to *.DBF files</source>
         <comment>gbAssociate</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mit *.DBF-Dateien verknüpfen</translation>
     </message>
     <message>
         <source>&amp;Associate</source>
         <comment>btAss</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Verknüpfen</translation>
     </message>
     <message>
         <source>Packing and Deleting</source>
         <comment>gbPacking</comment>
-        <translation type="unfinished"></translation>
+        <translation>Packen und Löschen</translation>
     </message>
     <message>
         <source>&amp;Pack Immediately</source>
         <comment>cbPackImm</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sofort &amp;packen</translation>
     </message>
     <message>
         <source>Do not confirm on &amp;delete and pack</source>
         <comment>cbNotConfDel</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Keine Bestätigung beim Löschen und Packen</translation>
     </message>
     <message>
         <source>Files</source>
         <comment>gbFiles</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dateien</translation>
     </message>
     <message>
         <source>&amp;Create backup (*.BAK) files</source>
         <comment>cbCreateBackups</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sicherungsdateien (*.BAK) erstellen</translation>
     </message>
     <message>
         <source>&amp;Open new files in existing instance</source>
         <comment>cbOpenInExistInst</comment>
-        <translation type="unfinished"></translation>
+        <translation>Neue Dateien in der laufenden &amp;Instanz öffnen</translation>
     </message>
     <message>
         <source>Language</source>
         <comment>gbLanguage</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sprache</translation>
     </message>
     <message>
         <source>Update</source>
         <comment>gbUpdate</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisierung</translation>
     </message>
     <message>
         <source>Check for updates every </source>
         <comment>cbCheckUpdatesEvery</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nach Updates suchen alle </translation>
     </message>
     <message>
         <source>days</source>
         <comment>lbDays</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tage</translation>
     </message>
     <message>
         <source>Grid Font</source>
         <comment>gbGridFont</comment>
-        <translation type="unfinished"></translation>
+        <translation>Schriftart der Tabelle</translation>
     </message>
     <message>
         <source>Change...</source>
         <comment>btFont</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ändern...</translation>
     </message>
     <message>
         <source>Grid Colors</source>
         <comment>gbGridColors</comment>
-        <translation type="unfinished"></translation>
+        <translation>Farben der Tabelle</translation>
     </message>
     <message>
         <source>&amp;Odd Rows:</source>
         <comment>lbOdd</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ungerade Zeilen:</translation>
     </message>
     <message>
         <source>Change...</source>
         <comment>btOdd</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ändern...</translation>
     </message>
     <message>
         <source>&amp;Even Rows:</source>
         <comment>lbEven</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gerade Zeilen:</translation>
     </message>
     <message>
         <source>Change...</source>
         <comment>btEven</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ändern...</translation>
     </message>
     <message>
         <source>Table Tabs</source>
         <comment>gbTableTabs</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tabellenreiter</translation>
     </message>
     <message>
         <source>File name at &amp;tab title contains path</source>
         <comment>cbTabTitleContainsPath</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dateiname im &amp;Reitertitel enthält den Pfad</translation>
     </message>
     <message>
         <source>Theme</source>
         <comment>gbTheme</comment>
-        <translation type="unfinished"></translation>
+        <translation>Design</translation>
     </message>
     <message>
         <source>Windows Standard</source>
         <comment>cbTheme.Items0</comment>
-        <translation type="unfinished"></translation>
+        <translation>Windows-Standard</translation>
     </message>
     <message>
         <source>Dark</source>
         <comment>cbTheme.Items1</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dunkel</translation>
     </message>
     <message>
         <source>Reset</source>
         <comment>btResetAppearance</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zurücksetzen</translation>
     </message>
     <message>
         <source>Reset appearance settings</source>
         <comment>btResetAppearance.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Darstellungseinstellungen zurücksetzen</translation>
     </message>
     <message>
         <source>SQL Panel Location</source>
         <comment>gbSQLPanelLocation</comment>
-        <translation type="unfinished"></translation>
+        <translation>Position des SQL-Bereichs</translation>
     </message>
     <message>
         <source>Top</source>
         <comment>rbTop</comment>
-        <translation type="unfinished"></translation>
+        <translation>Oben</translation>
     </message>
     <message>
         <source>Bottom</source>
         <comment>rbBot</comment>
-        <translation type="unfinished"></translation>
+        <translation>Unten</translation>
     </message>
     <message>
         <source>SQL Text</source>
         <comment>gbSQLText</comment>
-        <translation type="unfinished"></translation>
+        <translation>SQL-Text</translation>
     </message>
     <message>
         <source>Add structure changes as queries to SQL Panel</source>
         <comment>cbAddQueries</comment>
-        <translation type="unfinished"></translation>
+        <translation>Strukturänderungen als Abfragen zum SQL-Bereich hinzufügen</translation>
     </message>
     <message>
         <source>Automatically open DBF files participated in SQL queries</source>
         <comment>cbAutoOpenQueryFiles</comment>
-        <translation type="unfinished"></translation>
+        <translation>An SQL-Abfragen beteiligte DBF-Dateien automatisch öffnen</translation>
     </message>
     <message>
         <source>&amp;OK</source>
         <comment>btOK</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
         <comment>btCancel</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abbrechen</translation>
     </message>
     <message>
         <source>%1 %2pt</source>
         <comment>lbFont</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 pt</translation>
     </message>
     <message>
         <source>Please restart the application</source>
         <comment>cbTheme.Restart</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bitte starten Sie die Anwendung neu</translation>
     </message>
     <message>
         <source>Could not save the settings</source>
         <comment>btOK.SaveError</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungen konnten nicht gespeichert werden</translation>
     </message>
     <message>
         <source>Could not create file associations. Administrator privileges required</source>
         <comment>IDS_3</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dateizuordnungen konnten nicht erstellt werden. Administratorrechte erforderlich</translation>
     </message>
 </context>
 <context>
@@ -1464,37 +1464,37 @@
     <message>
         <source>Encrypt/Decrypt File</source>
         <comment>Caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Datei verschlüsseln/entschlüsseln</translation>
     </message>
     <message>
         <source>Enter password:</source>
         <comment>lbPassword</comment>
-        <translation type="unfinished"></translation>
+        <translation>Passwort eingeben:</translation>
     </message>
     <message>
         <source>Confirm password:</source>
         <comment>lbConfirm</comment>
-        <translation type="unfinished"></translation>
+        <translation>Passwort bestätigen:</translation>
     </message>
     <message>
         <source>Show password</source>
         <comment>cbShowPassword</comment>
-        <translation type="unfinished"></translation>
+        <translation>Passwort anzeigen</translation>
     </message>
     <message>
         <source>Password is case sensitive!</source>
         <comment>lbCaseSensitive</comment>
-        <translation type="unfinished"></translation>
+        <translation>Beim Passwort wird Groß-/Kleinschreibung beachtet!</translation>
     </message>
     <message>
         <source>&amp;OK</source>
         <comment>btOk</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
         <comment>btCancel</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -1502,12 +1502,12 @@
     <message>
         <source>Please wait...</source>
         <comment>Caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bitte warten...</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
         <comment>btAbort</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abbrechen</translation>
     </message>
 </context>
 <context>

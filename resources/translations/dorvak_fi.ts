@@ -6,27 +6,27 @@
     <message>
         <source>About</source>
         <comment>Caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tietoja</translation>
     </message>
     <message>
         <source>Home Page:</source>
         <comment>lbHomePage</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kotisivu:</translation>
     </message>
     <message>
         <source>www.dorvak.com</source>
         <comment>lbDorvakHomePage</comment>
-        <translation type="unfinished"></translation>
+        <translation>www.dorvak.com</translation>
     </message>
     <message>
         <source>www.quenvarl.com</source>
         <comment>lbQuenvarlHomePage</comment>
-        <translation type="unfinished"></translation>
+        <translation>www.quenvarl.com</translation>
     </message>
     <message>
         <source>&amp;OK</source>
         <comment>btOK</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>
@@ -34,107 +34,107 @@
     <message>
         <source>All Supported (*.png, *.gif, *.jpg, *.jpeg, *.bmp, *.ico)|*.png;*.gif;*.jpg;*.jpeg;*.bmp;*.ico|Portable Network Graphics (*.png)|*.png|GIF Image (*.gif)|*.gif|JPEG Image File (*.jpg, *.jpeg)|*.jpg;*.jpeg|Bitmaps (*.bmp)|*.bmp|Icons (*.ico)|*.ico</source>
         <comment>strSFilter</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kaikki tuetut (*.png, *.gif, *.jpg, *.jpeg, *.bmp, *.ico)|*.png;*.gif;*.jpg;*.jpeg;*.bmp;*.ico|Portable Network Graphics (*.png)|*.png|GIF-kuva (*.gif)|*.gif|JPEG-kuvatiedosto (*.jpg, *.jpeg)|*.jpg;*.jpeg|Bittikartat (*.bmp)|*.bmp|Kuvakkeet (*.ico)|*.ico</translation>
     </message>
     <message>
         <source>&amp;Load...</source>
         <comment>acLoad</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lataa...</translation>
     </message>
     <message>
         <source>Load new image from a file</source>
         <comment>acLoad.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Lataa uusi kuva tiedostosta</translation>
     </message>
     <message>
         <source>Save &amp;As...</source>
         <comment>acSaveAs</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tallenna &amp;nimellä...</translation>
     </message>
     <message>
         <source>Save the image to a file</source>
         <comment>acSaveAs.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tallenna kuva tiedostoon</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
         <comment>acCopy</comment>
-        <translation type="unfinished">&amp;Kopioi</translation>
+        <translation>&amp;Kopioi</translation>
     </message>
     <message>
         <source>Copy image to clipboard</source>
         <comment>acCopy.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kopioi kuva leikepöydälle</translation>
     </message>
     <message>
         <source>Cl&amp;ear</source>
         <comment>acClear</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tyhjennä</translation>
     </message>
     <message>
         <source>Clear image</source>
         <comment>acClear.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tyhjennä kuva</translation>
     </message>
     <message>
         <source>Ac&amp;tual Size</source>
         <comment>acActualSize</comment>
-        <translation type="unfinished"></translation>
+        <translation>Todellinen k&amp;oko</translation>
     </message>
     <message>
         <source>Fit window to image actual size</source>
         <comment>acActualSize.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sovita ikkuna kuvan todelliseen kokoon</translation>
     </message>
     <message>
         <source>&amp;Save</source>
         <comment>Button1</comment>
-        <translation type="unfinished"></translation>
+        <translation>T&amp;allenna</translation>
     </message>
     <message>
         <source>Save BLOB field changes</source>
         <comment>Button1.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tallenna BLOB-kentän muutokset</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
         <comment>Button2</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Peruuta</translation>
     </message>
     <message>
         <source>Cancel changes</source>
         <comment>Button2.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Peruuta muutokset</translation>
     </message>
     <message>
         <source>&lt;EMPTY&gt;</source>
         <comment>IDS_0</comment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;TYHJÄ&gt;</translation>
     </message>
     <message>
         <source>Could not load a picture from &quot;%1&quot;</source>
         <comment>acLoad.Error</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kuvaa ei voitu ladata kohteesta &quot;%1&quot;</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; already exists. Do you want to replace it?</source>
         <comment>acSaveAs.Replace</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tiedosto &quot;%1&quot; on jo olemassa. Haluatko korvata sen?</translation>
     </message>
     <message>
         <source>Could not save the picture to &quot;%1&quot;</source>
         <comment>acSaveAs.Error</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kuvaa ei voitu tallentaa kohteeseen &quot;%1&quot;</translation>
     </message>
     <message>
         <source>Could not save the data</source>
         <comment>IDS_1</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tietoja ei voitu tallentaa</translation>
     </message>
     <message>
         <source>The picture takes %1 bytes; field %2 holds no more than %3.</source>
         <comment>Button1.TooLarge</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kuva vie %1 tavua; kenttään %2 mahtuu enintään %3.</translation>
     </message>
 </context>
 <context>
@@ -142,72 +142,72 @@
     <message>
         <source>Export to CSV</source>
         <comment>Caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vie CSV-tiedostoon</translation>
     </message>
     <message>
         <source>CSV file encoding:</source>
         <comment>lbEncoding</comment>
-        <translation type="unfinished"></translation>
+        <translation>CSV-tiedoston merkistö:</translation>
     </message>
     <message>
         <source>Add:</source>
         <comment>lbAdd</comment>
-        <translation type="unfinished"></translation>
+        <translation>Lisää:</translation>
     </message>
     <message>
         <source>Data:</source>
         <comment>lbData</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tiedot:</translation>
     </message>
     <message>
         <source>Delimiter:</source>
         <comment>lbDelimiter</comment>
-        <translation type="unfinished"></translation>
+        <translation>Erotin:</translation>
     </message>
     <message>
         <source>&amp;ANSI</source>
         <comment>rbAnsi</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;ANSI</translation>
     </message>
     <message>
         <source>&amp;UTF-8</source>
         <comment>rbUTF8</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;UTF-8</translation>
     </message>
     <message>
         <source>Field names</source>
         <comment>cbFN</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kenttien nimet</translation>
     </message>
     <message>
         <source>Field types</source>
         <comment>cbFT</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kenttien tyypit</translation>
     </message>
     <message>
         <source>Rewrite file</source>
         <comment>rbRewrite</comment>
-        <translation type="unfinished"></translation>
+        <translation>Korvaa tiedosto</translation>
     </message>
     <message>
         <source>Append rows</source>
         <comment>rbAppend</comment>
-        <translation type="unfinished"></translation>
+        <translation>Lisää rivit loppuun</translation>
     </message>
     <message>
         <source>Omit Deleted</source>
         <comment>cbOmitDeleted</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ohita poistetut</translation>
     </message>
     <message>
         <source>&amp;OK</source>
         <comment>btOk</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
         <comment>btCancel</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Peruuta</translation>
     </message>
 </context>
 <context>
@@ -215,27 +215,27 @@
     <message>
         <source>Codepage</source>
         <comment>frmCodePage</comment>
-        <translation type="unfinished"></translation>
+        <translation>Koodisivu</translation>
     </message>
     <message>
         <source>Choose the code page from the list below:</source>
         <comment>Label1</comment>
-        <translation type="unfinished"></translation>
+        <translation>Valitse koodisivu alla olevasta luettelosta:</translation>
     </message>
     <message>
         <source>Preview</source>
         <comment>cbPreview</comment>
-        <translation type="unfinished"></translation>
+        <translation>Esikatselu</translation>
     </message>
     <message>
         <source>&amp;OK</source>
         <comment>btOk</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
         <comment>Button2</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Peruuta</translation>
     </message>
 </context>
 <context>
@@ -988,162 +988,162 @@
     <message>
         <source>Save current DBF file as a copy</source>
         <comment>acSaveAs.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tallenna nykyinen DBF-tiedosto kopiona</translation>
     </message>
     <message>
         <source>Import from a file</source>
         <comment>acImport.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tuo tiedostosta</translation>
     </message>
     <message>
         <source>Export current file</source>
         <comment>acExport.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vie nykyinen tiedosto</translation>
     </message>
     <message>
         <source>Convert current file data from ANSI to UTF-8 charset</source>
         <comment>acANSIToUTF8.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Muunna nykyisen tiedoston tiedot ANSI-merkistöstä UTF-8-merkistöön</translation>
     </message>
     <message>
         <source>Convert current file data from UTF-8 to ANSI charset</source>
         <comment>acUTF8ToANSI.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Muunna nykyisen tiedoston tiedot UTF-8-merkistöstä ANSI-merkistöön</translation>
     </message>
     <message>
         <source>Encrypt current file</source>
         <comment>acEncrypt.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Salaa nykyinen tiedosto</translation>
     </message>
     <message>
         <source>Decrypt a file</source>
         <comment>acDecrypt.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pura tiedoston salaus</translation>
     </message>
     <message>
         <source>Go to record #</source>
         <comment>acGoTo.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Siirry tietueeseen nro</translation>
     </message>
     <message>
         <source>Jump to specified field</source>
         <comment>acGoToField.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Siirry määritettyyn kenttään</translation>
     </message>
     <message>
         <source>Set current file code page</source>
         <comment>acSetCP.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aseta nykyisen tiedoston koodisivu</translation>
     </message>
     <message>
         <source>Change file data encoding </source>
         <comment>miConvertTo.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Muuta tiedoston tietojen merkistöä </translation>
     </message>
     <message>
         <source>Export</source>
         <comment>acExport.Dialog</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vie</translation>
     </message>
     <message>
         <source>Microsoft Excel Files (*.xlsx);;Microsoft Excel 2003-XP Files (*.xls);;HTML Files (*.html);;XML Files (*.xml);;Comma Separated Files (*.csv)</source>
         <comment>IDS_42</comment>
-        <translation type="unfinished"></translation>
+        <translation>Microsoft Excel -tiedostot (*.xlsx);;Microsoft Excel 2003-XP -tiedostot (*.xls);;HTML-tiedostot (*.html);;XML-tiedostot (*.xml);;Pilkuin erotetut tiedostot (*.csv)</translation>
     </message>
     <message>
         <source>Exporting table, please wait...</source>
         <comment>IDS_43</comment>
-        <translation type="unfinished"></translation>
+        <translation>Viedään taulua, odota...</translation>
     </message>
     <message>
         <source>Save As</source>
         <comment>acSaveAs.Dialog</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tallenna nimellä</translation>
     </message>
     <message>
         <source>DBF Files (*.dbf);;All files (*)</source>
         <comment>IDS_73</comment>
-        <translation type="unfinished"></translation>
+        <translation>DBF-tiedostot (*.dbf);;Kaikki tiedostot (*)</translation>
     </message>
     <message>
         <source>Please, specify different files</source>
         <comment>IDS_49</comment>
-        <translation type="unfinished"></translation>
+        <translation>Määritä eri tiedostot</translation>
     </message>
     <message>
         <source>Saving the file, please wait...</source>
         <comment>IDS_74</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tallennetaan tiedostoa, odota...</translation>
     </message>
     <message>
         <source>Append from</source>
         <comment>acAppendFrom.Dialog</comment>
-        <translation type="unfinished"></translation>
+        <translation>Lisää tiedostosta</translation>
     </message>
     <message>
         <source>DBF Files (*.dbf)</source>
         <comment>IDS_70</comment>
-        <translation type="unfinished"></translation>
+        <translation>DBF-tiedostot (*.dbf)</translation>
     </message>
     <message>
         <source>No common fields</source>
         <comment>fixed</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ei yhteisiä kenttiä</translation>
     </message>
     <message>
         <source>Added %1 record(s)</source>
         <comment>fixed</comment>
-        <translation type="unfinished"></translation>
+        <translation>Lisättyjä tietueita: %1</translation>
     </message>
     <message>
         <source>Converting file, please wait...</source>
         <comment>IDS_24</comment>
-        <translation type="unfinished"></translation>
+        <translation>Muunnetaan tiedostoa, odota...</translation>
     </message>
     <message>
         <source>Incorrect codepage</source>
         <comment>IDS_55</comment>
-        <translation type="unfinished"></translation>
+        <translation>Virheellinen koodisivu</translation>
     </message>
     <message>
         <source>Current file is a %1-file already</source>
         <comment>IDS_22</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nykyinen tiedosto on jo %1-tiedosto</translation>
     </message>
     <message>
         <source>Conversion completed successfully!</source>
         <comment>IDS_44</comment>
-        <translation type="unfinished"></translation>
+        <translation>Muunnos onnistui!</translation>
     </message>
     <message>
         <source>DBF Files (*.dbf)</source>
         <comment>IDS_31</comment>
-        <translation type="unfinished"></translation>
+        <translation>DBF-tiedostot (*.dbf)</translation>
     </message>
     <message>
         <source>Open a file to decrypt</source>
         <comment>IDS_46</comment>
-        <translation type="unfinished"></translation>
+        <translation>Avaa tiedosto, jonka salaus puretaan</translation>
     </message>
     <message>
         <source>Encrypting file, please wait...</source>
         <comment>IDS_32</comment>
-        <translation type="unfinished"></translation>
+        <translation>Salataan tiedostoa, odota...</translation>
     </message>
     <message>
         <source>Decrypting file, please wait...</source>
         <comment>IDS_45</comment>
-        <translation type="unfinished"></translation>
+        <translation>Puretaan tiedoston salausta, odota...</translation>
     </message>
     <message>
         <source>The file has been encrypted!</source>
         <comment>IDS_47</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tiedosto on salattu!</translation>
     </message>
     <message>
         <source>Decryption has been completed. Open the decrypted file?</source>
         <comment>IDS_50</comment>
-        <translation type="unfinished"></translation>
+        <translation>Salauksen purku on valmis. Avataanko purettu tiedosto?</translation>
     </message>
 </context>
 <context>
@@ -1151,17 +1151,17 @@
     <message>
         <source>Please input valid integer record number value</source>
         <comment>IDS_0</comment>
-        <translation type="unfinished"></translation>
+        <translation>Anna kelvollinen tietueen numero kokonaislukuna</translation>
     </message>
     <message>
         <source>Record Number</source>
         <comment>frmGoTo</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tietueen numero</translation>
     </message>
     <message>
         <source>&amp;Go</source>
         <comment>btGo</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Siirry</translation>
     </message>
 </context>
 <context>
@@ -1169,17 +1169,17 @@
     <message>
         <source>Go to Field</source>
         <comment>frmGoToField</comment>
-        <translation type="unfinished"></translation>
+        <translation>Siirry kenttään</translation>
     </message>
     <message>
         <source>Please type the field name you need to jump to:</source>
         <comment>Label1</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kirjoita sen kentän nimi, johon haluat siirtyä:</translation>
     </message>
     <message>
         <source>&amp;OK</source>
         <comment>btGo</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>
@@ -1187,22 +1187,22 @@
     <message>
         <source>Dorvak Professional Help</source>
         <comment>Caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dorvak Professional -ohje</translation>
     </message>
     <message>
         <source>&amp;Back</source>
         <comment>btBack</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Takaisin</translation>
     </message>
     <message>
         <source>C&amp;ontents</source>
         <comment>btContents</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sisällys</translation>
     </message>
     <message>
         <source>&amp;Close</source>
         <comment>btClose</comment>
-        <translation type="unfinished">&amp;Sulje</translation>
+        <translation>&amp;Sulje</translation>
     </message>
 </context>
 <context>
@@ -1223,17 +1223,17 @@
     <message>
         <source>(Ctrl+S to save and close, Esc to cancel)</source>
         <comment>lbHint</comment>
-        <translation type="unfinished"></translation>
+        <translation>(Ctrl+S tallentaa ja sulkee, Esc peruuttaa)</translation>
     </message>
     <message>
         <source>&amp;OK</source>
         <comment>acSave</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
         <comment>acClose</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Peruuta</translation>
     </message>
 </context>
 <context>
@@ -1241,222 +1241,222 @@
     <message>
         <source>Options</source>
         <comment>Caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Asetukset</translation>
     </message>
     <message>
         <source>General</source>
         <comment>btGeneral</comment>
-        <translation type="unfinished"></translation>
+        <translation>Yleiset</translation>
     </message>
     <message>
         <source>Appearance</source>
         <comment>btAppearance</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ulkoasu</translation>
     </message>
     <message>
         <source>SQL</source>
         <comment>btSQL</comment>
-        <translation type="unfinished"></translation>
+        <translation>SQL</translation>
     </message>
     <message>
         <source>Exit Hotkey</source>
         <comment>gbExitHotkey</comment>
-        <translation type="unfinished"></translation>
+        <translation>Lopetuksen pikanäppäin</translation>
     </message>
     <message>
         <source>Exit on &amp;Escape</source>
         <comment>cbExEsc</comment>
-        <translation type="unfinished"></translation>
+        <translation>Lopeta &amp;Esc-näppäimellä</translation>
     </message>
     <message>
         <source>Associate to *.DBF files</source>
         <comment>gbAssociate</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kytke *.DBF-tiedostoihin</translation>
     </message>
     <message>
         <source>&amp;Associate</source>
         <comment>btAss</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kytke</translation>
     </message>
     <message>
         <source>Packing and Deleting</source>
         <comment>gbPacking</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pakkaaminen ja poistaminen</translation>
     </message>
     <message>
         <source>&amp;Pack Immediately</source>
         <comment>cbPackImm</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pakkaa &amp;heti</translation>
     </message>
     <message>
         <source>Do not confirm on &amp;delete and pack</source>
         <comment>cbNotConfDel</comment>
-        <translation type="unfinished"></translation>
+        <translation>Älä vahvista &amp;poistoa ja pakkausta</translation>
     </message>
     <message>
         <source>Files</source>
         <comment>gbFiles</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tiedostot</translation>
     </message>
     <message>
         <source>&amp;Create backup (*.BAK) files</source>
         <comment>cbCreateBackups</comment>
-        <translation type="unfinished"></translation>
+        <translation>Luo &amp;varmuuskopiot (*.BAK)</translation>
     </message>
     <message>
         <source>&amp;Open new files in existing instance</source>
         <comment>cbOpenInExistInst</comment>
-        <translation type="unfinished"></translation>
+        <translation>Avaa uudet tiedostot &amp;käynnissä olevassa ikkunassa</translation>
     </message>
     <message>
         <source>Language</source>
         <comment>gbLanguage</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kieli</translation>
     </message>
     <message>
         <source>Update</source>
         <comment>gbUpdate</comment>
-        <translation type="unfinished"></translation>
+        <translation>Päivitys</translation>
     </message>
     <message>
         <source>Check for updates every </source>
         <comment>cbCheckUpdatesEvery</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tarkista päivitykset joka </translation>
     </message>
     <message>
         <source>days</source>
         <comment>lbDays</comment>
-        <translation type="unfinished"></translation>
+        <translation>päivä</translation>
     </message>
     <message>
         <source>Grid Font</source>
         <comment>gbGridFont</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ruudukon fontti</translation>
     </message>
     <message>
         <source>Change...</source>
         <comment>btFont</comment>
-        <translation type="unfinished"></translation>
+        <translation>Muuta...</translation>
     </message>
     <message>
         <source>Grid Colors</source>
         <comment>gbGridColors</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ruudukon värit</translation>
     </message>
     <message>
         <source>&amp;Odd Rows:</source>
         <comment>lbOdd</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Parittomat rivit:</translation>
     </message>
     <message>
         <source>Change...</source>
         <comment>btOdd</comment>
-        <translation type="unfinished"></translation>
+        <translation>Muuta...</translation>
     </message>
     <message>
         <source>&amp;Even Rows:</source>
         <comment>lbEven</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pa&amp;rilliset rivit:</translation>
     </message>
     <message>
         <source>Change...</source>
         <comment>btEven</comment>
-        <translation type="unfinished"></translation>
+        <translation>Muuta...</translation>
     </message>
     <message>
         <source>Table Tabs</source>
         <comment>gbTableTabs</comment>
-        <translation type="unfinished"></translation>
+        <translation>Taulukkovälilehdet</translation>
     </message>
     <message>
         <source>File name at &amp;tab title contains path</source>
         <comment>cbTabTitleContainsPath</comment>
-        <translation type="unfinished"></translation>
+        <translation>Välilehden &amp;otsikon tiedostonimessä on polku</translation>
     </message>
     <message>
         <source>Theme</source>
         <comment>gbTheme</comment>
-        <translation type="unfinished"></translation>
+        <translation>Teema</translation>
     </message>
     <message>
         <source>Windows Standard</source>
         <comment>cbTheme.Items0</comment>
-        <translation type="unfinished"></translation>
+        <translation>Windowsin vakioteema</translation>
     </message>
     <message>
         <source>Dark</source>
         <comment>cbTheme.Items1</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tumma</translation>
     </message>
     <message>
         <source>Reset</source>
         <comment>btResetAppearance</comment>
-        <translation type="unfinished"></translation>
+        <translation>Palauta</translation>
     </message>
     <message>
         <source>Reset appearance settings</source>
         <comment>btResetAppearance.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Palauta ulkoasun oletusasetukset</translation>
     </message>
     <message>
         <source>SQL Panel Location</source>
         <comment>gbSQLPanelLocation</comment>
-        <translation type="unfinished"></translation>
+        <translation>SQL-paneelin sijainti</translation>
     </message>
     <message>
         <source>Top</source>
         <comment>rbTop</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ylhäällä</translation>
     </message>
     <message>
         <source>Bottom</source>
         <comment>rbBot</comment>
-        <translation type="unfinished"></translation>
+        <translation>Alhaalla</translation>
     </message>
     <message>
         <source>SQL Text</source>
         <comment>gbSQLText</comment>
-        <translation type="unfinished"></translation>
+        <translation>SQL-teksti</translation>
     </message>
     <message>
         <source>Add structure changes as queries to SQL Panel</source>
         <comment>cbAddQueries</comment>
-        <translation type="unfinished"></translation>
+        <translation>Lisää rakennemuutokset kyselyinä SQL-paneeliin</translation>
     </message>
     <message>
         <source>Automatically open DBF files participated in SQL queries</source>
         <comment>cbAutoOpenQueryFiles</comment>
-        <translation type="unfinished"></translation>
+        <translation>Avaa SQL-kyselyihin osallistuvat DBF-tiedostot automaattisesti</translation>
     </message>
     <message>
         <source>&amp;OK</source>
         <comment>btOK</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
         <comment>btCancel</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Peruuta</translation>
     </message>
     <message>
         <source>%1 %2pt</source>
         <comment>lbFont</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 pt</translation>
     </message>
     <message>
         <source>Please restart the application</source>
         <comment>cbTheme.Restart</comment>
-        <translation type="unfinished"></translation>
+        <translation>Käynnistä sovellus uudelleen</translation>
     </message>
     <message>
         <source>Could not save the settings</source>
         <comment>btOK.SaveError</comment>
-        <translation type="unfinished"></translation>
+        <translation>Asetuksia ei voitu tallentaa</translation>
     </message>
     <message>
         <source>Could not create file associations. Administrator privileges required</source>
         <comment>IDS_3</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tiedostokytkentöjä ei voitu luoda. Tarvitaan järjestelmänvalvojan oikeudet</translation>
     </message>
 </context>
 <context>
@@ -1464,37 +1464,37 @@
     <message>
         <source>Encrypt/Decrypt File</source>
         <comment>Caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Salaa/pura tiedosto</translation>
     </message>
     <message>
         <source>Enter password:</source>
         <comment>lbPassword</comment>
-        <translation type="unfinished"></translation>
+        <translation>Anna salasana:</translation>
     </message>
     <message>
         <source>Confirm password:</source>
         <comment>lbConfirm</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vahvista salasana:</translation>
     </message>
     <message>
         <source>Show password</source>
         <comment>cbShowPassword</comment>
-        <translation type="unfinished"></translation>
+        <translation>Näytä salasana</translation>
     </message>
     <message>
         <source>Password is case sensitive!</source>
         <comment>lbCaseSensitive</comment>
-        <translation type="unfinished"></translation>
+        <translation>Salasanan kirjainkoolla on merkitystä!</translation>
     </message>
     <message>
         <source>&amp;OK</source>
         <comment>btOk</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
         <comment>btCancel</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Peruuta</translation>
     </message>
 </context>
 <context>
@@ -1502,12 +1502,12 @@
     <message>
         <source>Please wait...</source>
         <comment>Caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Odota...</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
         <comment>btAbort</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Peruuta</translation>
     </message>
 </context>
 <context>

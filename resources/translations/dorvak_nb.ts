@@ -6,27 +6,27 @@
     <message>
         <source>About</source>
         <comment>Caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Om</translation>
     </message>
     <message>
         <source>Home Page:</source>
         <comment>lbHomePage</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hjemmeside:</translation>
     </message>
     <message>
         <source>www.dorvak.com</source>
         <comment>lbDorvakHomePage</comment>
-        <translation type="unfinished"></translation>
+        <translation>www.dorvak.com</translation>
     </message>
     <message>
         <source>www.quenvarl.com</source>
         <comment>lbQuenvarlHomePage</comment>
-        <translation type="unfinished"></translation>
+        <translation>www.quenvarl.com</translation>
     </message>
     <message>
         <source>&amp;OK</source>
         <comment>btOK</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>
@@ -34,107 +34,107 @@
     <message>
         <source>All Supported (*.png, *.gif, *.jpg, *.jpeg, *.bmp, *.ico)|*.png;*.gif;*.jpg;*.jpeg;*.bmp;*.ico|Portable Network Graphics (*.png)|*.png|GIF Image (*.gif)|*.gif|JPEG Image File (*.jpg, *.jpeg)|*.jpg;*.jpeg|Bitmaps (*.bmp)|*.bmp|Icons (*.ico)|*.ico</source>
         <comment>strSFilter</comment>
-        <translation type="unfinished"></translation>
+        <translation>Alle støttede formater (*.png, *.gif, *.jpg, *.jpeg, *.bmp, *.ico)|*.png;*.gif;*.jpg;*.jpeg;*.bmp;*.ico|Portable Network Graphics (*.png)|*.png|GIF-bilde (*.gif)|*.gif|JPEG-bildefil (*.jpg, *.jpeg)|*.jpg;*.jpeg|Punktgrafikk (*.bmp)|*.bmp|Ikoner (*.ico)|*.ico</translation>
     </message>
     <message>
         <source>&amp;Load...</source>
         <comment>acLoad</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Last inn...</translation>
     </message>
     <message>
         <source>Load new image from a file</source>
         <comment>acLoad.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Last inn et nytt bilde fra en fil</translation>
     </message>
     <message>
         <source>Save &amp;As...</source>
         <comment>acSaveAs</comment>
-        <translation type="unfinished"></translation>
+        <translation>Lagre s&amp;om...</translation>
     </message>
     <message>
         <source>Save the image to a file</source>
         <comment>acSaveAs.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Lagre bildet i en fil</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
         <comment>acCopy</comment>
-        <translation type="unfinished">&amp;Kopier</translation>
+        <translation>&amp;Kopier</translation>
     </message>
     <message>
         <source>Copy image to clipboard</source>
         <comment>acCopy.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kopier bildet til utklippstavlen</translation>
     </message>
     <message>
         <source>Cl&amp;ear</source>
         <comment>acClear</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tøm</translation>
     </message>
     <message>
         <source>Clear image</source>
         <comment>acClear.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tøm bildet</translation>
     </message>
     <message>
         <source>Ac&amp;tual Size</source>
         <comment>acActualSize</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Faktisk størrelse</translation>
     </message>
     <message>
         <source>Fit window to image actual size</source>
         <comment>acActualSize.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tilpass vinduet til bildets faktiske størrelse</translation>
     </message>
     <message>
         <source>&amp;Save</source>
         <comment>Button1</comment>
-        <translation type="unfinished"></translation>
+        <translation>La&amp;gre</translation>
     </message>
     <message>
         <source>Save BLOB field changes</source>
         <comment>Button1.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Lagre endringene i BLOB-feltet</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
         <comment>Button2</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Avbryt</translation>
     </message>
     <message>
         <source>Cancel changes</source>
         <comment>Button2.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Forkast endringene</translation>
     </message>
     <message>
         <source>&lt;EMPTY&gt;</source>
         <comment>IDS_0</comment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;TOM&gt;</translation>
     </message>
     <message>
         <source>Could not load a picture from &quot;%1&quot;</source>
         <comment>acLoad.Error</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kunne ikke laste inn et bilde fra &quot;%1&quot;</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; already exists. Do you want to replace it?</source>
         <comment>acSaveAs.Replace</comment>
-        <translation type="unfinished"></translation>
+        <translation>Filen &quot;%1&quot; finnes allerede. Vil du erstatte den?</translation>
     </message>
     <message>
         <source>Could not save the picture to &quot;%1&quot;</source>
         <comment>acSaveAs.Error</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kunne ikke lagre bildet i &quot;%1&quot;</translation>
     </message>
     <message>
         <source>Could not save the data</source>
         <comment>IDS_1</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kunne ikke lagre dataene</translation>
     </message>
     <message>
         <source>The picture takes %1 bytes; field %2 holds no more than %3.</source>
         <comment>Button1.TooLarge</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bildet tar %1 byte; feltet %2 rommer ikke mer enn %3.</translation>
     </message>
 </context>
 <context>
@@ -142,72 +142,72 @@
     <message>
         <source>Export to CSV</source>
         <comment>Caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Eksporter til CSV</translation>
     </message>
     <message>
         <source>CSV file encoding:</source>
         <comment>lbEncoding</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tegnkoding for CSV-filen:</translation>
     </message>
     <message>
         <source>Add:</source>
         <comment>lbAdd</comment>
-        <translation type="unfinished"></translation>
+        <translation>Legg til:</translation>
     </message>
     <message>
         <source>Data:</source>
         <comment>lbData</comment>
-        <translation type="unfinished"></translation>
+        <translation>Data:</translation>
     </message>
     <message>
         <source>Delimiter:</source>
         <comment>lbDelimiter</comment>
-        <translation type="unfinished"></translation>
+        <translation>Skilletegn:</translation>
     </message>
     <message>
         <source>&amp;ANSI</source>
         <comment>rbAnsi</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;ANSI</translation>
     </message>
     <message>
         <source>&amp;UTF-8</source>
         <comment>rbUTF8</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;UTF-8</translation>
     </message>
     <message>
         <source>Field names</source>
         <comment>cbFN</comment>
-        <translation type="unfinished"></translation>
+        <translation>Feltnavn</translation>
     </message>
     <message>
         <source>Field types</source>
         <comment>cbFT</comment>
-        <translation type="unfinished"></translation>
+        <translation>Felttyper</translation>
     </message>
     <message>
         <source>Rewrite file</source>
         <comment>rbRewrite</comment>
-        <translation type="unfinished"></translation>
+        <translation>Overskriv filen</translation>
     </message>
     <message>
         <source>Append rows</source>
         <comment>rbAppend</comment>
-        <translation type="unfinished"></translation>
+        <translation>Legg til rader</translation>
     </message>
     <message>
         <source>Omit Deleted</source>
         <comment>cbOmitDeleted</comment>
-        <translation type="unfinished"></translation>
+        <translation>Utelat slettede</translation>
     </message>
     <message>
         <source>&amp;OK</source>
         <comment>btOk</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
         <comment>btCancel</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Avbryt</translation>
     </message>
 </context>
 <context>
@@ -215,27 +215,27 @@
     <message>
         <source>Codepage</source>
         <comment>frmCodePage</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kodetabell</translation>
     </message>
     <message>
         <source>Choose the code page from the list below:</source>
         <comment>Label1</comment>
-        <translation type="unfinished"></translation>
+        <translation>Velg kodetabellen fra listen nedenfor:</translation>
     </message>
     <message>
         <source>Preview</source>
         <comment>cbPreview</comment>
-        <translation type="unfinished"></translation>
+        <translation>Forhåndsvisning</translation>
     </message>
     <message>
         <source>&amp;OK</source>
         <comment>btOk</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
         <comment>Button2</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Avbryt</translation>
     </message>
 </context>
 <context>
@@ -988,162 +988,162 @@
     <message>
         <source>Save current DBF file as a copy</source>
         <comment>acSaveAs.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Lagre den gjeldende DBF-filen som en kopi</translation>
     </message>
     <message>
         <source>Import from a file</source>
         <comment>acImport.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Importer fra en fil</translation>
     </message>
     <message>
         <source>Export current file</source>
         <comment>acExport.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Eksporter den gjeldende filen</translation>
     </message>
     <message>
         <source>Convert current file data from ANSI to UTF-8 charset</source>
         <comment>acANSIToUTF8.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Konverter dataene i den gjeldende filen fra tegnsettet ANSI til UTF-8</translation>
     </message>
     <message>
         <source>Convert current file data from UTF-8 to ANSI charset</source>
         <comment>acUTF8ToANSI.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Konverter dataene i den gjeldende filen fra tegnsettet UTF-8 til ANSI</translation>
     </message>
     <message>
         <source>Encrypt current file</source>
         <comment>acEncrypt.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Krypter den gjeldende filen</translation>
     </message>
     <message>
         <source>Decrypt a file</source>
         <comment>acDecrypt.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dekrypter en fil</translation>
     </message>
     <message>
         <source>Go to record #</source>
         <comment>acGoTo.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Gå til post nr.</translation>
     </message>
     <message>
         <source>Jump to specified field</source>
         <comment>acGoToField.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Gå til angitt felt</translation>
     </message>
     <message>
         <source>Set current file code page</source>
         <comment>acSetCP.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Angi kodetabellen for den gjeldende filen</translation>
     </message>
     <message>
         <source>Change file data encoding </source>
         <comment>miConvertTo.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Endre tegnkodingen for fildataene </translation>
     </message>
     <message>
         <source>Export</source>
         <comment>acExport.Dialog</comment>
-        <translation type="unfinished"></translation>
+        <translation>Eksporter</translation>
     </message>
     <message>
         <source>Microsoft Excel Files (*.xlsx);;Microsoft Excel 2003-XP Files (*.xls);;HTML Files (*.html);;XML Files (*.xml);;Comma Separated Files (*.csv)</source>
         <comment>IDS_42</comment>
-        <translation type="unfinished"></translation>
+        <translation>Microsoft Excel-filer (*.xlsx);;Microsoft Excel 2003-XP-filer (*.xls);;HTML-filer (*.html);;XML-filer (*.xml);;Kommadelte filer (*.csv)</translation>
     </message>
     <message>
         <source>Exporting table, please wait...</source>
         <comment>IDS_43</comment>
-        <translation type="unfinished"></translation>
+        <translation>Eksporterer tabellen, vent litt...</translation>
     </message>
     <message>
         <source>Save As</source>
         <comment>acSaveAs.Dialog</comment>
-        <translation type="unfinished"></translation>
+        <translation>Lagre som</translation>
     </message>
     <message>
         <source>DBF Files (*.dbf);;All files (*)</source>
         <comment>IDS_73</comment>
-        <translation type="unfinished"></translation>
+        <translation>DBF-filer (*.dbf);;Alle filer (*)</translation>
     </message>
     <message>
         <source>Please, specify different files</source>
         <comment>IDS_49</comment>
-        <translation type="unfinished"></translation>
+        <translation>Angi forskjellige filer</translation>
     </message>
     <message>
         <source>Saving the file, please wait...</source>
         <comment>IDS_74</comment>
-        <translation type="unfinished"></translation>
+        <translation>Lagrer filen, vent litt...</translation>
     </message>
     <message>
         <source>Append from</source>
         <comment>acAppendFrom.Dialog</comment>
-        <translation type="unfinished"></translation>
+        <translation>Legg til fra</translation>
     </message>
     <message>
         <source>DBF Files (*.dbf)</source>
         <comment>IDS_70</comment>
-        <translation type="unfinished"></translation>
+        <translation>DBF-filer (*.dbf)</translation>
     </message>
     <message>
         <source>No common fields</source>
         <comment>fixed</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ingen felles felt</translation>
     </message>
     <message>
         <source>Added %1 record(s)</source>
         <comment>fixed</comment>
-        <translation type="unfinished"></translation>
+        <translation>Poster lagt til: %1</translation>
     </message>
     <message>
         <source>Converting file, please wait...</source>
         <comment>IDS_24</comment>
-        <translation type="unfinished"></translation>
+        <translation>Konverterer filen, vent litt...</translation>
     </message>
     <message>
         <source>Incorrect codepage</source>
         <comment>IDS_55</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ugyldig kodetabell</translation>
     </message>
     <message>
         <source>Current file is a %1-file already</source>
         <comment>IDS_22</comment>
-        <translation type="unfinished"></translation>
+        <translation>Den gjeldende filen er allerede en %1-fil</translation>
     </message>
     <message>
         <source>Conversion completed successfully!</source>
         <comment>IDS_44</comment>
-        <translation type="unfinished"></translation>
+        <translation>Konverteringen er fullført!</translation>
     </message>
     <message>
         <source>DBF Files (*.dbf)</source>
         <comment>IDS_31</comment>
-        <translation type="unfinished"></translation>
+        <translation>DBF-filer (*.dbf)</translation>
     </message>
     <message>
         <source>Open a file to decrypt</source>
         <comment>IDS_46</comment>
-        <translation type="unfinished"></translation>
+        <translation>Åpne en fil som skal dekrypteres</translation>
     </message>
     <message>
         <source>Encrypting file, please wait...</source>
         <comment>IDS_32</comment>
-        <translation type="unfinished"></translation>
+        <translation>Krypterer filen, vent litt...</translation>
     </message>
     <message>
         <source>Decrypting file, please wait...</source>
         <comment>IDS_45</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dekrypterer filen, vent litt...</translation>
     </message>
     <message>
         <source>The file has been encrypted!</source>
         <comment>IDS_47</comment>
-        <translation type="unfinished"></translation>
+        <translation>Filen er kryptert!</translation>
     </message>
     <message>
         <source>Decryption has been completed. Open the decrypted file?</source>
         <comment>IDS_50</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dekrypteringen er fullført. Vil du åpne den dekrypterte filen?</translation>
     </message>
 </context>
 <context>
@@ -1151,17 +1151,17 @@
     <message>
         <source>Please input valid integer record number value</source>
         <comment>IDS_0</comment>
-        <translation type="unfinished"></translation>
+        <translation>Skriv inn et gyldig postnummer (heltall)</translation>
     </message>
     <message>
         <source>Record Number</source>
         <comment>frmGoTo</comment>
-        <translation type="unfinished"></translation>
+        <translation>Postnummer</translation>
     </message>
     <message>
         <source>&amp;Go</source>
         <comment>btGo</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gå</translation>
     </message>
 </context>
 <context>
@@ -1169,17 +1169,17 @@
     <message>
         <source>Go to Field</source>
         <comment>frmGoToField</comment>
-        <translation type="unfinished"></translation>
+        <translation>Gå til felt</translation>
     </message>
     <message>
         <source>Please type the field name you need to jump to:</source>
         <comment>Label1</comment>
-        <translation type="unfinished"></translation>
+        <translation>Skriv inn navnet på feltet du vil gå til:</translation>
     </message>
     <message>
         <source>&amp;OK</source>
         <comment>btGo</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>
@@ -1187,22 +1187,22 @@
     <message>
         <source>Dorvak Professional Help</source>
         <comment>Caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hjelp for Dorvak Professional</translation>
     </message>
     <message>
         <source>&amp;Back</source>
         <comment>btBack</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tilbake</translation>
     </message>
     <message>
         <source>C&amp;ontents</source>
         <comment>btContents</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Innhold</translation>
     </message>
     <message>
         <source>&amp;Close</source>
         <comment>btClose</comment>
-        <translation type="unfinished">&amp;Lukk</translation>
+        <translation>&amp;Lukk</translation>
     </message>
 </context>
 <context>
@@ -1223,17 +1223,17 @@
     <message>
         <source>(Ctrl+S to save and close, Esc to cancel)</source>
         <comment>lbHint</comment>
-        <translation type="unfinished"></translation>
+        <translation>(Ctrl+S for å lagre og lukke, Esc for å avbryte)</translation>
     </message>
     <message>
         <source>&amp;OK</source>
         <comment>acSave</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
         <comment>acClose</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Avbryt</translation>
     </message>
 </context>
 <context>
@@ -1241,222 +1241,222 @@
     <message>
         <source>Options</source>
         <comment>Caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Alternativer</translation>
     </message>
     <message>
         <source>General</source>
         <comment>btGeneral</comment>
-        <translation type="unfinished"></translation>
+        <translation>Generelt</translation>
     </message>
     <message>
         <source>Appearance</source>
         <comment>btAppearance</comment>
-        <translation type="unfinished"></translation>
+        <translation>Utseende</translation>
     </message>
     <message>
         <source>SQL</source>
         <comment>btSQL</comment>
-        <translation type="unfinished"></translation>
+        <translation>SQL</translation>
     </message>
     <message>
         <source>Exit Hotkey</source>
         <comment>gbExitHotkey</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hurtigtast for avslutning</translation>
     </message>
     <message>
         <source>Exit on &amp;Escape</source>
         <comment>cbExEsc</comment>
-        <translation type="unfinished"></translation>
+        <translation>Avslutt med &amp;Esc</translation>
     </message>
     <message>
         <source>Associate to *.DBF files</source>
         <comment>gbAssociate</comment>
-        <translation type="unfinished"></translation>
+        <translation>Knytt til *.DBF-filer</translation>
     </message>
     <message>
         <source>&amp;Associate</source>
         <comment>btAss</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Knytt til</translation>
     </message>
     <message>
         <source>Packing and Deleting</source>
         <comment>gbPacking</comment>
-        <translation type="unfinished"></translation>
+        <translation>Komprimering og sletting</translation>
     </message>
     <message>
         <source>&amp;Pack Immediately</source>
         <comment>cbPackImm</comment>
-        <translation type="unfinished"></translation>
+        <translation>Komprimer &amp;umiddelbart</translation>
     </message>
     <message>
         <source>Do not confirm on &amp;delete and pack</source>
         <comment>cbNotConfDel</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ikke bekreft &amp;sletting og komprimering</translation>
     </message>
     <message>
         <source>Files</source>
         <comment>gbFiles</comment>
-        <translation type="unfinished"></translation>
+        <translation>Filer</translation>
     </message>
     <message>
         <source>&amp;Create backup (*.BAK) files</source>
         <comment>cbCreateBackups</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Opprett sikkerhetskopier (*.BAK)</translation>
     </message>
     <message>
         <source>&amp;Open new files in existing instance</source>
         <comment>cbOpenInExistInst</comment>
-        <translation type="unfinished"></translation>
+        <translation>Åpne nye filer i den kjørende &amp;forekomsten</translation>
     </message>
     <message>
         <source>Language</source>
         <comment>gbLanguage</comment>
-        <translation type="unfinished"></translation>
+        <translation>Språk</translation>
     </message>
     <message>
         <source>Update</source>
         <comment>gbUpdate</comment>
-        <translation type="unfinished"></translation>
+        <translation>Oppdatering</translation>
     </message>
     <message>
         <source>Check for updates every </source>
         <comment>cbCheckUpdatesEvery</comment>
-        <translation type="unfinished"></translation>
+        <translation>Se etter oppdateringer hver </translation>
     </message>
     <message>
         <source>days</source>
         <comment>lbDays</comment>
-        <translation type="unfinished"></translation>
+        <translation>dag</translation>
     </message>
     <message>
         <source>Grid Font</source>
         <comment>gbGridFont</comment>
-        <translation type="unfinished"></translation>
+        <translation>Skrift i rutenettet</translation>
     </message>
     <message>
         <source>Change...</source>
         <comment>btFont</comment>
-        <translation type="unfinished"></translation>
+        <translation>Endre...</translation>
     </message>
     <message>
         <source>Grid Colors</source>
         <comment>gbGridColors</comment>
-        <translation type="unfinished"></translation>
+        <translation>Farger i rutenettet</translation>
     </message>
     <message>
         <source>&amp;Odd Rows:</source>
         <comment>lbOdd</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Oddetallsrader:</translation>
     </message>
     <message>
         <source>Change...</source>
         <comment>btOdd</comment>
-        <translation type="unfinished"></translation>
+        <translation>Endre...</translation>
     </message>
     <message>
         <source>&amp;Even Rows:</source>
         <comment>lbEven</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Partallsrader:</translation>
     </message>
     <message>
         <source>Change...</source>
         <comment>btEven</comment>
-        <translation type="unfinished"></translation>
+        <translation>Endre...</translation>
     </message>
     <message>
         <source>Table Tabs</source>
         <comment>gbTableTabs</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tabellfaner</translation>
     </message>
     <message>
         <source>File name at &amp;tab title contains path</source>
         <comment>cbTabTitleContainsPath</comment>
-        <translation type="unfinished"></translation>
+        <translation>Filnavnet i &amp;fanetittelen inneholder banen</translation>
     </message>
     <message>
         <source>Theme</source>
         <comment>gbTheme</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tema</translation>
     </message>
     <message>
         <source>Windows Standard</source>
         <comment>cbTheme.Items0</comment>
-        <translation type="unfinished"></translation>
+        <translation>Windows-standard</translation>
     </message>
     <message>
         <source>Dark</source>
         <comment>cbTheme.Items1</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mørkt</translation>
     </message>
     <message>
         <source>Reset</source>
         <comment>btResetAppearance</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tilbakestill</translation>
     </message>
     <message>
         <source>Reset appearance settings</source>
         <comment>btResetAppearance.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tilbakestill innstillingene for utseende</translation>
     </message>
     <message>
         <source>SQL Panel Location</source>
         <comment>gbSQLPanelLocation</comment>
-        <translation type="unfinished"></translation>
+        <translation>Plassering av SQL-panelet</translation>
     </message>
     <message>
         <source>Top</source>
         <comment>rbTop</comment>
-        <translation type="unfinished"></translation>
+        <translation>Øverst</translation>
     </message>
     <message>
         <source>Bottom</source>
         <comment>rbBot</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nederst</translation>
     </message>
     <message>
         <source>SQL Text</source>
         <comment>gbSQLText</comment>
-        <translation type="unfinished"></translation>
+        <translation>SQL-tekst</translation>
     </message>
     <message>
         <source>Add structure changes as queries to SQL Panel</source>
         <comment>cbAddQueries</comment>
-        <translation type="unfinished"></translation>
+        <translation>Legg til strukturendringer som spørringer i SQL-panelet</translation>
     </message>
     <message>
         <source>Automatically open DBF files participated in SQL queries</source>
         <comment>cbAutoOpenQueryFiles</comment>
-        <translation type="unfinished"></translation>
+        <translation>Åpne DBF-filer som inngår i SQL-spørringer, automatisk</translation>
     </message>
     <message>
         <source>&amp;OK</source>
         <comment>btOK</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
         <comment>btCancel</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Avbryt</translation>
     </message>
     <message>
         <source>%1 %2pt</source>
         <comment>lbFont</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 pt</translation>
     </message>
     <message>
         <source>Please restart the application</source>
         <comment>cbTheme.Restart</comment>
-        <translation type="unfinished"></translation>
+        <translation>Start programmet på nytt</translation>
     </message>
     <message>
         <source>Could not save the settings</source>
         <comment>btOK.SaveError</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kunne ikke lagre innstillingene</translation>
     </message>
     <message>
         <source>Could not create file associations. Administrator privileges required</source>
         <comment>IDS_3</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kunne ikke opprette filtilknytninger. Administratorrettigheter kreves</translation>
     </message>
 </context>
 <context>
@@ -1464,37 +1464,37 @@
     <message>
         <source>Encrypt/Decrypt File</source>
         <comment>Caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Krypter/dekrypter fil</translation>
     </message>
     <message>
         <source>Enter password:</source>
         <comment>lbPassword</comment>
-        <translation type="unfinished"></translation>
+        <translation>Skriv inn passordet:</translation>
     </message>
     <message>
         <source>Confirm password:</source>
         <comment>lbConfirm</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bekreft passordet:</translation>
     </message>
     <message>
         <source>Show password</source>
         <comment>cbShowPassword</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vis passordet</translation>
     </message>
     <message>
         <source>Password is case sensitive!</source>
         <comment>lbCaseSensitive</comment>
-        <translation type="unfinished"></translation>
+        <translation>Passordet skiller mellom store og små bokstaver!</translation>
     </message>
     <message>
         <source>&amp;OK</source>
         <comment>btOk</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
         <comment>btCancel</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Avbryt</translation>
     </message>
 </context>
 <context>
@@ -1502,12 +1502,12 @@
     <message>
         <source>Please wait...</source>
         <comment>Caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vent litt...</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
         <comment>btAbort</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Avbryt</translation>
     </message>
 </context>
 <context>

@@ -6,27 +6,27 @@
     <message>
         <source>About</source>
         <comment>Caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>О программе</translation>
     </message>
     <message>
         <source>Home Page:</source>
         <comment>lbHomePage</comment>
-        <translation type="unfinished"></translation>
+        <translation>Домашняя страница:</translation>
     </message>
     <message>
         <source>www.dorvak.com</source>
         <comment>lbDorvakHomePage</comment>
-        <translation type="unfinished"></translation>
+        <translation>www.dorvak.com</translation>
     </message>
     <message>
         <source>www.quenvarl.com</source>
         <comment>lbQuenvarlHomePage</comment>
-        <translation type="unfinished"></translation>
+        <translation>www.quenvarl.com</translation>
     </message>
     <message>
         <source>&amp;OK</source>
         <comment>btOK</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>
@@ -34,107 +34,107 @@
     <message>
         <source>All Supported (*.png, *.gif, *.jpg, *.jpeg, *.bmp, *.ico)|*.png;*.gif;*.jpg;*.jpeg;*.bmp;*.ico|Portable Network Graphics (*.png)|*.png|GIF Image (*.gif)|*.gif|JPEG Image File (*.jpg, *.jpeg)|*.jpg;*.jpeg|Bitmaps (*.bmp)|*.bmp|Icons (*.ico)|*.ico</source>
         <comment>strSFilter</comment>
-        <translation type="unfinished"></translation>
+        <translation>Все поддерживаемые форматы (*.png, *.gif, *.jpg, *.jpeg, *.bmp, *.ico)|*.png;*.gif;*.jpg;*.jpeg;*.bmp;*.ico|Portable Network Graphics (*.png)|*.png|Изображение GIF (*.gif)|*.gif|Файл изображения JPEG (*.jpg, *.jpeg)|*.jpg;*.jpeg|Точечные рисунки (*.bmp)|*.bmp|Значки (*.ico)|*.ico</translation>
     </message>
     <message>
         <source>&amp;Load...</source>
         <comment>acLoad</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Загрузить...</translation>
     </message>
     <message>
         <source>Load new image from a file</source>
         <comment>acLoad.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Загрузить новое изображение из файла</translation>
     </message>
     <message>
         <source>Save &amp;As...</source>
         <comment>acSaveAs</comment>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить &amp;как...</translation>
     </message>
     <message>
         <source>Save the image to a file</source>
         <comment>acSaveAs.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить изображение в файл</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
         <comment>acCopy</comment>
-        <translation type="unfinished">&amp;Копировать</translation>
+        <translation>Ко&amp;пировать</translation>
     </message>
     <message>
         <source>Copy image to clipboard</source>
         <comment>acCopy.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Копировать изображение в буфер обмена</translation>
     </message>
     <message>
         <source>Cl&amp;ear</source>
         <comment>acClear</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Очистить</translation>
     </message>
     <message>
         <source>Clear image</source>
         <comment>acClear.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Очистить изображение</translation>
     </message>
     <message>
         <source>Ac&amp;tual Size</source>
         <comment>acActualSize</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Реальный размер</translation>
     </message>
     <message>
         <source>Fit window to image actual size</source>
         <comment>acActualSize.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Подогнать окно под реальный размер изображения</translation>
     </message>
     <message>
         <source>&amp;Save</source>
         <comment>Button1</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Сохранить</translation>
     </message>
     <message>
         <source>Save BLOB field changes</source>
         <comment>Button1.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить изменения поля BLOB</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
         <comment>Button2</comment>
-        <translation type="unfinished"></translation>
+        <translation>О&amp;тмена</translation>
     </message>
     <message>
         <source>Cancel changes</source>
         <comment>Button2.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Отменить изменения</translation>
     </message>
     <message>
         <source>&lt;EMPTY&gt;</source>
         <comment>IDS_0</comment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;ПУСТО&gt;</translation>
     </message>
     <message>
         <source>Could not load a picture from &quot;%1&quot;</source>
         <comment>acLoad.Error</comment>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось загрузить изображение из &quot;%1&quot;</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; already exists. Do you want to replace it?</source>
         <comment>acSaveAs.Replace</comment>
-        <translation type="unfinished"></translation>
+        <translation>Файл &quot;%1&quot; уже существует. Заменить его?</translation>
     </message>
     <message>
         <source>Could not save the picture to &quot;%1&quot;</source>
         <comment>acSaveAs.Error</comment>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить изображение в &quot;%1&quot;</translation>
     </message>
     <message>
         <source>Could not save the data</source>
         <comment>IDS_1</comment>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить данные</translation>
     </message>
     <message>
         <source>The picture takes %1 bytes; field %2 holds no more than %3.</source>
         <comment>Button1.TooLarge</comment>
-        <translation type="unfinished"></translation>
+        <translation>Изображение занимает %1 байт; поле %2 вмещает не более %3.</translation>
     </message>
 </context>
 <context>
@@ -142,72 +142,72 @@
     <message>
         <source>Export to CSV</source>
         <comment>Caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт в CSV</translation>
     </message>
     <message>
         <source>CSV file encoding:</source>
         <comment>lbEncoding</comment>
-        <translation type="unfinished"></translation>
+        <translation>Кодировка файла CSV:</translation>
     </message>
     <message>
         <source>Add:</source>
         <comment>lbAdd</comment>
-        <translation type="unfinished"></translation>
+        <translation>Добавить:</translation>
     </message>
     <message>
         <source>Data:</source>
         <comment>lbData</comment>
-        <translation type="unfinished"></translation>
+        <translation>Данные:</translation>
     </message>
     <message>
         <source>Delimiter:</source>
         <comment>lbDelimiter</comment>
-        <translation type="unfinished"></translation>
+        <translation>Разделитель:</translation>
     </message>
     <message>
         <source>&amp;ANSI</source>
         <comment>rbAnsi</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;ANSI</translation>
     </message>
     <message>
         <source>&amp;UTF-8</source>
         <comment>rbUTF8</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;UTF-8</translation>
     </message>
     <message>
         <source>Field names</source>
         <comment>cbFN</comment>
-        <translation type="unfinished"></translation>
+        <translation>Имена полей</translation>
     </message>
     <message>
         <source>Field types</source>
         <comment>cbFT</comment>
-        <translation type="unfinished"></translation>
+        <translation>Типы полей</translation>
     </message>
     <message>
         <source>Rewrite file</source>
         <comment>rbRewrite</comment>
-        <translation type="unfinished"></translation>
+        <translation>Перезаписать файл</translation>
     </message>
     <message>
         <source>Append rows</source>
         <comment>rbAppend</comment>
-        <translation type="unfinished"></translation>
+        <translation>Добавить строки</translation>
     </message>
     <message>
         <source>Omit Deleted</source>
         <comment>cbOmitDeleted</comment>
-        <translation type="unfinished"></translation>
+        <translation>Пропускать удалённые</translation>
     </message>
     <message>
         <source>&amp;OK</source>
         <comment>btOk</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
         <comment>btCancel</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Отмена</translation>
     </message>
 </context>
 <context>
@@ -215,27 +215,27 @@
     <message>
         <source>Codepage</source>
         <comment>frmCodePage</comment>
-        <translation type="unfinished"></translation>
+        <translation>Кодовая страница</translation>
     </message>
     <message>
         <source>Choose the code page from the list below:</source>
         <comment>Label1</comment>
-        <translation type="unfinished"></translation>
+        <translation>Выберите кодовую страницу из списка ниже:</translation>
     </message>
     <message>
         <source>Preview</source>
         <comment>cbPreview</comment>
-        <translation type="unfinished"></translation>
+        <translation>Предпросмотр</translation>
     </message>
     <message>
         <source>&amp;OK</source>
         <comment>btOk</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
         <comment>Button2</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Отмена</translation>
     </message>
 </context>
 <context>
@@ -988,162 +988,162 @@
     <message>
         <source>Save current DBF file as a copy</source>
         <comment>acSaveAs.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить текущий файл DBF как копию</translation>
     </message>
     <message>
         <source>Import from a file</source>
         <comment>acImport.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Импорт из файла</translation>
     </message>
     <message>
         <source>Export current file</source>
         <comment>acExport.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт текущего файла</translation>
     </message>
     <message>
         <source>Convert current file data from ANSI to UTF-8 charset</source>
         <comment>acANSIToUTF8.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Преобразовать данные текущего файла из кодировки ANSI в UTF-8</translation>
     </message>
     <message>
         <source>Convert current file data from UTF-8 to ANSI charset</source>
         <comment>acUTF8ToANSI.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Преобразовать данные текущего файла из кодировки UTF-8 в ANSI</translation>
     </message>
     <message>
         <source>Encrypt current file</source>
         <comment>acEncrypt.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Зашифровать текущий файл</translation>
     </message>
     <message>
         <source>Decrypt a file</source>
         <comment>acDecrypt.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Расшифровать файл</translation>
     </message>
     <message>
         <source>Go to record #</source>
         <comment>acGoTo.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Перейти к записи №</translation>
     </message>
     <message>
         <source>Jump to specified field</source>
         <comment>acGoToField.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Перейти к указанному полю</translation>
     </message>
     <message>
         <source>Set current file code page</source>
         <comment>acSetCP.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Задать кодовую страницу текущего файла</translation>
     </message>
     <message>
         <source>Change file data encoding </source>
         <comment>miConvertTo.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Изменить кодировку данных файла </translation>
     </message>
     <message>
         <source>Export</source>
         <comment>acExport.Dialog</comment>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт</translation>
     </message>
     <message>
         <source>Microsoft Excel Files (*.xlsx);;Microsoft Excel 2003-XP Files (*.xls);;HTML Files (*.html);;XML Files (*.xml);;Comma Separated Files (*.csv)</source>
         <comment>IDS_42</comment>
-        <translation type="unfinished"></translation>
+        <translation>Файлы Microsoft Excel (*.xlsx);;Файлы Microsoft Excel 2003-XP (*.xls);;Файлы HTML (*.html);;Файлы XML (*.xml);;Файлы с разделителями-запятыми (*.csv)</translation>
     </message>
     <message>
         <source>Exporting table, please wait...</source>
         <comment>IDS_43</comment>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт таблицы, подождите...</translation>
     </message>
     <message>
         <source>Save As</source>
         <comment>acSaveAs.Dialog</comment>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить как</translation>
     </message>
     <message>
         <source>DBF Files (*.dbf);;All files (*)</source>
         <comment>IDS_73</comment>
-        <translation type="unfinished"></translation>
+        <translation>Файлы DBF (*.dbf);;Все файлы (*)</translation>
     </message>
     <message>
         <source>Please, specify different files</source>
         <comment>IDS_49</comment>
-        <translation type="unfinished"></translation>
+        <translation>Укажите разные файлы</translation>
     </message>
     <message>
         <source>Saving the file, please wait...</source>
         <comment>IDS_74</comment>
-        <translation type="unfinished"></translation>
+        <translation>Сохранение файла, подождите...</translation>
     </message>
     <message>
         <source>Append from</source>
         <comment>acAppendFrom.Dialog</comment>
-        <translation type="unfinished"></translation>
+        <translation>Добавить из</translation>
     </message>
     <message>
         <source>DBF Files (*.dbf)</source>
         <comment>IDS_70</comment>
-        <translation type="unfinished"></translation>
+        <translation>Файлы DBF (*.dbf)</translation>
     </message>
     <message>
         <source>No common fields</source>
         <comment>fixed</comment>
-        <translation type="unfinished"></translation>
+        <translation>Нет общих полей</translation>
     </message>
     <message>
         <source>Added %1 record(s)</source>
         <comment>fixed</comment>
-        <translation type="unfinished"></translation>
+        <translation>Добавлено записей: %1</translation>
     </message>
     <message>
         <source>Converting file, please wait...</source>
         <comment>IDS_24</comment>
-        <translation type="unfinished"></translation>
+        <translation>Преобразование файла, подождите...</translation>
     </message>
     <message>
         <source>Incorrect codepage</source>
         <comment>IDS_55</comment>
-        <translation type="unfinished"></translation>
+        <translation>Неверная кодовая страница</translation>
     </message>
     <message>
         <source>Current file is a %1-file already</source>
         <comment>IDS_22</comment>
-        <translation type="unfinished"></translation>
+        <translation>Текущий файл уже является %1-файлом</translation>
     </message>
     <message>
         <source>Conversion completed successfully!</source>
         <comment>IDS_44</comment>
-        <translation type="unfinished"></translation>
+        <translation>Преобразование успешно завершено!</translation>
     </message>
     <message>
         <source>DBF Files (*.dbf)</source>
         <comment>IDS_31</comment>
-        <translation type="unfinished"></translation>
+        <translation>Файлы DBF (*.dbf)</translation>
     </message>
     <message>
         <source>Open a file to decrypt</source>
         <comment>IDS_46</comment>
-        <translation type="unfinished"></translation>
+        <translation>Открыть файл для расшифровки</translation>
     </message>
     <message>
         <source>Encrypting file, please wait...</source>
         <comment>IDS_32</comment>
-        <translation type="unfinished"></translation>
+        <translation>Шифрование файла, подождите...</translation>
     </message>
     <message>
         <source>Decrypting file, please wait...</source>
         <comment>IDS_45</comment>
-        <translation type="unfinished"></translation>
+        <translation>Расшифровка файла, подождите...</translation>
     </message>
     <message>
         <source>The file has been encrypted!</source>
         <comment>IDS_47</comment>
-        <translation type="unfinished"></translation>
+        <translation>Файл зашифрован!</translation>
     </message>
     <message>
         <source>Decryption has been completed. Open the decrypted file?</source>
         <comment>IDS_50</comment>
-        <translation type="unfinished"></translation>
+        <translation>Расшифровка завершена. Открыть расшифрованный файл?</translation>
     </message>
 </context>
 <context>
@@ -1151,17 +1151,17 @@
     <message>
         <source>Please input valid integer record number value</source>
         <comment>IDS_0</comment>
-        <translation type="unfinished"></translation>
+        <translation>Введите допустимый целочисленный номер записи</translation>
     </message>
     <message>
         <source>Record Number</source>
         <comment>frmGoTo</comment>
-        <translation type="unfinished"></translation>
+        <translation>Номер записи</translation>
     </message>
     <message>
         <source>&amp;Go</source>
         <comment>btGo</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Перейти</translation>
     </message>
 </context>
 <context>
@@ -1169,17 +1169,17 @@
     <message>
         <source>Go to Field</source>
         <comment>frmGoToField</comment>
-        <translation type="unfinished"></translation>
+        <translation>Переход к полю</translation>
     </message>
     <message>
         <source>Please type the field name you need to jump to:</source>
         <comment>Label1</comment>
-        <translation type="unfinished"></translation>
+        <translation>Введите имя поля, к которому нужно перейти:</translation>
     </message>
     <message>
         <source>&amp;OK</source>
         <comment>btGo</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>
@@ -1187,22 +1187,22 @@
     <message>
         <source>Dorvak Professional Help</source>
         <comment>Caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Справка Dorvak Professional</translation>
     </message>
     <message>
         <source>&amp;Back</source>
         <comment>btBack</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Назад</translation>
     </message>
     <message>
         <source>C&amp;ontents</source>
         <comment>btContents</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Содержание</translation>
     </message>
     <message>
         <source>&amp;Close</source>
         <comment>btClose</comment>
-        <translation type="unfinished">&amp;Закрыть</translation>
+        <translation>&amp;Закрыть</translation>
     </message>
 </context>
 <context>
@@ -1223,17 +1223,17 @@
     <message>
         <source>(Ctrl+S to save and close, Esc to cancel)</source>
         <comment>lbHint</comment>
-        <translation type="unfinished"></translation>
+        <translation>(Ctrl+S — сохранить и закрыть, Esc — отмена)</translation>
     </message>
     <message>
         <source>&amp;OK</source>
         <comment>acSave</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
         <comment>acClose</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Отмена</translation>
     </message>
 </context>
 <context>
@@ -1241,222 +1241,222 @@
     <message>
         <source>Options</source>
         <comment>Caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Параметры</translation>
     </message>
     <message>
         <source>General</source>
         <comment>btGeneral</comment>
-        <translation type="unfinished"></translation>
+        <translation>Общие</translation>
     </message>
     <message>
         <source>Appearance</source>
         <comment>btAppearance</comment>
-        <translation type="unfinished"></translation>
+        <translation>Внешний вид</translation>
     </message>
     <message>
         <source>SQL</source>
         <comment>btSQL</comment>
-        <translation type="unfinished"></translation>
+        <translation>SQL</translation>
     </message>
     <message>
         <source>Exit Hotkey</source>
         <comment>gbExitHotkey</comment>
-        <translation type="unfinished"></translation>
+        <translation>Клавиша выхода</translation>
     </message>
     <message>
         <source>Exit on &amp;Escape</source>
         <comment>cbExEsc</comment>
-        <translation type="unfinished"></translation>
+        <translation>Выход по клавише &amp;Esc</translation>
     </message>
     <message>
         <source>Associate to *.DBF files</source>
         <comment>gbAssociate</comment>
-        <translation type="unfinished"></translation>
+        <translation>Связь с файлами *.DBF</translation>
     </message>
     <message>
         <source>&amp;Associate</source>
         <comment>btAss</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Связать</translation>
     </message>
     <message>
         <source>Packing and Deleting</source>
         <comment>gbPacking</comment>
-        <translation type="unfinished"></translation>
+        <translation>Упаковка и удаление</translation>
     </message>
     <message>
         <source>&amp;Pack Immediately</source>
         <comment>cbPackImm</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Упаковывать сразу</translation>
     </message>
     <message>
         <source>Do not confirm on &amp;delete and pack</source>
         <comment>cbNotConfDel</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Не запрашивать подтверждение при удалении и упаковке</translation>
     </message>
     <message>
         <source>Files</source>
         <comment>gbFiles</comment>
-        <translation type="unfinished"></translation>
+        <translation>Файлы</translation>
     </message>
     <message>
         <source>&amp;Create backup (*.BAK) files</source>
         <comment>cbCreateBackups</comment>
-        <translation type="unfinished"></translation>
+        <translation>Создавать &amp;резервные копии (*.BAK)</translation>
     </message>
     <message>
         <source>&amp;Open new files in existing instance</source>
         <comment>cbOpenInExistInst</comment>
-        <translation type="unfinished"></translation>
+        <translation>Открывать новые файлы в &amp;запущенном экземпляре</translation>
     </message>
     <message>
         <source>Language</source>
         <comment>gbLanguage</comment>
-        <translation type="unfinished"></translation>
+        <translation>Язык</translation>
     </message>
     <message>
         <source>Update</source>
         <comment>gbUpdate</comment>
-        <translation type="unfinished"></translation>
+        <translation>Обновление</translation>
     </message>
     <message>
         <source>Check for updates every </source>
         <comment>cbCheckUpdatesEvery</comment>
-        <translation type="unfinished"></translation>
+        <translation>Проверять обновления каждые </translation>
     </message>
     <message>
         <source>days</source>
         <comment>lbDays</comment>
-        <translation type="unfinished"></translation>
+        <translation>дн.</translation>
     </message>
     <message>
         <source>Grid Font</source>
         <comment>gbGridFont</comment>
-        <translation type="unfinished"></translation>
+        <translation>Шрифт таблицы</translation>
     </message>
     <message>
         <source>Change...</source>
         <comment>btFont</comment>
-        <translation type="unfinished"></translation>
+        <translation>Изменить...</translation>
     </message>
     <message>
         <source>Grid Colors</source>
         <comment>gbGridColors</comment>
-        <translation type="unfinished"></translation>
+        <translation>Цвета таблицы</translation>
     </message>
     <message>
         <source>&amp;Odd Rows:</source>
         <comment>lbOdd</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Нечётные строки:</translation>
     </message>
     <message>
         <source>Change...</source>
         <comment>btOdd</comment>
-        <translation type="unfinished"></translation>
+        <translation>Изменить...</translation>
     </message>
     <message>
         <source>&amp;Even Rows:</source>
         <comment>lbEven</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Чётные строки:</translation>
     </message>
     <message>
         <source>Change...</source>
         <comment>btEven</comment>
-        <translation type="unfinished"></translation>
+        <translation>Изменить...</translation>
     </message>
     <message>
         <source>Table Tabs</source>
         <comment>gbTableTabs</comment>
-        <translation type="unfinished"></translation>
+        <translation>Вкладки таблиц</translation>
     </message>
     <message>
         <source>File name at &amp;tab title contains path</source>
         <comment>cbTabTitleContainsPath</comment>
-        <translation type="unfinished"></translation>
+        <translation>Имя файла в &amp;заголовке вкладки содержит путь</translation>
     </message>
     <message>
         <source>Theme</source>
         <comment>gbTheme</comment>
-        <translation type="unfinished"></translation>
+        <translation>Тема</translation>
     </message>
     <message>
         <source>Windows Standard</source>
         <comment>cbTheme.Items0</comment>
-        <translation type="unfinished"></translation>
+        <translation>Стандартная Windows</translation>
     </message>
     <message>
         <source>Dark</source>
         <comment>cbTheme.Items1</comment>
-        <translation type="unfinished"></translation>
+        <translation>Тёмная</translation>
     </message>
     <message>
         <source>Reset</source>
         <comment>btResetAppearance</comment>
-        <translation type="unfinished"></translation>
+        <translation>Сбросить</translation>
     </message>
     <message>
         <source>Reset appearance settings</source>
         <comment>btResetAppearance.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Сбросить настройки внешнего вида</translation>
     </message>
     <message>
         <source>SQL Panel Location</source>
         <comment>gbSQLPanelLocation</comment>
-        <translation type="unfinished"></translation>
+        <translation>Расположение панели SQL</translation>
     </message>
     <message>
         <source>Top</source>
         <comment>rbTop</comment>
-        <translation type="unfinished"></translation>
+        <translation>Сверху</translation>
     </message>
     <message>
         <source>Bottom</source>
         <comment>rbBot</comment>
-        <translation type="unfinished"></translation>
+        <translation>Снизу</translation>
     </message>
     <message>
         <source>SQL Text</source>
         <comment>gbSQLText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Текст SQL</translation>
     </message>
     <message>
         <source>Add structure changes as queries to SQL Panel</source>
         <comment>cbAddQueries</comment>
-        <translation type="unfinished"></translation>
+        <translation>Добавлять изменения структуры в панель SQL в виде запросов</translation>
     </message>
     <message>
         <source>Automatically open DBF files participated in SQL queries</source>
         <comment>cbAutoOpenQueryFiles</comment>
-        <translation type="unfinished"></translation>
+        <translation>Автоматически открывать файлы DBF, участвующие в SQL-запросах</translation>
     </message>
     <message>
         <source>&amp;OK</source>
         <comment>btOK</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
         <comment>btCancel</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Отмена</translation>
     </message>
     <message>
         <source>%1 %2pt</source>
         <comment>lbFont</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 пт</translation>
     </message>
     <message>
         <source>Please restart the application</source>
         <comment>cbTheme.Restart</comment>
-        <translation type="unfinished"></translation>
+        <translation>Перезапустите приложение</translation>
     </message>
     <message>
         <source>Could not save the settings</source>
         <comment>btOK.SaveError</comment>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить настройки</translation>
     </message>
     <message>
         <source>Could not create file associations. Administrator privileges required</source>
         <comment>IDS_3</comment>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось создать ассоциации файлов. Требуются права администратора</translation>
     </message>
 </context>
 <context>
@@ -1464,37 +1464,37 @@
     <message>
         <source>Encrypt/Decrypt File</source>
         <comment>Caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Шифрование/расшифровка файла</translation>
     </message>
     <message>
         <source>Enter password:</source>
         <comment>lbPassword</comment>
-        <translation type="unfinished"></translation>
+        <translation>Введите пароль:</translation>
     </message>
     <message>
         <source>Confirm password:</source>
         <comment>lbConfirm</comment>
-        <translation type="unfinished"></translation>
+        <translation>Подтвердите пароль:</translation>
     </message>
     <message>
         <source>Show password</source>
         <comment>cbShowPassword</comment>
-        <translation type="unfinished"></translation>
+        <translation>Показать пароль</translation>
     </message>
     <message>
         <source>Password is case sensitive!</source>
         <comment>lbCaseSensitive</comment>
-        <translation type="unfinished"></translation>
+        <translation>Пароль чувствителен к регистру!</translation>
     </message>
     <message>
         <source>&amp;OK</source>
         <comment>btOk</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
         <comment>btCancel</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Отмена</translation>
     </message>
 </context>
 <context>
@@ -1502,12 +1502,12 @@
     <message>
         <source>Please wait...</source>
         <comment>Caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Подождите...</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
         <comment>btAbort</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Отмена</translation>
     </message>
 </context>
 <context>

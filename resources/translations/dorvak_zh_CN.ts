@@ -6,27 +6,27 @@
     <message>
         <source>About</source>
         <comment>Caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>关于</translation>
     </message>
     <message>
         <source>Home Page:</source>
         <comment>lbHomePage</comment>
-        <translation type="unfinished"></translation>
+        <translation>主页:</translation>
     </message>
     <message>
         <source>www.dorvak.com</source>
         <comment>lbDorvakHomePage</comment>
-        <translation type="unfinished"></translation>
+        <translation>www.dorvak.com</translation>
     </message>
     <message>
         <source>www.quenvarl.com</source>
         <comment>lbQuenvarlHomePage</comment>
-        <translation type="unfinished"></translation>
+        <translation>www.quenvarl.com</translation>
     </message>
     <message>
         <source>&amp;OK</source>
         <comment>btOK</comment>
-        <translation type="unfinished"></translation>
+        <translation>确定(&amp;O)</translation>
     </message>
 </context>
 <context>
@@ -34,107 +34,107 @@
     <message>
         <source>All Supported (*.png, *.gif, *.jpg, *.jpeg, *.bmp, *.ico)|*.png;*.gif;*.jpg;*.jpeg;*.bmp;*.ico|Portable Network Graphics (*.png)|*.png|GIF Image (*.gif)|*.gif|JPEG Image File (*.jpg, *.jpeg)|*.jpg;*.jpeg|Bitmaps (*.bmp)|*.bmp|Icons (*.ico)|*.ico</source>
         <comment>strSFilter</comment>
-        <translation type="unfinished"></translation>
+        <translation>所有支持的格式 (*.png, *.gif, *.jpg, *.jpeg, *.bmp, *.ico)|*.png;*.gif;*.jpg;*.jpeg;*.bmp;*.ico|可移植网络图形 (*.png)|*.png|GIF 图像 (*.gif)|*.gif|JPEG 图像文件 (*.jpg, *.jpeg)|*.jpg;*.jpeg|位图 (*.bmp)|*.bmp|图标 (*.ico)|*.ico</translation>
     </message>
     <message>
         <source>&amp;Load...</source>
         <comment>acLoad</comment>
-        <translation type="unfinished"></translation>
+        <translation>加载(&amp;L)...</translation>
     </message>
     <message>
         <source>Load new image from a file</source>
         <comment>acLoad.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>从文件加载新图像</translation>
     </message>
     <message>
         <source>Save &amp;As...</source>
         <comment>acSaveAs</comment>
-        <translation type="unfinished"></translation>
+        <translation>另存为(&amp;A)...</translation>
     </message>
     <message>
         <source>Save the image to a file</source>
         <comment>acSaveAs.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>将图像保存到文件</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
         <comment>acCopy</comment>
-        <translation type="unfinished">复制(&amp;C)</translation>
+        <translation>复制(&amp;C)</translation>
     </message>
     <message>
         <source>Copy image to clipboard</source>
         <comment>acCopy.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>将图像复制到剪贴板</translation>
     </message>
     <message>
         <source>Cl&amp;ear</source>
         <comment>acClear</comment>
-        <translation type="unfinished"></translation>
+        <translation>清除(&amp;E)</translation>
     </message>
     <message>
         <source>Clear image</source>
         <comment>acClear.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>清除图像</translation>
     </message>
     <message>
         <source>Ac&amp;tual Size</source>
         <comment>acActualSize</comment>
-        <translation type="unfinished"></translation>
+        <translation>实际大小(&amp;T)</translation>
     </message>
     <message>
         <source>Fit window to image actual size</source>
         <comment>acActualSize.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>使窗口适合图像的实际大小</translation>
     </message>
     <message>
         <source>&amp;Save</source>
         <comment>Button1</comment>
-        <translation type="unfinished"></translation>
+        <translation>保存(&amp;S)</translation>
     </message>
     <message>
         <source>Save BLOB field changes</source>
         <comment>Button1.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>保存 BLOB 字段的更改</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
         <comment>Button2</comment>
-        <translation type="unfinished"></translation>
+        <translation>取消(&amp;C)</translation>
     </message>
     <message>
         <source>Cancel changes</source>
         <comment>Button2.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>取消更改</translation>
     </message>
     <message>
         <source>&lt;EMPTY&gt;</source>
         <comment>IDS_0</comment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;空&gt;</translation>
     </message>
     <message>
         <source>Could not load a picture from &quot;%1&quot;</source>
         <comment>acLoad.Error</comment>
-        <translation type="unfinished"></translation>
+        <translation>无法从 &quot;%1&quot; 加载图片</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; already exists. Do you want to replace it?</source>
         <comment>acSaveAs.Replace</comment>
-        <translation type="unfinished"></translation>
+        <translation>文件 &quot;%1&quot; 已存在。是否替换？</translation>
     </message>
     <message>
         <source>Could not save the picture to &quot;%1&quot;</source>
         <comment>acSaveAs.Error</comment>
-        <translation type="unfinished"></translation>
+        <translation>无法将图片保存到 &quot;%1&quot;</translation>
     </message>
     <message>
         <source>Could not save the data</source>
         <comment>IDS_1</comment>
-        <translation type="unfinished"></translation>
+        <translation>无法保存数据</translation>
     </message>
     <message>
         <source>The picture takes %1 bytes; field %2 holds no more than %3.</source>
         <comment>Button1.TooLarge</comment>
-        <translation type="unfinished"></translation>
+        <translation>图片占用 %1 字节；字段 %2 最多只能容纳 %3。</translation>
     </message>
 </context>
 <context>
@@ -142,72 +142,72 @@
     <message>
         <source>Export to CSV</source>
         <comment>Caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>导出为 CSV</translation>
     </message>
     <message>
         <source>CSV file encoding:</source>
         <comment>lbEncoding</comment>
-        <translation type="unfinished"></translation>
+        <translation>CSV 文件编码:</translation>
     </message>
     <message>
         <source>Add:</source>
         <comment>lbAdd</comment>
-        <translation type="unfinished"></translation>
+        <translation>添加:</translation>
     </message>
     <message>
         <source>Data:</source>
         <comment>lbData</comment>
-        <translation type="unfinished"></translation>
+        <translation>数据:</translation>
     </message>
     <message>
         <source>Delimiter:</source>
         <comment>lbDelimiter</comment>
-        <translation type="unfinished"></translation>
+        <translation>分隔符:</translation>
     </message>
     <message>
         <source>&amp;ANSI</source>
         <comment>rbAnsi</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;ANSI</translation>
     </message>
     <message>
         <source>&amp;UTF-8</source>
         <comment>rbUTF8</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;UTF-8</translation>
     </message>
     <message>
         <source>Field names</source>
         <comment>cbFN</comment>
-        <translation type="unfinished"></translation>
+        <translation>字段名</translation>
     </message>
     <message>
         <source>Field types</source>
         <comment>cbFT</comment>
-        <translation type="unfinished"></translation>
+        <translation>字段类型</translation>
     </message>
     <message>
         <source>Rewrite file</source>
         <comment>rbRewrite</comment>
-        <translation type="unfinished"></translation>
+        <translation>覆盖文件</translation>
     </message>
     <message>
         <source>Append rows</source>
         <comment>rbAppend</comment>
-        <translation type="unfinished"></translation>
+        <translation>追加行</translation>
     </message>
     <message>
         <source>Omit Deleted</source>
         <comment>cbOmitDeleted</comment>
-        <translation type="unfinished"></translation>
+        <translation>忽略已删除记录</translation>
     </message>
     <message>
         <source>&amp;OK</source>
         <comment>btOk</comment>
-        <translation type="unfinished"></translation>
+        <translation>确定(&amp;O)</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
         <comment>btCancel</comment>
-        <translation type="unfinished"></translation>
+        <translation>取消(&amp;C)</translation>
     </message>
 </context>
 <context>
@@ -215,27 +215,27 @@
     <message>
         <source>Codepage</source>
         <comment>frmCodePage</comment>
-        <translation type="unfinished"></translation>
+        <translation>代码页</translation>
     </message>
     <message>
         <source>Choose the code page from the list below:</source>
         <comment>Label1</comment>
-        <translation type="unfinished"></translation>
+        <translation>从下面的列表中选择代码页:</translation>
     </message>
     <message>
         <source>Preview</source>
         <comment>cbPreview</comment>
-        <translation type="unfinished"></translation>
+        <translation>预览</translation>
     </message>
     <message>
         <source>&amp;OK</source>
         <comment>btOk</comment>
-        <translation type="unfinished"></translation>
+        <translation>确定(&amp;O)</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
         <comment>Button2</comment>
-        <translation type="unfinished"></translation>
+        <translation>取消(&amp;C)</translation>
     </message>
 </context>
 <context>
@@ -988,162 +988,162 @@
     <message>
         <source>Save current DBF file as a copy</source>
         <comment>acSaveAs.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>将当前 DBF 文件另存为副本</translation>
     </message>
     <message>
         <source>Import from a file</source>
         <comment>acImport.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>从文件导入</translation>
     </message>
     <message>
         <source>Export current file</source>
         <comment>acExport.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>导出当前文件</translation>
     </message>
     <message>
         <source>Convert current file data from ANSI to UTF-8 charset</source>
         <comment>acANSIToUTF8.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>将当前文件数据从 ANSI 字符集转换为 UTF-8</translation>
     </message>
     <message>
         <source>Convert current file data from UTF-8 to ANSI charset</source>
         <comment>acUTF8ToANSI.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>将当前文件数据从 UTF-8 字符集转换为 ANSI</translation>
     </message>
     <message>
         <source>Encrypt current file</source>
         <comment>acEncrypt.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>加密当前文件</translation>
     </message>
     <message>
         <source>Decrypt a file</source>
         <comment>acDecrypt.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>解密文件</translation>
     </message>
     <message>
         <source>Go to record #</source>
         <comment>acGoTo.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>转到指定编号的记录</translation>
     </message>
     <message>
         <source>Jump to specified field</source>
         <comment>acGoToField.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>跳转到指定字段</translation>
     </message>
     <message>
         <source>Set current file code page</source>
         <comment>acSetCP.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>设置当前文件的代码页</translation>
     </message>
     <message>
         <source>Change file data encoding </source>
         <comment>miConvertTo.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>更改文件数据编码 </translation>
     </message>
     <message>
         <source>Export</source>
         <comment>acExport.Dialog</comment>
-        <translation type="unfinished"></translation>
+        <translation>导出</translation>
     </message>
     <message>
         <source>Microsoft Excel Files (*.xlsx);;Microsoft Excel 2003-XP Files (*.xls);;HTML Files (*.html);;XML Files (*.xml);;Comma Separated Files (*.csv)</source>
         <comment>IDS_42</comment>
-        <translation type="unfinished"></translation>
+        <translation>Microsoft Excel 文件 (*.xlsx);;Microsoft Excel 2003-XP 文件 (*.xls);;HTML 文件 (*.html);;XML 文件 (*.xml);;逗号分隔文件 (*.csv)</translation>
     </message>
     <message>
         <source>Exporting table, please wait...</source>
         <comment>IDS_43</comment>
-        <translation type="unfinished"></translation>
+        <translation>正在导出表，请稍候...</translation>
     </message>
     <message>
         <source>Save As</source>
         <comment>acSaveAs.Dialog</comment>
-        <translation type="unfinished"></translation>
+        <translation>另存为</translation>
     </message>
     <message>
         <source>DBF Files (*.dbf);;All files (*)</source>
         <comment>IDS_73</comment>
-        <translation type="unfinished"></translation>
+        <translation>DBF 文件 (*.dbf);;所有文件 (*)</translation>
     </message>
     <message>
         <source>Please, specify different files</source>
         <comment>IDS_49</comment>
-        <translation type="unfinished"></translation>
+        <translation>请指定不同的文件</translation>
     </message>
     <message>
         <source>Saving the file, please wait...</source>
         <comment>IDS_74</comment>
-        <translation type="unfinished"></translation>
+        <translation>正在保存文件，请稍候...</translation>
     </message>
     <message>
         <source>Append from</source>
         <comment>acAppendFrom.Dialog</comment>
-        <translation type="unfinished"></translation>
+        <translation>追加自</translation>
     </message>
     <message>
         <source>DBF Files (*.dbf)</source>
         <comment>IDS_70</comment>
-        <translation type="unfinished"></translation>
+        <translation>DBF 文件 (*.dbf)</translation>
     </message>
     <message>
         <source>No common fields</source>
         <comment>fixed</comment>
-        <translation type="unfinished"></translation>
+        <translation>没有公共字段</translation>
     </message>
     <message>
         <source>Added %1 record(s)</source>
         <comment>fixed</comment>
-        <translation type="unfinished"></translation>
+        <translation>已添加 %1 条记录</translation>
     </message>
     <message>
         <source>Converting file, please wait...</source>
         <comment>IDS_24</comment>
-        <translation type="unfinished"></translation>
+        <translation>正在转换文件，请稍候...</translation>
     </message>
     <message>
         <source>Incorrect codepage</source>
         <comment>IDS_55</comment>
-        <translation type="unfinished"></translation>
+        <translation>代码页不正确</translation>
     </message>
     <message>
         <source>Current file is a %1-file already</source>
         <comment>IDS_22</comment>
-        <translation type="unfinished"></translation>
+        <translation>当前文件已经是 %1 文件</translation>
     </message>
     <message>
         <source>Conversion completed successfully!</source>
         <comment>IDS_44</comment>
-        <translation type="unfinished"></translation>
+        <translation>转换成功完成！</translation>
     </message>
     <message>
         <source>DBF Files (*.dbf)</source>
         <comment>IDS_31</comment>
-        <translation type="unfinished"></translation>
+        <translation>DBF 文件 (*.dbf)</translation>
     </message>
     <message>
         <source>Open a file to decrypt</source>
         <comment>IDS_46</comment>
-        <translation type="unfinished"></translation>
+        <translation>打开要解密的文件</translation>
     </message>
     <message>
         <source>Encrypting file, please wait...</source>
         <comment>IDS_32</comment>
-        <translation type="unfinished"></translation>
+        <translation>正在加密文件，请稍候...</translation>
     </message>
     <message>
         <source>Decrypting file, please wait...</source>
         <comment>IDS_45</comment>
-        <translation type="unfinished"></translation>
+        <translation>正在解密文件，请稍候...</translation>
     </message>
     <message>
         <source>The file has been encrypted!</source>
         <comment>IDS_47</comment>
-        <translation type="unfinished"></translation>
+        <translation>文件已加密！</translation>
     </message>
     <message>
         <source>Decryption has been completed. Open the decrypted file?</source>
         <comment>IDS_50</comment>
-        <translation type="unfinished"></translation>
+        <translation>解密已完成。是否打开解密后的文件？</translation>
     </message>
 </context>
 <context>
@@ -1151,17 +1151,17 @@
     <message>
         <source>Please input valid integer record number value</source>
         <comment>IDS_0</comment>
-        <translation type="unfinished"></translation>
+        <translation>请输入有效的整数记录号</translation>
     </message>
     <message>
         <source>Record Number</source>
         <comment>frmGoTo</comment>
-        <translation type="unfinished"></translation>
+        <translation>记录号</translation>
     </message>
     <message>
         <source>&amp;Go</source>
         <comment>btGo</comment>
-        <translation type="unfinished"></translation>
+        <translation>转到(&amp;G)</translation>
     </message>
 </context>
 <context>
@@ -1169,17 +1169,17 @@
     <message>
         <source>Go to Field</source>
         <comment>frmGoToField</comment>
-        <translation type="unfinished"></translation>
+        <translation>转到字段</translation>
     </message>
     <message>
         <source>Please type the field name you need to jump to:</source>
         <comment>Label1</comment>
-        <translation type="unfinished"></translation>
+        <translation>请输入要跳转到的字段名:</translation>
     </message>
     <message>
         <source>&amp;OK</source>
         <comment>btGo</comment>
-        <translation type="unfinished"></translation>
+        <translation>确定(&amp;O)</translation>
     </message>
 </context>
 <context>
@@ -1187,22 +1187,22 @@
     <message>
         <source>Dorvak Professional Help</source>
         <comment>Caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dorvak Professional 帮助</translation>
     </message>
     <message>
         <source>&amp;Back</source>
         <comment>btBack</comment>
-        <translation type="unfinished"></translation>
+        <translation>后退(&amp;B)</translation>
     </message>
     <message>
         <source>C&amp;ontents</source>
         <comment>btContents</comment>
-        <translation type="unfinished"></translation>
+        <translation>目录(&amp;O)</translation>
     </message>
     <message>
         <source>&amp;Close</source>
         <comment>btClose</comment>
-        <translation type="unfinished">关闭(&amp;C)</translation>
+        <translation>关闭(&amp;C)</translation>
     </message>
 </context>
 <context>
@@ -1223,17 +1223,17 @@
     <message>
         <source>(Ctrl+S to save and close, Esc to cancel)</source>
         <comment>lbHint</comment>
-        <translation type="unfinished"></translation>
+        <translation>(Ctrl+S 保存并关闭，Esc 取消)</translation>
     </message>
     <message>
         <source>&amp;OK</source>
         <comment>acSave</comment>
-        <translation type="unfinished"></translation>
+        <translation>确定(&amp;O)</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
         <comment>acClose</comment>
-        <translation type="unfinished"></translation>
+        <translation>取消(&amp;C)</translation>
     </message>
 </context>
 <context>
@@ -1241,222 +1241,222 @@
     <message>
         <source>Options</source>
         <comment>Caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>选项</translation>
     </message>
     <message>
         <source>General</source>
         <comment>btGeneral</comment>
-        <translation type="unfinished"></translation>
+        <translation>常规</translation>
     </message>
     <message>
         <source>Appearance</source>
         <comment>btAppearance</comment>
-        <translation type="unfinished"></translation>
+        <translation>外观</translation>
     </message>
     <message>
         <source>SQL</source>
         <comment>btSQL</comment>
-        <translation type="unfinished"></translation>
+        <translation>SQL</translation>
     </message>
     <message>
         <source>Exit Hotkey</source>
         <comment>gbExitHotkey</comment>
-        <translation type="unfinished"></translation>
+        <translation>退出热键</translation>
     </message>
     <message>
         <source>Exit on &amp;Escape</source>
         <comment>cbExEsc</comment>
-        <translation type="unfinished"></translation>
+        <translation>按 Esc 键退出(&amp;E)</translation>
     </message>
     <message>
         <source>Associate to *.DBF files</source>
         <comment>gbAssociate</comment>
-        <translation type="unfinished"></translation>
+        <translation>关联 *.DBF 文件</translation>
     </message>
     <message>
         <source>&amp;Associate</source>
         <comment>btAss</comment>
-        <translation type="unfinished"></translation>
+        <translation>关联(&amp;A)</translation>
     </message>
     <message>
         <source>Packing and Deleting</source>
         <comment>gbPacking</comment>
-        <translation type="unfinished"></translation>
+        <translation>压缩和删除</translation>
     </message>
     <message>
         <source>&amp;Pack Immediately</source>
         <comment>cbPackImm</comment>
-        <translation type="unfinished"></translation>
+        <translation>立即压缩(&amp;P)</translation>
     </message>
     <message>
         <source>Do not confirm on &amp;delete and pack</source>
         <comment>cbNotConfDel</comment>
-        <translation type="unfinished"></translation>
+        <translation>删除和压缩时不确认(&amp;D)</translation>
     </message>
     <message>
         <source>Files</source>
         <comment>gbFiles</comment>
-        <translation type="unfinished"></translation>
+        <translation>文件</translation>
     </message>
     <message>
         <source>&amp;Create backup (*.BAK) files</source>
         <comment>cbCreateBackups</comment>
-        <translation type="unfinished"></translation>
+        <translation>创建备份 (*.BAK) 文件(&amp;C)</translation>
     </message>
     <message>
         <source>&amp;Open new files in existing instance</source>
         <comment>cbOpenInExistInst</comment>
-        <translation type="unfinished"></translation>
+        <translation>在现有实例中打开新文件(&amp;O)</translation>
     </message>
     <message>
         <source>Language</source>
         <comment>gbLanguage</comment>
-        <translation type="unfinished"></translation>
+        <translation>语言</translation>
     </message>
     <message>
         <source>Update</source>
         <comment>gbUpdate</comment>
-        <translation type="unfinished"></translation>
+        <translation>更新</translation>
     </message>
     <message>
         <source>Check for updates every </source>
         <comment>cbCheckUpdatesEvery</comment>
-        <translation type="unfinished"></translation>
+        <translation>检查更新间隔 </translation>
     </message>
     <message>
         <source>days</source>
         <comment>lbDays</comment>
-        <translation type="unfinished"></translation>
+        <translation>天</translation>
     </message>
     <message>
         <source>Grid Font</source>
         <comment>gbGridFont</comment>
-        <translation type="unfinished"></translation>
+        <translation>表格字体</translation>
     </message>
     <message>
         <source>Change...</source>
         <comment>btFont</comment>
-        <translation type="unfinished"></translation>
+        <translation>更改...</translation>
     </message>
     <message>
         <source>Grid Colors</source>
         <comment>gbGridColors</comment>
-        <translation type="unfinished"></translation>
+        <translation>表格颜色</translation>
     </message>
     <message>
         <source>&amp;Odd Rows:</source>
         <comment>lbOdd</comment>
-        <translation type="unfinished"></translation>
+        <translation>奇数行(&amp;O):</translation>
     </message>
     <message>
         <source>Change...</source>
         <comment>btOdd</comment>
-        <translation type="unfinished"></translation>
+        <translation>更改...</translation>
     </message>
     <message>
         <source>&amp;Even Rows:</source>
         <comment>lbEven</comment>
-        <translation type="unfinished"></translation>
+        <translation>偶数行(&amp;E):</translation>
     </message>
     <message>
         <source>Change...</source>
         <comment>btEven</comment>
-        <translation type="unfinished"></translation>
+        <translation>更改...</translation>
     </message>
     <message>
         <source>Table Tabs</source>
         <comment>gbTableTabs</comment>
-        <translation type="unfinished"></translation>
+        <translation>表格选项卡</translation>
     </message>
     <message>
         <source>File name at &amp;tab title contains path</source>
         <comment>cbTabTitleContainsPath</comment>
-        <translation type="unfinished"></translation>
+        <translation>选项卡标题中的文件名包含路径(&amp;T)</translation>
     </message>
     <message>
         <source>Theme</source>
         <comment>gbTheme</comment>
-        <translation type="unfinished"></translation>
+        <translation>主题</translation>
     </message>
     <message>
         <source>Windows Standard</source>
         <comment>cbTheme.Items0</comment>
-        <translation type="unfinished"></translation>
+        <translation>Windows 标准</translation>
     </message>
     <message>
         <source>Dark</source>
         <comment>cbTheme.Items1</comment>
-        <translation type="unfinished"></translation>
+        <translation>深色</translation>
     </message>
     <message>
         <source>Reset</source>
         <comment>btResetAppearance</comment>
-        <translation type="unfinished"></translation>
+        <translation>重置</translation>
     </message>
     <message>
         <source>Reset appearance settings</source>
         <comment>btResetAppearance.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>重置外观设置</translation>
     </message>
     <message>
         <source>SQL Panel Location</source>
         <comment>gbSQLPanelLocation</comment>
-        <translation type="unfinished"></translation>
+        <translation>SQL 面板位置</translation>
     </message>
     <message>
         <source>Top</source>
         <comment>rbTop</comment>
-        <translation type="unfinished"></translation>
+        <translation>顶部</translation>
     </message>
     <message>
         <source>Bottom</source>
         <comment>rbBot</comment>
-        <translation type="unfinished"></translation>
+        <translation>底部</translation>
     </message>
     <message>
         <source>SQL Text</source>
         <comment>gbSQLText</comment>
-        <translation type="unfinished"></translation>
+        <translation>SQL 文本</translation>
     </message>
     <message>
         <source>Add structure changes as queries to SQL Panel</source>
         <comment>cbAddQueries</comment>
-        <translation type="unfinished"></translation>
+        <translation>将结构更改作为查询添加到 SQL 面板</translation>
     </message>
     <message>
         <source>Automatically open DBF files participated in SQL queries</source>
         <comment>cbAutoOpenQueryFiles</comment>
-        <translation type="unfinished"></translation>
+        <translation>自动打开 SQL 查询中涉及的 DBF 文件</translation>
     </message>
     <message>
         <source>&amp;OK</source>
         <comment>btOK</comment>
-        <translation type="unfinished"></translation>
+        <translation>确定(&amp;O)</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
         <comment>btCancel</comment>
-        <translation type="unfinished"></translation>
+        <translation>取消(&amp;C)</translation>
     </message>
     <message>
         <source>%1 %2pt</source>
         <comment>lbFont</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2pt</translation>
     </message>
     <message>
         <source>Please restart the application</source>
         <comment>cbTheme.Restart</comment>
-        <translation type="unfinished"></translation>
+        <translation>请重新启动应用程序</translation>
     </message>
     <message>
         <source>Could not save the settings</source>
         <comment>btOK.SaveError</comment>
-        <translation type="unfinished"></translation>
+        <translation>无法保存设置</translation>
     </message>
     <message>
         <source>Could not create file associations. Administrator privileges required</source>
         <comment>IDS_3</comment>
-        <translation type="unfinished"></translation>
+        <translation>无法创建文件关联。需要管理员权限</translation>
     </message>
 </context>
 <context>
@@ -1464,37 +1464,37 @@
     <message>
         <source>Encrypt/Decrypt File</source>
         <comment>Caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>加密/解密文件</translation>
     </message>
     <message>
         <source>Enter password:</source>
         <comment>lbPassword</comment>
-        <translation type="unfinished"></translation>
+        <translation>输入密码:</translation>
     </message>
     <message>
         <source>Confirm password:</source>
         <comment>lbConfirm</comment>
-        <translation type="unfinished"></translation>
+        <translation>确认密码:</translation>
     </message>
     <message>
         <source>Show password</source>
         <comment>cbShowPassword</comment>
-        <translation type="unfinished"></translation>
+        <translation>显示密码</translation>
     </message>
     <message>
         <source>Password is case sensitive!</source>
         <comment>lbCaseSensitive</comment>
-        <translation type="unfinished"></translation>
+        <translation>密码区分大小写！</translation>
     </message>
     <message>
         <source>&amp;OK</source>
         <comment>btOk</comment>
-        <translation type="unfinished"></translation>
+        <translation>确定(&amp;O)</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
         <comment>btCancel</comment>
-        <translation type="unfinished"></translation>
+        <translation>取消(&amp;C)</translation>
     </message>
 </context>
 <context>
@@ -1502,12 +1502,12 @@
     <message>
         <source>Please wait...</source>
         <comment>Caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>请稍候...</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
         <comment>btAbort</comment>
-        <translation type="unfinished"></translation>
+        <translation>取消(&amp;C)</translation>
     </message>
 </context>
 <context>

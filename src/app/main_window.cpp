@@ -4,6 +4,7 @@
 #include "app/main_window.h"
 
 #include "app/hand_off.h"
+#include "app/help_window.h"
 #include "app/icons.h"
 #include "app/language.h"
 #include "app/qv_system.h"
@@ -124,9 +125,10 @@ constexpr std::pair<const char*, const char*> Commands[] = {
 
 // Commands whose windows are not part of this version yet: shown, never enabled.
 const QStringList NotAvailable = {
-    "acNew", "acStructure", "acImport", "acImportFromServer", "acExportToServer", "acPrintPreview", "acFindDialog",
-    "acFindNext", "acSQLPanel", "acSort", "acStatEx", "acStat", "acDeleteDuplicates", "acCompareFiles",
-    "acGenerateSQL", "acChartWizard", "acDBScheme", "acCheckUpdates",
+    "acNew",          "acStructure",  "acImport",           "acImportFromServer", "acExportToServer",
+    "acPrintPreview", "acFindDialog", "acFindNext",         "acSQLPanel",         "acSort",
+    "acStatEx",       "acStat",       "acDeleteDuplicates", "acCompareFiles",     "acGenerateSQL",
+    "acChartWizard",  "acDBScheme",   "acCheckUpdates",
 };
 
 // Enabled exactly while a table window exists.
@@ -657,9 +659,11 @@ void TfrmDorvak::retranslate()
     setTexts("acExportToServer", QCoreApplication::translate("TfrmDorvak", "E&xport To DBMS...", "acExportToServer"),
              QString());
     setTexts("acANSIToUTF8", QCoreApplication::translate("TfrmDorvak", "ANSI -> UTF-8", "acANSIToUTF8"),
-             QCoreApplication::translate("TfrmDorvak", "Convert current file data from ANSI to UTF-8 charset", "acANSIToUTF8.Hint"));
+             QCoreApplication::translate("TfrmDorvak", "Convert current file data from ANSI to UTF-8 charset",
+                                         "acANSIToUTF8.Hint"));
     setTexts("acUTF8ToANSI", QCoreApplication::translate("TfrmDorvak", "UTF-8 -> ANSI", "acUTF8ToANSI"),
-             QCoreApplication::translate("TfrmDorvak", "Convert current file data from UTF-8 to ANSI charset", "acUTF8ToANSI.Hint"));
+             QCoreApplication::translate("TfrmDorvak", "Convert current file data from UTF-8 to ANSI charset",
+                                         "acUTF8ToANSI.Hint"));
     setTexts("acEncrypt", QCoreApplication::translate("TfrmDorvak", "E&ncrypt...", "acEncrypt"),
              QCoreApplication::translate("TfrmDorvak", "Encrypt current file", "acEncrypt.Hint"));
     setTexts("acDecrypt", QCoreApplication::translate("TfrmDorvak", "&Decrypt...", "acDecrypt"),
@@ -885,6 +889,24 @@ int TfrmDorvak::MessageDlgWeb(const QString& message, QMessageBox::Icon type, co
         help->disconnect();
         connect(help, &QPushButton::clicked, &box, [helpAddress] { QDesktopServices::openUrl(QUrl(helpAddress)); });
     }
+    return box.exec();
+}
+
+int TfrmDorvak::MessageDlgHelp(const QString& message, QMessageBox::Icon type, QMessageBox::StandardButtons buttons,
+                               int helpTopic)
+{
+    QMessageBox box(type, windowTitle(), message, buttons, this);
+    QPushButton* help = box.addButton(QCoreApplication::translate("TfrmDorvak", "Help", "Help"), QMessageBox::HelpRole);
+    help->setObjectName(QStringLiteral("Help"));
+    help->setShortcut(QKeySequence(Qt::Key_F1));
+    // The help opens over the box, which stays open for the answer.
+    help->disconnect();
+    connect(help, &QPushButton::clicked, &box, [&box, helpTopic] {
+        TfrmHelp page(&box);
+        page.setWindowModality(Qt::ApplicationModal);
+        page.showTopic(helpTopic);
+        page.exec();
+    });
     return box.exec();
 }
 
@@ -1238,8 +1260,8 @@ bool TfrmDorvak::eventFilter(QObject* watched, QEvent* event)
         if (key->key() == Qt::Key_F1 && key->modifiers() == Qt::NoModifier) {
             QWidget* modal = QApplication::activeModalWidget();
             auto* target = qobject_cast<QWidget*>(watched);
-            if (modal && target && !qobject_cast<QMessageBox*>(modal)
-                && (modal == target || modal->isAncestorOf(target))) {
+            if (modal && target && !qobject_cast<QMessageBox*>(modal) &&
+                (modal == target || modal->isAncestorOf(target))) {
                 showHelpFor(modal);
                 return true;
             }

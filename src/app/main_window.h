@@ -87,6 +87,9 @@ public:
     void Flash();
     int MessageDlgWeb(const QString& message, QMessageBox::Icon type, const QString& helpAddress,
                       QMessageBox::StandardButtons buttons);
+    /// A message box with a Help button that opens the help topic over it (the box stays open).
+    int MessageDlgHelp(const QString& message, QMessageBox::Icon type, QMessageBox::StandardButtons buttons,
+                       int helpTopic);
     static QString GetVersion();
     /// "4.5.0.123" gives "4.5.123": a third component 0 is left out.
     static QString versionFromFileVersion(const QString& fileVersion);

@@ -225,8 +225,8 @@ void TfrmDorvak::saveAsCommand()
     const QString source = form->FFileName();
     if (QFileInfo(name).absoluteFilePath() == QFileInfo(source).absoluteFilePath()) {
         // Copying a table onto itself would truncate it.
-        QMessageBox::critical(this, windowTitle(),
-                              QCoreApplication::translate("TfrmDorvak", "Please, specify different files", "IDS_49"));
+        MessageDlgHelp(QCoreApplication::translate("TfrmDorvak", "Please, specify different files", "IDS_49"),
+                       QMessageBox::Critical, QMessageBox::Ok, 38);
         return;
     }
     QCoreApplication::processEvents();
@@ -424,8 +424,8 @@ void TfrmDorvak::encryptOrDecrypt(bool encrypt)
     if (source.isEmpty() || target.isEmpty())
         return;
     if (QFileInfo(source).absoluteFilePath() == QFileInfo(target).absoluteFilePath()) {
-        QMessageBox::critical(this, windowTitle(),
-                              QCoreApplication::translate("TfrmDorvak", "Please, specify different files", "IDS_49"));
+        MessageDlgHelp(QCoreApplication::translate("TfrmDorvak", "Please, specify different files", "IDS_49"),
+                       QMessageBox::Critical, QMessageBox::Ok, 38);
         return;
     }
     if (!m_passwordDialog) {
@@ -453,13 +453,11 @@ void TfrmDorvak::encryptOrDecrypt(bool encrypt)
         return;
     }
     if (encrypt) {
-        QMessageBox::information(this, windowTitle(),
-                                 QCoreApplication::translate("TfrmDorvak", "The file has been encrypted!", "IDS_47"));
-    } else if (QMessageBox::question(
-                   this, windowTitle(),
-                   QCoreApplication::translate("TfrmDorvak", "Decryption has been completed. Open the decrypted file?",
-                                               "IDS_50"),
-                   QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) == QMessageBox::Yes) {
+        MessageDlgHelp(QCoreApplication::translate("TfrmDorvak", "The file has been encrypted!", "IDS_47"),
+                       QMessageBox::Information, QMessageBox::Ok, 38);
+    } else if (MessageDlgHelp(QCoreApplication::translate(
+                                  "TfrmDorvak", "Decryption has been completed. Open the decrypted file?", "IDS_50"),
+                              QMessageBox::Question, QMessageBox::Yes | QMessageBox::No, 38) == QMessageBox::Yes) {
         CreateTableForm(target, false, false);
     }
 }

@@ -88,7 +88,7 @@ bool TfrmDorvak::CreateTableForm(const QString& tableName, bool silentMode, bool
             QCoreApplication::translate("TfrmDorvak", "File \"%1\" does not exist", "IDS_130").arg(tableName);
         if (silentMode)
             throw std::runtime_error(message.toStdString());
-        QMessageBox::critical(this, windowTitle(), message);
+        MessageDlgHelp(message, QMessageBox::Critical, QMessageBox::Ok, 0);
         return false;
     }
     QString name = QString::fromStdString(ops::FullFilename(impexp::toPath(tableName).string()).string());
@@ -158,11 +158,14 @@ bool TfrmDorvak::CreateTableForm(const QString& tableName, bool silentMode, bool
                 const QString text = checkQuestion(check, m_settings->createBackups());
                 QApplication::restoreOverrideCursor();
                 bool answer = false;
+                const int topic = check.repair == ops::OpenRepair::ClearBacklink      ? 5
+                                  : check.repair == ops::OpenRepair::RemoveMemoFields ? 48
+                                                                                      : 0;
                 if (check.repair == ops::OpenRepair::None)
-                    QMessageBox::information(this, windowTitle(), text);
+                    MessageDlgHelp(text, QMessageBox::Information, QMessageBox::Ok, topic);
                 else
-                    answer = QMessageBox::question(this, windowTitle(), text, QMessageBox::Yes | QMessageBox::No,
-                                                   QMessageBox::Yes) == QMessageBox::Yes;
+                    answer = MessageDlgHelp(text, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No, topic) ==
+                             QMessageBox::Yes;
                 QApplication::setOverrideCursor(Qt::WaitCursor);
                 return answer;
             });
@@ -187,7 +190,7 @@ bool TfrmDorvak::CreateTableForm(const QString& tableName, bool silentMode, bool
             if (silentMode)
                 throw std::runtime_error(failure.toStdString());
             QApplication::restoreOverrideCursor();
-            QMessageBox::critical(this, windowTitle(), failure);
+            MessageDlgHelp(failure, QMessageBox::Critical, QMessageBox::Ok, 5);
             QApplication::setOverrideCursor(Qt::WaitCursor);
         }
         return false;

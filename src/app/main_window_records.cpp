@@ -201,15 +201,13 @@ void TfrmDorvak::deleteFieldCommand()
         return;
     QStringList names;
     if (form->FSelectedColumns.isEmpty()) {
-        if (QMessageBox::question(
-                this, windowTitle(),
+        if (MessageDlgHelp(
                 QCoreApplication::translate("TfrmDorvak", "Are you sure you want to delete current field?", "IDS_112"),
-                QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes)
+                QMessageBox::Question, QMessageBox::Yes | QMessageBox::No, 57) == QMessageBox::Yes)
             names.append(form->currentFieldName());
-    } else if (QMessageBox::question(this, windowTitle(),
-                                     QCoreApplication::translate(
-                                         "TfrmDorvak", "Are you sure you want to delete selected fields?", "fixed"),
-                                     QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes) {
+    } else if (MessageDlgHelp(QCoreApplication::translate("TfrmDorvak",
+                                                          "Are you sure you want to delete selected fields?", "fixed"),
+                              QMessageBox::Question, QMessageBox::Yes | QMessageBox::No, 57) == QMessageBox::Yes) {
         names = form->FSelectedColumns;
     }
     if (!names.isEmpty()) {
@@ -234,21 +232,20 @@ void TfrmDorvak::nullizeFieldCommand()
     const int column = form->currentColumn();
     const QString name = form->currentFieldName();
     if (!form->model()->columnAcceptsNull(column)) {
-        QMessageBox::critical(
-            this, windowTitle(),
-            QCoreApplication::translate("TfrmDorvak", "Field \"%1\" does not accept NULL values", "IDS_51").arg(name));
+        MessageDlgHelp(
+            QCoreApplication::translate("TfrmDorvak", "Field \"%1\" does not accept NULL values", "IDS_51").arg(name),
+            QMessageBox::Critical, QMessageBox::Ok, 44);
         return;
     }
     if (dbf::IsDBaseType(dbf::FileTypeName(impexp::toPath(form->FFileName())))) {
-        QMessageBox::critical(
-            this, windowTitle(),
-            QCoreApplication::translate("TfrmDorvak", "dBase-type file does not accept null values", "IDS_13"));
+        MessageDlgHelp(
+            QCoreApplication::translate("TfrmDorvak", "dBase-type file does not accept null values", "IDS_13"),
+            QMessageBox::Critical, QMessageBox::Ok, 44);
         return;
     }
-    if (QMessageBox::question(
-            this, windowTitle(),
+    if (MessageDlgHelp(
             QCoreApplication::translate("TfrmDorvak", "Do you really want to fill current field with NULLs?", "IDS_18"),
-            QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+            QMessageBox::Question, QMessageBox::Yes | QMessageBox::No, 44) != QMessageBox::Yes)
         return;
     if (!form->postEdit())
         return;
@@ -269,10 +266,9 @@ void TfrmDorvak::setNullCommand()
         return;
     const int column = form->currentColumn();
     if (!form->model()->columnAcceptsNull(column)) {
-        QMessageBox::critical(
-            this, windowTitle(),
-            QCoreApplication::translate("TfrmDorvak", "Field \"%1\" does not accept NULL values", "IDS_51")
-                .arg(form->currentFieldName()));
+        MessageDlgHelp(QCoreApplication::translate("TfrmDorvak", "Field \"%1\" does not accept NULL values", "IDS_51")
+                           .arg(form->currentFieldName()),
+                       QMessageBox::Critical, QMessageBox::Ok, 51);
         return;
     }
     tablewin::TableModel* model = form->model();
@@ -282,8 +278,8 @@ void TfrmDorvak::setNullCommand()
         model->post();
     } catch (const std::exception&) {
         model->cancel();
-        QMessageBox::critical(this, windowTitle(),
-                              QCoreApplication::translate("TfrmDorvak", "Could not paste the NULL value", "IDS_65"));
+        MessageDlgHelp(QCoreApplication::translate("TfrmDorvak", "Could not paste the NULL value", "IDS_65"),
+                       QMessageBox::Critical, QMessageBox::Ok, 51);
     }
     form->grid()->viewport()->update();
 }
@@ -295,9 +291,9 @@ void TfrmDorvak::trimSpacesCommand(int tag)
         return;
     const char type = form->model()->column(form->currentColumn()).fieldType;
     if (type != 'C' && type != 'M' && type != 'V') {
-        QMessageBox::information(
-            this, windowTitle(),
-            QCoreApplication::translate("TfrmDorvak", "This command is available for string fields only", "IDS_5"));
+        MessageDlgHelp(
+            QCoreApplication::translate("TfrmDorvak", "This command is available for string fields only", "IDS_5"),
+            QMessageBox::Information, QMessageBox::Ok, 42);
         return;
     }
     if (!form->postEdit())
@@ -436,9 +432,9 @@ void TfrmDorvak::pasteCommand()
         } catch (const std::exception&) {
             if (grid->tableModel())
                 grid->tableModel()->cancel();
-            QMessageBox::critical(this, windowTitle(),
-                                  QCoreApplication::translate(
-                                      "TfrmDorvak", "Could not paste the data. Please check the field type", "IDS_3"));
+            MessageDlgHelp(QCoreApplication::translate(
+                               "TfrmDorvak", "Could not paste the data. Please check the field type", "IDS_3"),
+                           QMessageBox::Critical, QMessageBox::Ok, 24);
         }
     } else if (auto* edit = qobject_cast<QLineEdit*>(focus)) {
         edit->paste();

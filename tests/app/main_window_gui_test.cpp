@@ -10,6 +10,7 @@
 #include "tablewin/table_window.h"
 
 #include "support/modal_answerer.h"
+#include "support/modal_script.h"
 #include "support/table_builder.h"
 #include "support/temp_dir.h"
 
@@ -18,6 +19,7 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QTabBar>
 #include <QTextBrowser>
 #include <QTest>
@@ -391,6 +393,33 @@ TEST_F(MainWindowTest, RecallAllClearsEveryDeletionFlag)
     EXPECT_EQ(names(file), (std::vector<std::string>{"Tom", "Ann", "Bob"}));
     EXPECT_TRUE(window->activeTableForm()->FDeletedRecords().isEmpty());
     EXPECT_EQ(window->activeTableForm()->statusPanelText(2), "Record 1 of 3");
+}
+
+} // namespace
+} // namespace dorvak::app
+
+namespace dorvak::app {
+namespace {
+
+TEST_F(MainWindowTest, AMessagesHelpButtonShowsItsTopicAndLeavesTheMessageOpen)
+{
+    auto window = makeWindow();
+    ASSERT_TRUE(window->CreateTableForm(q(people())));
+    window->activeTableForm()->goToRecord(1, 1); // QTY, a number: trimming is refused
+    QString page;
+    ModalScript script({
+        [](QWidget* box) { box->findChild<QPushButton*>("Help")->click(); },
+        [&page](QWidget* help) {
+            page = help->findChild<QTextBrowser*>("Browser")->source().fileName();
+            help->close();
+        },
+        ModalScript::press(QMessageBox::Ok),
+    });
+    window->action("RightTrim1")->trigger();
+    EXPECT_TRUE(script.finished());
+    EXPECT_EQ(page, "topic_42.html");
+    // The message is met twice: before the help and when it comes back after it.
+    EXPECT_EQ(script.messages().value(0), "This command is available for string fields only");
 }
 
 } // namespace

@@ -92,7 +92,12 @@ private:
             return;
         Step step = std::move(m_steps.front());
         m_steps.pop_front();
-        step(modal);
+        // Run outside the polling timer: a step that opens a dialog of its own
+        // would otherwise hold the timer and nothing could answer that dialog.
+        QTimer::singleShot(0, modal, [step = std::move(step), target = QPointer<QWidget>(modal)] {
+            if (target)
+                step(target);
+        });
     }
 
     QTimer m_timer;
