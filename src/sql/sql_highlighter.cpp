@@ -19,13 +19,43 @@ namespace dorvak::sql {
 namespace {
 
 constexpr std::array<std::string_view, 345> Keywords = {
-@KW@};
+    "abs", "acopy", "acos", "adatabases", "adbobjects", "add", "adel", "aelement", "aerror", "afields", "ains",
+    "alen", "alias", "all", "alltrim", "alter", "and", "ansi", "append", "as", "asc", "ascan", "asin", "asort",
+    "asqlhandles", "asubscript", "at", "at_c", "atan", "atc", "atcc", "atcline", "atline", "atn2", "aused",
+    "autoinc", "autoincerror", "average", "b", "begin", "between", "bitand", "bitclear", "bitlshift", "bitnot",
+    "bitor", "bitrshift", "bitset", "bittest", "bitxor", "blank", "blob", "blocksize", "bof", "by", "c",
+    "calculate", "candidate", "case", "cdx", "ceiling", "char", "character", "chr", "chrtran", "chrtranc",
+    "clearresultset", "close", "cmonth", "cnt", "codepage", "collate", "column", "continue", "count", "create",
+    "currency", "cursor", "d", "database", "date", "datetime", "day", "dbc", "dbf", "dbused", "default", "delete",
+    "deleted", "desc", "descending", "difference", "dimension", "diskspace", "distinct", "dmy", "do", "double",
+    "dow", "drop", "dtoc", "dtor", "dtos", "dtot", "empty", "end", "endcase", "enddo", "endfor", "endif", "endscan",
+    "enginebehavior", "eof", "error", "evaluate", "exact", "exclusive", "execscript", "exit", "exp", "f", "fcount",
+    "fdate", "fdow", "field", "fields", "file", "filter", "fixed", "fldlist", "float", "flock", "floor", "flush",
+    "for", "found", "free", "from", "fsize", "ftime", "full", "fullpath", "function", "fv", "fweek", "g", "gather",
+    "general", "getcp", "getfldstate", "getnextmodified", "getresultset", "go", "gomonth", "goto", "group",
+    "having", "header", "hour", "hours", "i", "icase", "idxcollate", "if", "iif", "in", "indbc", "index", "inlist",
+    "insert", "int", "integer", "into", "is", "isalpha", "isblank", "isdigit", "isexclusive", "isleadbyte",
+    "islower", "isnull", "isreadonly", "isupper", "join", "key", "keymatch", "l", "left", "leftc", "len", "lenc",
+    "like", "likec", "local", "locate", "lock", "log", "log10", "logical", "lookup", "lower", "lparameters",
+    "ltrim", "lupdate", "m", "max", "mdx", "mdy", "memlines", "memo", "message", "min", "minute", "mline", "mod",
+    "month", "mton", "multilocks", "n", "ndx", "near", "nextvalue", "nocptrans", "normalize", "not", "note",
+    "notify", "ntom", "null", "num", "numeric", "nvl", "occurs", "oldval", "on", "open", "optimize", "or", "order",
+    "os", "pack", "padc", "padl", "padr", "parameters", "path", "payment", "percent", "pi", "primary", "private",
+    "procedure", "program", "proper", "public", "pv", "rand", "rat", "ratc", "ratline", "recall", "reccount",
+    "recno", "recsize", "refresh", "relation", "remove", "rename", "replace", "replicate", "reprocess", "retry",
+    "return", "right", "rightc", "rlock", "rollback", "round", "rtod", "rtrim", "scan", "scatter", "sec", "seconds",
+    "seek", "select", "set", "setfldstate", "setresultset", "sign", "sin", "skip", "sort", "space", "sqrt", "step",
+    "store", "str", "strconv", "strtran", "stuff", "stuffc", "substr", "substrc", "sum", "t", "table",
+    "tablerevert", "tableupdate", "tag", "tagcount", "tagno", "tan", "target", "time", "to", "top", "total",
+    "transaction", "trim", "ttoc", "ttod", "txnlevel", "type", "udfparms", "union", "unique", "unlock", "update",
+    "upper", "use", "used", "val", "values", "version", "volume", "w", "week", "where", "while", "xmltocursor",
+    "xmlupdategram", "y", "year", "zap",
+};
 
 static_assert(std::ranges::is_sorted(Keywords), "the keyword lookup is a binary search");
 static_assert(std::ranges::adjacent_find(Keywords) == Keywords.end(), "a keyword is listed twice");
 
-/// Ends a line comment early: the six characters a line break is written as
-/// when a statement and its comment were logged as one line.
+/// A line break written out as text; a line comment ends right after it.
 constexpr QStringView EncodedLineBreak = u"#13#10";
 
 /// The log's one keyword, a placeholder.
@@ -281,18 +311,23 @@ TSynDorvak::TSynDorvak(const QPalette& palette, QTextDocument* document)
     m_comment.setForeground(CommentColor);
     m_string.setForeground(StringColor);
     m_key.setFontWeight(QFont::Bold);
-    updateColors(palette);
+    setKeyColor(palette);
 }
 
 void TSynDorvak::updateColors(const QPalette& palette)
 {
-    // The highlight colour is made for a selection's background; as text on the
-    // editor's own background it may be too faint (the dark theme's blue is).
-    m_key.setForeground(readableOn(palette.color(QPalette::Highlight), palette.color(QPalette::Base)));
+    setKeyColor(palette);
     rehighlight();
 }
 
-QTextCharFormat TSynDorvak::format(SqlTokenKind kind) const
+void TSynDorvak::setKeyColor(const QPalette& palette)
+{
+    // The highlight colour is made for a selection's background; as text on the
+    // editor's own background it may be too faint (the dark theme's blue is).
+    m_key.setForeground(readableOn(palette.color(QPalette::Highlight), palette.color(QPalette::Base)));
+}
+
+QTextCharFormat TSynDorvak::formatFor(SqlTokenKind kind) const
 {
     switch (kind) {
     case SqlTokenKind::tkComment:
@@ -318,7 +353,7 @@ void TSynDorvak::highlightBlock(const QString& text)
     auto state = previousBlockState() == int(SqlRange::rsBraceComment) ? SqlRange::rsBraceComment
                                                                         : SqlRange::rsUnKnown;
     for (const SqlToken& token : tokenizeSqlLine(text, state)) {
-        const QTextCharFormat look = format(token.kind);
+        const QTextCharFormat look = formatFor(token.kind);
         if (look.propertyCount() > 0)
             setFormat(int(token.start), int(token.length), look);
     }
@@ -333,7 +368,7 @@ TSynSQLMsg::TSynSQLMsg(QTextDocument* document)
     m_lineComment.setForeground(StringColor);
 }
 
-QTextCharFormat TSynSQLMsg::format(SqlTokenKind kind) const
+QTextCharFormat TSynSQLMsg::formatFor(SqlTokenKind kind) const
 {
     return kind == SqlTokenKind::tkLineComment ? m_lineComment : QTextCharFormat();
 }

@@ -85,12 +85,14 @@ public:
     void updateColors(const QPalette& palette);
 
     /// The format of a kind; an empty format leaves the editor's default.
-    QTextCharFormat format(SqlTokenKind kind) const;
+    QTextCharFormat formatFor(SqlTokenKind kind) const;
 
 protected:
     void highlightBlock(const QString& text) override;
 
 private:
+    void setKeyColor(const QPalette& palette);
+
     QTextCharFormat m_comment; // also used for "--" comments
     QTextCharFormat m_string;  // single- and double-quoted alike
     QTextCharFormat m_key;
@@ -104,7 +106,7 @@ public:
     /// its one keyword, a placeholder, keeps the editor's text colour.
     explicit TSynSQLMsg(QTextDocument* document = nullptr);
 
-    QTextCharFormat format(SqlTokenKind kind) const;
+    QTextCharFormat formatFor(SqlTokenKind kind) const;
 
 protected:
     void highlightBlock(const QString& text) override;

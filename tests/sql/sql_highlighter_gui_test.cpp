@@ -3,12 +3,11 @@
 // keyword colours that stay readable under the light and the dark theme.
 #include "sql/sql_highlighter.h"
 
-#include <QApplication>
+#include <QPlainTextEdit>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTextBlock>
 #include <QTextCursor>
-#include <QTextDocument>
 #include <QTextLayout>
 
 #include <gtest/gtest.h>
@@ -48,7 +47,8 @@ const char* kindName(SqlTokenKind kind)
 std::string describe(SqlTokenKind kind, QStringView text)
 {
     QString shown = text.toString();
-    shown.replace(u'\r', u"\\r").replace(u'\n', u"\\n").replace(u'\t', u"\\t").replace(QChar(u'\0'), u"\\0");
+    shown.replace(u'\r', QStringLiteral("\\r")).replace(u'\n', QStringLiteral("\\n"));
+    shown.replace(u'\t', QStringLiteral("\\t")).replace(QChar(u'\0'), QStringLiteral("\\0"));
     return std::string(kindName(kind)) + "[" + shown.toStdString() + "]";
 }
 
@@ -218,15 +218,16 @@ std::string lookAt(const QTextBlock& block, int pos)
 TEST(TSynDorvakTest, BlockCommentCarriesOverToTheNextLine)
 {
     using enum SqlTokenKind;
-    QTextDocument document;
-    TSynDorvak highlighter(QApplication::palette(), &document);
-    document.setPlainText(QStringLiteral("select /* a\nb */ from t 'q'"));
-    const QTextBlock first = document.firstBlock();
+    // An editor's document: a bare QTextDocument has no layout and reports no changes.
+    QPlainTextEdit editor;
+    TSynDorvak highlighter(editor.palette(), editor.document());
+    editor.setPlainText(QStringLiteral("select /* a\nb */ from t 'q'"));
+    const QTextBlock first = editor.document()->firstBlock();
     const QTextBlock second = first.next();
-    const std::string key = lookOf(highlighter.format(tkKey));
-    const std::string comment = lookOf(highlighter.format(tkComment));
+    const std::string key = lookOf(highlighter.formatFor(tkKey));
+    const std::string comment = lookOf(highlighter.formatFor(tkComment));
     EXPECT_EQ(comment, "italic #008080");
-    EXPECT_EQ(lookOf(highlighter.format(tkSQString)), "#ff0000");
+    EXPECT_EQ(lookOf(highlighter.formatFor(tkSQString)), "#ff0000");
 
     EXPECT_EQ(lookAt(first, 0), key);
     EXPECT_EQ(lookAt(first, 7), comment);  // "/*"
@@ -241,7 +242,7 @@ TEST(TSynDorvakTest, BlockCommentCarriesOverToTheNextLine)
     EXPECT_EQ(second.userState(), int(SqlRange::rsUnKnown));
 
     // Without the opening pair the second line is statement text again.
-    QTextCursor cursor(&document);
+    QTextCursor cursor(editor.document());
     cursor.setPosition(first.position() + 7);
     cursor.setPosition(first.position() + 9, QTextCursor::KeepAnchor);
     cursor.removeSelectedText();
@@ -253,14 +254,14 @@ TEST(TSynDorvakTest, BlockCommentCarriesOverToTheNextLine)
 
 TEST(TSynSQLMsgTest, RedFromTheArrowOn)
 {
-    QTextDocument document;
-    TSynSQLMsg highlighter(&document);
-    document.setPlainText(QStringLiteral("ok\nstep -> failed\n- > x"));
-    const QTextBlock first = document.firstBlock();
+    QPlainTextEdit log;
+    TSynSQLMsg highlighter(log.document());
+    log.setPlainText(QStringLiteral("ok\nstep -> failed\n- > x"));
+    const QTextBlock first = log.document()->firstBlock();
     EXPECT_EQ(lookAt(first, 0), "");
     EXPECT_EQ(lookAt(first.next(), 4), "");
     EXPECT_EQ(lookAt(first.next(), 5), "#ff0000");
-    EXPECT_EQ(lookAt(first.next(), 15), "#ff0000");
+    EXPECT_EQ(lookAt(first.next(), 13), "#ff0000");
     EXPECT_EQ(lookAt(first.next().next(), 0), "");
     EXPECT_EQ(lookAt(first.next().next(), 4), "");
 }
@@ -285,17 +286,17 @@ TEST(TSynDorvakTest, KeywordsStayReadableOnTheEditorBackground)
         {"the dark theme", paletteOf(QColor(30, 30, 32), QColor(38, 110, 190)), false},
         {"a highlight dark enough already", paletteOf(Qt::white, QColor(0, 0, 128)), true},
     };
-    QTextDocument document;
-    document.setPlainText(QStringLiteral("select"));
-    TSynDorvak highlighter(QPalette(), &document);
+    QPlainTextEdit editor;
+    editor.setPlainText(QStringLiteral("select"));
+    TSynDorvak highlighter(QPalette(), editor.document());
     for (const Case& c : cases) {
         highlighter.updateColors(c.palette);
         const QColor highlight = c.palette.color(QPalette::Highlight);
-        const QColor key = highlighter.format(SqlTokenKind::tkKey).foreground().color();
+        const QColor key = highlighter.formatFor(SqlTokenKind::tkKey).foreground().color();
         EXPECT_GE(contrastRatio(key, c.palette.color(QPalette::Base)), 4.5) << c.what;
         EXPECT_EQ(key == highlight, c.keepsHighlight) << c.what << ": " << key.name().toStdString();
         // The document is recoloured at once.
-        EXPECT_EQ(lookAt(document.firstBlock(), 0), "bold " + key.name().toStdString()) << c.what;
+        EXPECT_EQ(lookAt(editor.document()->firstBlock(), 0), "bold " + key.name().toStdString()) << c.what;
     }
 }
 
