@@ -841,11 +841,6 @@
         <translation>Open</translation>
     </message>
     <message>
-        <source>SQL files open in the SQL panel</source>
-        <comment>fixed</comment>
-        <translation>SQL files open in the SQL panel</translation>
-    </message>
-    <message>
         <source> (*.bak-copy will be created)</source>
         <comment>IDS_7</comment>
         <translation> (*.bak-copy will be created)</translation>
@@ -1144,6 +1139,201 @@
         <source>Decryption has been completed. Open the decrypted file?</source>
         <comment>IDS_50</comment>
         <translation>Decryption has been completed. Open the decrypted file?</translation>
+    </message>
+    <message>
+        <source>File %1 already exists. Overwrite it?</source>
+        <comment>IDS_34</comment>
+        <translation>File %1 already exists. Overwrite it?</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <comment>btStopSQL</comment>
+        <translation>&amp;Stop</translation>
+    </message>
+    <message>
+        <source>Stop the statement that runs</source>
+        <comment>btStopSQL.Hint</comment>
+        <translation>Stop the statement that runs</translation>
+    </message>
+    <message>
+        <source>SQL Files (*.sql);;All files (*)</source>
+        <comment>SQLFileFilter</comment>
+        <translation>SQL Files (*.sql);;All files (*)</translation>
+    </message>
+    <message>
+        <source>&amp;Execute</source>
+        <comment>acExecuteSQL</comment>
+        <translation>&amp;Execute</translation>
+    </message>
+    <message>
+        <source>Execute selected SQL text</source>
+        <comment>acExecuteSQL.Hint</comment>
+        <translation>Execute selected SQL text</translation>
+    </message>
+    <message>
+        <source>Start new SQL text</source>
+        <comment>acNewSQL.Hint</comment>
+        <translation>Start new SQL text</translation>
+    </message>
+    <message>
+        <source>Open a file with SQL text</source>
+        <comment>acOpenSQL.Hint</comment>
+        <translation>Open a file with SQL text</translation>
+    </message>
+    <message>
+        <source>Save SQL text to another file</source>
+        <comment>acSaveAsSQL.Hint</comment>
+        <translation>Save SQL text to another file</translation>
+    </message>
+    <message>
+        <source>&amp;Insert Current Filename</source>
+        <comment>acInsertFilename</comment>
+        <translation>&amp;Insert Current Filename</translation>
+    </message>
+    <message>
+        <source>Insert current file&apos;s full name to SQL Panel at the cursor position</source>
+        <comment>acInsertFilename.Hint</comment>
+        <translation>Insert current file&apos;s full name to SQL Panel at the cursor position</translation>
+    </message>
+    <message>
+        <source>SQL &amp;Help</source>
+        <comment>acSQLHelp</comment>
+        <translation>SQL &amp;Help</translation>
+    </message>
+    <message>
+        <source>&amp;Close Tab</source>
+        <comment>miCloseTab</comment>
+        <translation>&amp;Close Tab</translation>
+    </message>
+    <message>
+        <source>Close &amp;All Tabs</source>
+        <comment>miCloseAllTabs</comment>
+        <translation>Close &amp;All Tabs</translation>
+    </message>
+    <message>
+        <source>Close All But &amp;This</source>
+        <comment>miCloseAllButThis</comment>
+        <translation>Close All But &amp;This</translation>
+    </message>
+    <message>
+        <source>&amp;Tools </source>
+        <comment>btSQLTools</comment>
+        <translation>&amp;Tools </translation>
+    </message>
+    <message>
+        <source>Hide/show SQL Panel</source>
+        <comment>acSQLPanel.Hint</comment>
+        <translation>Hide/show SQL Panel</translation>
+    </message>
+    <message>
+        <source>&amp;Messages</source>
+        <comment>tshMessages</comment>
+        <translation>&amp;Messages</translation>
+    </message>
+    <message>
+        <source>SQL&amp;%1</source>
+        <comment>tshSQL</comment>
+        <translation>SQL&amp;%1</translation>
+    </message>
+    <message>
+        <source>Open SQL File</source>
+        <comment>SOpenSQLFile</comment>
+        <translation>Open SQL File</translation>
+    </message>
+    <message>
+        <source>Cannot read &apos;%1&apos;</source>
+        <comment>SCannotReadSQLFile</comment>
+        <translation>Cannot read &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Save SQL File</source>
+        <comment>SSaveSQLFile</comment>
+        <translation>Save SQL File</translation>
+    </message>
+    <message>
+        <source>Cannot write &apos;%1&apos;</source>
+        <comment>SCannotWriteSQLFile</comment>
+        <translation>Cannot write &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>cannot put the file name &apos;%1&apos; into the statement: it holds %2</source>
+        <comment>fixed</comment>
+        <translation>cannot put the file name &apos;%1&apos; into the statement: it holds %2</translation>
+    </message>
+    <message>
+        <source>Selected %1 record(s) in %2 second(s)</source>
+        <comment>IDS_10</comment>
+        <translation>Selected %1 record(s) in %2 second(s)</translation>
+    </message>
+    <message>
+        <source>Updated %1 record(s) in %2 second(s)</source>
+        <comment>IDS_21</comment>
+        <translation>Updated %1 record(s) in %2 second(s)</translation>
+    </message>
+    <message>
+        <source>Altered %1 record(s) in %2 second(s)</source>
+        <comment>IDS_25</comment>
+        <translation>Altered %1 record(s) in %2 second(s)</translation>
+    </message>
+    <message>
+        <source>The table was created</source>
+        <comment>IDS_27</comment>
+        <translation>The table was created</translation>
+    </message>
+    <message>
+        <source>Deleted %1 record(s) in %2 second(s)</source>
+        <comment>IDS_28</comment>
+        <translation>Deleted %1 record(s) in %2 second(s)</translation>
+    </message>
+    <message>
+        <source>Added %1 record(s) in %2 second(s)</source>
+        <comment>IDS_29</comment>
+        <translation>Added %1 record(s) in %2 second(s)</translation>
+    </message>
+    <message>
+        <source>The table was packed in %1 second(s)</source>
+        <comment>IDS_30</comment>
+        <translation>The table was packed in %1 second(s)</translation>
+    </message>
+    <message>
+        <source>Script executed in %1 second(s)</source>
+        <comment>fixed</comment>
+        <translation>Script executed in %1 second(s)</translation>
+    </message>
+    <message>
+        <source>Unknown command</source>
+        <comment>IDS_54</comment>
+        <translation>Unknown command</translation>
+    </message>
+    <message>
+        <source>%1 (%2 ms)</source>
+        <comment>fixed</comment>
+        <translation>%1 (%2 ms)</translation>
+    </message>
+    <message>
+        <source>SQL: Empty table name in the query text</source>
+        <comment>IDS_56</comment>
+        <translation>SQL: Empty table name in the query text</translation>
+    </message>
+    <message>
+        <source>cannot find the table &apos;%1&apos;</source>
+        <comment>fixed</comment>
+        <translation>cannot find the table &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>cannot use the field name &apos;%1&apos; in a statement</source>
+        <comment>fixed</comment>
+        <translation>cannot use the field name &apos;%1&apos; in a statement</translation>
+    </message>
+    <message>
+        <source>Please use a full file name in the query</source>
+        <comment>IDS_53</comment>
+        <translation>Please use a full file name in the query</translation>
+    </message>
+    <message>
+        <source>Executing SQL query, please wait...</source>
+        <comment>IDS_9</comment>
+        <translation>Executing SQL query, please wait...</translation>
     </message>
 </context>
 <context>

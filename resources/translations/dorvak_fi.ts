@@ -841,11 +841,6 @@
         <translation>Avaa</translation>
     </message>
     <message>
-        <source>SQL files open in the SQL panel</source>
-        <comment>fixed</comment>
-        <translation>SQL-tiedostot avautuvat SQL-paneeliin</translation>
-    </message>
-    <message>
         <source> (*.bak-copy will be created)</source>
         <comment>IDS_7</comment>
         <translation> (*.bak-kopio luodaan)</translation>
@@ -1144,6 +1139,201 @@
         <source>Decryption has been completed. Open the decrypted file?</source>
         <comment>IDS_50</comment>
         <translation>Salauksen purku on valmis. Avataanko purettu tiedosto?</translation>
+    </message>
+    <message>
+        <source>File %1 already exists. Overwrite it?</source>
+        <comment>IDS_34</comment>
+        <translation>Tiedosto %1 on jo olemassa. Korvataanko se?</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <comment>btStopSQL</comment>
+        <translation>&amp;Pysäytä</translation>
+    </message>
+    <message>
+        <source>Stop the statement that runs</source>
+        <comment>btStopSQL.Hint</comment>
+        <translation>Pysäytä käynnissä oleva lause</translation>
+    </message>
+    <message>
+        <source>SQL Files (*.sql);;All files (*)</source>
+        <comment>SQLFileFilter</comment>
+        <translation>SQL-tiedostot (*.sql);;Kaikki tiedostot (*)</translation>
+    </message>
+    <message>
+        <source>&amp;Execute</source>
+        <comment>acExecuteSQL</comment>
+        <translation>&amp;Suorita</translation>
+    </message>
+    <message>
+        <source>Execute selected SQL text</source>
+        <comment>acExecuteSQL.Hint</comment>
+        <translation>Suorita valittu SQL-teksti</translation>
+    </message>
+    <message>
+        <source>Start new SQL text</source>
+        <comment>acNewSQL.Hint</comment>
+        <translation>Aloita uusi SQL-teksti</translation>
+    </message>
+    <message>
+        <source>Open a file with SQL text</source>
+        <comment>acOpenSQL.Hint</comment>
+        <translation>Avaa tiedosto, jossa on SQL-tekstiä</translation>
+    </message>
+    <message>
+        <source>Save SQL text to another file</source>
+        <comment>acSaveAsSQL.Hint</comment>
+        <translation>Tallenna SQL-teksti toiseen tiedostoon</translation>
+    </message>
+    <message>
+        <source>&amp;Insert Current Filename</source>
+        <comment>acInsertFilename</comment>
+        <translation>&amp;Lisää nykyisen tiedoston nimi</translation>
+    </message>
+    <message>
+        <source>Insert current file&apos;s full name to SQL Panel at the cursor position</source>
+        <comment>acInsertFilename.Hint</comment>
+        <translation>Lisää nykyisen tiedoston koko nimi SQL-paneeliin kohdistimen kohtaan</translation>
+    </message>
+    <message>
+        <source>SQL &amp;Help</source>
+        <comment>acSQLHelp</comment>
+        <translation>SQL-&amp;ohje</translation>
+    </message>
+    <message>
+        <source>&amp;Close Tab</source>
+        <comment>miCloseTab</comment>
+        <translation>&amp;Sulje välilehti</translation>
+    </message>
+    <message>
+        <source>Close &amp;All Tabs</source>
+        <comment>miCloseAllTabs</comment>
+        <translation>Sulje &amp;kaikki välilehdet</translation>
+    </message>
+    <message>
+        <source>Close All But &amp;This</source>
+        <comment>miCloseAllButThis</comment>
+        <translation>Sulje kaikki paitsi &amp;tämä</translation>
+    </message>
+    <message>
+        <source>&amp;Tools </source>
+        <comment>btSQLTools</comment>
+        <translation>&amp;Työkalut </translation>
+    </message>
+    <message>
+        <source>Hide/show SQL Panel</source>
+        <comment>acSQLPanel.Hint</comment>
+        <translation>Piilota/näytä SQL-paneeli</translation>
+    </message>
+    <message>
+        <source>&amp;Messages</source>
+        <comment>tshMessages</comment>
+        <translation>&amp;Viestit</translation>
+    </message>
+    <message>
+        <source>SQL&amp;%1</source>
+        <comment>tshSQL</comment>
+        <translation>SQL&amp;%1</translation>
+    </message>
+    <message>
+        <source>Open SQL File</source>
+        <comment>SOpenSQLFile</comment>
+        <translation>Avaa SQL-tiedosto</translation>
+    </message>
+    <message>
+        <source>Cannot read &apos;%1&apos;</source>
+        <comment>SCannotReadSQLFile</comment>
+        <translation>Tiedostoa &apos;%1&apos; ei voi lukea</translation>
+    </message>
+    <message>
+        <source>Save SQL File</source>
+        <comment>SSaveSQLFile</comment>
+        <translation>Tallenna SQL-tiedosto</translation>
+    </message>
+    <message>
+        <source>Cannot write &apos;%1&apos;</source>
+        <comment>SCannotWriteSQLFile</comment>
+        <translation>Tiedostoon &apos;%1&apos; ei voi kirjoittaa</translation>
+    </message>
+    <message>
+        <source>cannot put the file name &apos;%1&apos; into the statement: it holds %2</source>
+        <comment>fixed</comment>
+        <translation>tiedostonimeä &apos;%1&apos; ei voi lisätä lauseeseen: siinä on %2</translation>
+    </message>
+    <message>
+        <source>Selected %1 record(s) in %2 second(s)</source>
+        <comment>IDS_10</comment>
+        <translation>Valittiin %1 tietue(tta) %2 sekunnissa</translation>
+    </message>
+    <message>
+        <source>Updated %1 record(s) in %2 second(s)</source>
+        <comment>IDS_21</comment>
+        <translation>Päivitettiin %1 tietue(tta) %2 sekunnissa</translation>
+    </message>
+    <message>
+        <source>Altered %1 record(s) in %2 second(s)</source>
+        <comment>IDS_25</comment>
+        <translation>Muutettiin %1 tietue(tta) %2 sekunnissa</translation>
+    </message>
+    <message>
+        <source>The table was created</source>
+        <comment>IDS_27</comment>
+        <translation>Taulu luotiin</translation>
+    </message>
+    <message>
+        <source>Deleted %1 record(s) in %2 second(s)</source>
+        <comment>IDS_28</comment>
+        <translation>Poistettiin %1 tietue(tta) %2 sekunnissa</translation>
+    </message>
+    <message>
+        <source>Added %1 record(s) in %2 second(s)</source>
+        <comment>IDS_29</comment>
+        <translation>Lisättiin %1 tietue(tta) %2 sekunnissa</translation>
+    </message>
+    <message>
+        <source>The table was packed in %1 second(s)</source>
+        <comment>IDS_30</comment>
+        <translation>Taulu tiivistettiin %1 sekunnissa</translation>
+    </message>
+    <message>
+        <source>Script executed in %1 second(s)</source>
+        <comment>fixed</comment>
+        <translation>Komentosarja suoritettiin %1 sekunnissa</translation>
+    </message>
+    <message>
+        <source>Unknown command</source>
+        <comment>IDS_54</comment>
+        <translation>Tuntematon komento</translation>
+    </message>
+    <message>
+        <source>%1 (%2 ms)</source>
+        <comment>fixed</comment>
+        <translation>%1 (%2 ms)</translation>
+    </message>
+    <message>
+        <source>SQL: Empty table name in the query text</source>
+        <comment>IDS_56</comment>
+        <translation>SQL: Tyhjä taulun nimi kyselyn tekstissä</translation>
+    </message>
+    <message>
+        <source>cannot find the table &apos;%1&apos;</source>
+        <comment>fixed</comment>
+        <translation>taulua &apos;%1&apos; ei löydy</translation>
+    </message>
+    <message>
+        <source>cannot use the field name &apos;%1&apos; in a statement</source>
+        <comment>fixed</comment>
+        <translation>kentän nimeä &apos;%1&apos; ei voi käyttää lauseessa</translation>
+    </message>
+    <message>
+        <source>Please use a full file name in the query</source>
+        <comment>IDS_53</comment>
+        <translation>Käytä kyselyssä tiedoston koko nimeä</translation>
+    </message>
+    <message>
+        <source>Executing SQL query, please wait...</source>
+        <comment>IDS_9</comment>
+        <translation>Suoritetaan SQL-kyselyä, odota...</translation>
     </message>
 </context>
 <context>

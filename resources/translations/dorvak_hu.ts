@@ -841,11 +841,6 @@
         <translation>Megnyitás</translation>
     </message>
     <message>
-        <source>SQL files open in the SQL panel</source>
-        <comment>fixed</comment>
-        <translation>Az SQL-fájlok az SQL-panelen nyílnak meg</translation>
-    </message>
-    <message>
         <source> (*.bak-copy will be created)</source>
         <comment>IDS_7</comment>
         <translation> (*.bak-másolat készül)</translation>
@@ -1144,6 +1139,201 @@
         <source>Decryption has been completed. Open the decrypted file?</source>
         <comment>IDS_50</comment>
         <translation>A visszafejtés befejeződött. Megnyitja a visszafejtett fájlt?</translation>
+    </message>
+    <message>
+        <source>File %1 already exists. Overwrite it?</source>
+        <comment>IDS_34</comment>
+        <translation>A(z) %1 fájl már létezik. Felülírja?</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <comment>btStopSQL</comment>
+        <translation>&amp;Leállítás</translation>
+    </message>
+    <message>
+        <source>Stop the statement that runs</source>
+        <comment>btStopSQL.Hint</comment>
+        <translation>A futó utasítás leállítása</translation>
+    </message>
+    <message>
+        <source>SQL Files (*.sql);;All files (*)</source>
+        <comment>SQLFileFilter</comment>
+        <translation>SQL-fájlok (*.sql);;Minden fájl (*)</translation>
+    </message>
+    <message>
+        <source>&amp;Execute</source>
+        <comment>acExecuteSQL</comment>
+        <translation>&amp;Végrehajtás</translation>
+    </message>
+    <message>
+        <source>Execute selected SQL text</source>
+        <comment>acExecuteSQL.Hint</comment>
+        <translation>A kijelölt SQL-szöveg végrehajtása</translation>
+    </message>
+    <message>
+        <source>Start new SQL text</source>
+        <comment>acNewSQL.Hint</comment>
+        <translation>Új SQL-szöveg kezdése</translation>
+    </message>
+    <message>
+        <source>Open a file with SQL text</source>
+        <comment>acOpenSQL.Hint</comment>
+        <translation>SQL-szöveget tartalmazó fájl megnyitása</translation>
+    </message>
+    <message>
+        <source>Save SQL text to another file</source>
+        <comment>acSaveAsSQL.Hint</comment>
+        <translation>Az SQL-szöveg mentése másik fájlba</translation>
+    </message>
+    <message>
+        <source>&amp;Insert Current Filename</source>
+        <comment>acInsertFilename</comment>
+        <translation>Aktuális fájlnév &amp;beszúrása</translation>
+    </message>
+    <message>
+        <source>Insert current file&apos;s full name to SQL Panel at the cursor position</source>
+        <comment>acInsertFilename.Hint</comment>
+        <translation>Az aktuális fájl teljes nevének beszúrása az SQL-panelbe a kurzor helyére</translation>
+    </message>
+    <message>
+        <source>SQL &amp;Help</source>
+        <comment>acSQLHelp</comment>
+        <translation>SQL-&amp;súgó</translation>
+    </message>
+    <message>
+        <source>&amp;Close Tab</source>
+        <comment>miCloseTab</comment>
+        <translation>Lap &amp;bezárása</translation>
+    </message>
+    <message>
+        <source>Close &amp;All Tabs</source>
+        <comment>miCloseAllTabs</comment>
+        <translation>Összes lap be&amp;zárása</translation>
+    </message>
+    <message>
+        <source>Close All But &amp;This</source>
+        <comment>miCloseAllButThis</comment>
+        <translation>Összes bezárása, kivéve &amp;ezt</translation>
+    </message>
+    <message>
+        <source>&amp;Tools </source>
+        <comment>btSQLTools</comment>
+        <translation>&amp;Eszközök </translation>
+    </message>
+    <message>
+        <source>Hide/show SQL Panel</source>
+        <comment>acSQLPanel.Hint</comment>
+        <translation>SQL-panel elrejtése/megjelenítése</translation>
+    </message>
+    <message>
+        <source>&amp;Messages</source>
+        <comment>tshMessages</comment>
+        <translation>Ü&amp;zenetek</translation>
+    </message>
+    <message>
+        <source>SQL&amp;%1</source>
+        <comment>tshSQL</comment>
+        <translation>SQL&amp;%1</translation>
+    </message>
+    <message>
+        <source>Open SQL File</source>
+        <comment>SOpenSQLFile</comment>
+        <translation>SQL-fájl megnyitása</translation>
+    </message>
+    <message>
+        <source>Cannot read &apos;%1&apos;</source>
+        <comment>SCannotReadSQLFile</comment>
+        <translation>A(z) &apos;%1&apos; nem olvasható</translation>
+    </message>
+    <message>
+        <source>Save SQL File</source>
+        <comment>SSaveSQLFile</comment>
+        <translation>SQL-fájl mentése</translation>
+    </message>
+    <message>
+        <source>Cannot write &apos;%1&apos;</source>
+        <comment>SCannotWriteSQLFile</comment>
+        <translation>A(z) &apos;%1&apos; nem írható</translation>
+    </message>
+    <message>
+        <source>cannot put the file name &apos;%1&apos; into the statement: it holds %2</source>
+        <comment>fixed</comment>
+        <translation>a(z) &apos;%1&apos; fájlnév nem illeszthető be az utasításba: ezt tartalmazza: %2</translation>
+    </message>
+    <message>
+        <source>Selected %1 record(s) in %2 second(s)</source>
+        <comment>IDS_10</comment>
+        <translation>%1 rekord kijelölve %2 másodperc alatt</translation>
+    </message>
+    <message>
+        <source>Updated %1 record(s) in %2 second(s)</source>
+        <comment>IDS_21</comment>
+        <translation>%1 rekord frissítve %2 másodperc alatt</translation>
+    </message>
+    <message>
+        <source>Altered %1 record(s) in %2 second(s)</source>
+        <comment>IDS_25</comment>
+        <translation>%1 rekord módosítva %2 másodperc alatt</translation>
+    </message>
+    <message>
+        <source>The table was created</source>
+        <comment>IDS_27</comment>
+        <translation>A tábla létrejött</translation>
+    </message>
+    <message>
+        <source>Deleted %1 record(s) in %2 second(s)</source>
+        <comment>IDS_28</comment>
+        <translation>%1 rekord törölve %2 másodperc alatt</translation>
+    </message>
+    <message>
+        <source>Added %1 record(s) in %2 second(s)</source>
+        <comment>IDS_29</comment>
+        <translation>%1 rekord hozzáadva %2 másodperc alatt</translation>
+    </message>
+    <message>
+        <source>The table was packed in %1 second(s)</source>
+        <comment>IDS_30</comment>
+        <translation>A tábla tömörítése %1 másodperc alatt kész</translation>
+    </message>
+    <message>
+        <source>Script executed in %1 second(s)</source>
+        <comment>fixed</comment>
+        <translation>A parancsfájl végrehajtva %1 másodperc alatt</translation>
+    </message>
+    <message>
+        <source>Unknown command</source>
+        <comment>IDS_54</comment>
+        <translation>Ismeretlen parancs</translation>
+    </message>
+    <message>
+        <source>%1 (%2 ms)</source>
+        <comment>fixed</comment>
+        <translation>%1 (%2 ms)</translation>
+    </message>
+    <message>
+        <source>SQL: Empty table name in the query text</source>
+        <comment>IDS_56</comment>
+        <translation>SQL: Üres táblanév a lekérdezés szövegében</translation>
+    </message>
+    <message>
+        <source>cannot find the table &apos;%1&apos;</source>
+        <comment>fixed</comment>
+        <translation>a(z) &apos;%1&apos; tábla nem található</translation>
+    </message>
+    <message>
+        <source>cannot use the field name &apos;%1&apos; in a statement</source>
+        <comment>fixed</comment>
+        <translation>a(z) &apos;%1&apos; mezőnév nem használható utasításban</translation>
+    </message>
+    <message>
+        <source>Please use a full file name in the query</source>
+        <comment>IDS_53</comment>
+        <translation>Használjon teljes fájlnevet a lekérdezésben</translation>
+    </message>
+    <message>
+        <source>Executing SQL query, please wait...</source>
+        <comment>IDS_9</comment>
+        <translation>SQL-lekérdezés végrehajtása, kérem, várjon...</translation>
     </message>
 </context>
 <context>

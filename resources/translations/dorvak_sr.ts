@@ -841,11 +841,6 @@
         <translation>Отвори</translation>
     </message>
     <message>
-        <source>SQL files open in the SQL panel</source>
-        <comment>fixed</comment>
-        <translation>SQL датотеке се отварају у SQL панелу</translation>
-    </message>
-    <message>
         <source> (*.bak-copy will be created)</source>
         <comment>IDS_7</comment>
         <translation> (биће направљена копија *.bak)</translation>
@@ -1144,6 +1139,201 @@
         <source>Decryption has been completed. Open the decrypted file?</source>
         <comment>IDS_50</comment>
         <translation>Дешифровање је завршено. Отворити дешифровану датотеку?</translation>
+    </message>
+    <message>
+        <source>File %1 already exists. Overwrite it?</source>
+        <comment>IDS_34</comment>
+        <translation>Датотека %1 већ постоји. Да ли желите да је замените?</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <comment>btStopSQL</comment>
+        <translation>&amp;Заустави</translation>
+    </message>
+    <message>
+        <source>Stop the statement that runs</source>
+        <comment>btStopSQL.Hint</comment>
+        <translation>Заустави наредбу која се извршава</translation>
+    </message>
+    <message>
+        <source>SQL Files (*.sql);;All files (*)</source>
+        <comment>SQLFileFilter</comment>
+        <translation>SQL датотеке (*.sql);;Све датотеке (*)</translation>
+    </message>
+    <message>
+        <source>&amp;Execute</source>
+        <comment>acExecuteSQL</comment>
+        <translation>&amp;Изврши</translation>
+    </message>
+    <message>
+        <source>Execute selected SQL text</source>
+        <comment>acExecuteSQL.Hint</comment>
+        <translation>Изврши изабрани SQL текст</translation>
+    </message>
+    <message>
+        <source>Start new SQL text</source>
+        <comment>acNewSQL.Hint</comment>
+        <translation>Започни нови SQL текст</translation>
+    </message>
+    <message>
+        <source>Open a file with SQL text</source>
+        <comment>acOpenSQL.Hint</comment>
+        <translation>Отвори датотеку са SQL текстом</translation>
+    </message>
+    <message>
+        <source>Save SQL text to another file</source>
+        <comment>acSaveAsSQL.Hint</comment>
+        <translation>Сачувај SQL текст у другу датотеку</translation>
+    </message>
+    <message>
+        <source>&amp;Insert Current Filename</source>
+        <comment>acInsertFilename</comment>
+        <translation>&amp;Уметни име тренутне датотеке</translation>
+    </message>
+    <message>
+        <source>Insert current file&apos;s full name to SQL Panel at the cursor position</source>
+        <comment>acInsertFilename.Hint</comment>
+        <translation>Уметни пуно име тренутне датотеке у SQL панел на позицију курсора</translation>
+    </message>
+    <message>
+        <source>SQL &amp;Help</source>
+        <comment>acSQLHelp</comment>
+        <translation>SQL по&amp;моћ</translation>
+    </message>
+    <message>
+        <source>&amp;Close Tab</source>
+        <comment>miCloseTab</comment>
+        <translation>&amp;Затвори картицу</translation>
+    </message>
+    <message>
+        <source>Close &amp;All Tabs</source>
+        <comment>miCloseAllTabs</comment>
+        <translation>Затвори &amp;све картице</translation>
+    </message>
+    <message>
+        <source>Close All But &amp;This</source>
+        <comment>miCloseAllButThis</comment>
+        <translation>Затвори све осим &amp;ове</translation>
+    </message>
+    <message>
+        <source>&amp;Tools </source>
+        <comment>btSQLTools</comment>
+        <translation>&amp;Алатке </translation>
+    </message>
+    <message>
+        <source>Hide/show SQL Panel</source>
+        <comment>acSQLPanel.Hint</comment>
+        <translation>Сакриј/прикажи SQL панел</translation>
+    </message>
+    <message>
+        <source>&amp;Messages</source>
+        <comment>tshMessages</comment>
+        <translation>&amp;Поруке</translation>
+    </message>
+    <message>
+        <source>SQL&amp;%1</source>
+        <comment>tshSQL</comment>
+        <translation>SQL&amp;%1</translation>
+    </message>
+    <message>
+        <source>Open SQL File</source>
+        <comment>SOpenSQLFile</comment>
+        <translation>Отвори SQL датотеку</translation>
+    </message>
+    <message>
+        <source>Cannot read &apos;%1&apos;</source>
+        <comment>SCannotReadSQLFile</comment>
+        <translation>Није могуће прочитати &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Save SQL File</source>
+        <comment>SSaveSQLFile</comment>
+        <translation>Сачувај SQL датотеку</translation>
+    </message>
+    <message>
+        <source>Cannot write &apos;%1&apos;</source>
+        <comment>SCannotWriteSQLFile</comment>
+        <translation>Није могуће уписати &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>cannot put the file name &apos;%1&apos; into the statement: it holds %2</source>
+        <comment>fixed</comment>
+        <translation>није могуће уметнути име датотеке &apos;%1&apos; у наредбу: оно садржи %2</translation>
+    </message>
+    <message>
+        <source>Selected %1 record(s) in %2 second(s)</source>
+        <comment>IDS_10</comment>
+        <translation>Изабрано записа: %1 за %2 с</translation>
+    </message>
+    <message>
+        <source>Updated %1 record(s) in %2 second(s)</source>
+        <comment>IDS_21</comment>
+        <translation>Ажурирано записа: %1 за %2 с</translation>
+    </message>
+    <message>
+        <source>Altered %1 record(s) in %2 second(s)</source>
+        <comment>IDS_25</comment>
+        <translation>Измењено записа: %1 за %2 с</translation>
+    </message>
+    <message>
+        <source>The table was created</source>
+        <comment>IDS_27</comment>
+        <translation>Табела је направљена</translation>
+    </message>
+    <message>
+        <source>Deleted %1 record(s) in %2 second(s)</source>
+        <comment>IDS_28</comment>
+        <translation>Обрисано записа: %1 за %2 с</translation>
+    </message>
+    <message>
+        <source>Added %1 record(s) in %2 second(s)</source>
+        <comment>IDS_29</comment>
+        <translation>Додато записа: %1 за %2 с</translation>
+    </message>
+    <message>
+        <source>The table was packed in %1 second(s)</source>
+        <comment>IDS_30</comment>
+        <translation>Табела је сажета за %1 с</translation>
+    </message>
+    <message>
+        <source>Script executed in %1 second(s)</source>
+        <comment>fixed</comment>
+        <translation>Скрипта је извршена за %1 с</translation>
+    </message>
+    <message>
+        <source>Unknown command</source>
+        <comment>IDS_54</comment>
+        <translation>Непозната команда</translation>
+    </message>
+    <message>
+        <source>%1 (%2 ms)</source>
+        <comment>fixed</comment>
+        <translation>%1 (%2 мс)</translation>
+    </message>
+    <message>
+        <source>SQL: Empty table name in the query text</source>
+        <comment>IDS_56</comment>
+        <translation>SQL: Празно име табеле у тексту упита</translation>
+    </message>
+    <message>
+        <source>cannot find the table &apos;%1&apos;</source>
+        <comment>fixed</comment>
+        <translation>није могуће пронаћи табелу &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>cannot use the field name &apos;%1&apos; in a statement</source>
+        <comment>fixed</comment>
+        <translation>име поља &apos;%1&apos; није могуће користити у наредби</translation>
+    </message>
+    <message>
+        <source>Please use a full file name in the query</source>
+        <comment>IDS_53</comment>
+        <translation>Користите пуно име датотеке у упиту</translation>
+    </message>
+    <message>
+        <source>Executing SQL query, please wait...</source>
+        <comment>IDS_9</comment>
+        <translation>Извршава се SQL упит, сачекајте...</translation>
     </message>
 </context>
 <context>

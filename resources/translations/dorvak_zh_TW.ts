@@ -841,11 +841,6 @@
         <translation>開啟</translation>
     </message>
     <message>
-        <source>SQL files open in the SQL panel</source>
-        <comment>fixed</comment>
-        <translation>SQL 檔案會在 SQL 面板中開啟</translation>
-    </message>
-    <message>
         <source> (*.bak-copy will be created)</source>
         <comment>IDS_7</comment>
         <translation> (將建立 *.bak 備份)</translation>
@@ -1144,6 +1139,201 @@
         <source>Decryption has been completed. Open the decrypted file?</source>
         <comment>IDS_50</comment>
         <translation>解密已完成。是否開啟解密後的檔案？</translation>
+    </message>
+    <message>
+        <source>File %1 already exists. Overwrite it?</source>
+        <comment>IDS_34</comment>
+        <translation>檔案 %1 已存在。是否覆寫？</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <comment>btStopSQL</comment>
+        <translation>停止(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Stop the statement that runs</source>
+        <comment>btStopSQL.Hint</comment>
+        <translation>停止正在執行的陳述式</translation>
+    </message>
+    <message>
+        <source>SQL Files (*.sql);;All files (*)</source>
+        <comment>SQLFileFilter</comment>
+        <translation>SQL 檔案 (*.sql);;所有檔案 (*)</translation>
+    </message>
+    <message>
+        <source>&amp;Execute</source>
+        <comment>acExecuteSQL</comment>
+        <translation>執行(&amp;E)</translation>
+    </message>
+    <message>
+        <source>Execute selected SQL text</source>
+        <comment>acExecuteSQL.Hint</comment>
+        <translation>執行選取的 SQL 文字</translation>
+    </message>
+    <message>
+        <source>Start new SQL text</source>
+        <comment>acNewSQL.Hint</comment>
+        <translation>開始新的 SQL 文字</translation>
+    </message>
+    <message>
+        <source>Open a file with SQL text</source>
+        <comment>acOpenSQL.Hint</comment>
+        <translation>開啟含有 SQL 文字的檔案</translation>
+    </message>
+    <message>
+        <source>Save SQL text to another file</source>
+        <comment>acSaveAsSQL.Hint</comment>
+        <translation>將 SQL 文字儲存到另一個檔案</translation>
+    </message>
+    <message>
+        <source>&amp;Insert Current Filename</source>
+        <comment>acInsertFilename</comment>
+        <translation>插入目前檔案名稱(&amp;I)</translation>
+    </message>
+    <message>
+        <source>Insert current file&apos;s full name to SQL Panel at the cursor position</source>
+        <comment>acInsertFilename.Hint</comment>
+        <translation>在游標位置將目前檔案的完整名稱插入 SQL 面板</translation>
+    </message>
+    <message>
+        <source>SQL &amp;Help</source>
+        <comment>acSQLHelp</comment>
+        <translation>SQL 說明(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;Close Tab</source>
+        <comment>miCloseTab</comment>
+        <translation>關閉索引標籤(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Close &amp;All Tabs</source>
+        <comment>miCloseAllTabs</comment>
+        <translation>關閉所有索引標籤(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Close All But &amp;This</source>
+        <comment>miCloseAllButThis</comment>
+        <translation>關閉除此之外的所有(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Tools </source>
+        <comment>btSQLTools</comment>
+        <translation>工具(&amp;T) </translation>
+    </message>
+    <message>
+        <source>Hide/show SQL Panel</source>
+        <comment>acSQLPanel.Hint</comment>
+        <translation>隱藏/顯示 SQL 面板</translation>
+    </message>
+    <message>
+        <source>&amp;Messages</source>
+        <comment>tshMessages</comment>
+        <translation>訊息(&amp;M)</translation>
+    </message>
+    <message>
+        <source>SQL&amp;%1</source>
+        <comment>tshSQL</comment>
+        <translation>SQL&amp;%1</translation>
+    </message>
+    <message>
+        <source>Open SQL File</source>
+        <comment>SOpenSQLFile</comment>
+        <translation>開啟 SQL 檔案</translation>
+    </message>
+    <message>
+        <source>Cannot read &apos;%1&apos;</source>
+        <comment>SCannotReadSQLFile</comment>
+        <translation>無法讀取 &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Save SQL File</source>
+        <comment>SSaveSQLFile</comment>
+        <translation>儲存 SQL 檔案</translation>
+    </message>
+    <message>
+        <source>Cannot write &apos;%1&apos;</source>
+        <comment>SCannotWriteSQLFile</comment>
+        <translation>無法寫入 &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>cannot put the file name &apos;%1&apos; into the statement: it holds %2</source>
+        <comment>fixed</comment>
+        <translation>無法將檔案名稱 &apos;%1&apos; 放入陳述式：其中包含 %2</translation>
+    </message>
+    <message>
+        <source>Selected %1 record(s) in %2 second(s)</source>
+        <comment>IDS_10</comment>
+        <translation>已在 %2 秒內選取 %1 筆記錄</translation>
+    </message>
+    <message>
+        <source>Updated %1 record(s) in %2 second(s)</source>
+        <comment>IDS_21</comment>
+        <translation>已在 %2 秒內更新 %1 筆記錄</translation>
+    </message>
+    <message>
+        <source>Altered %1 record(s) in %2 second(s)</source>
+        <comment>IDS_25</comment>
+        <translation>已在 %2 秒內修改 %1 筆記錄</translation>
+    </message>
+    <message>
+        <source>The table was created</source>
+        <comment>IDS_27</comment>
+        <translation>已建立資料表</translation>
+    </message>
+    <message>
+        <source>Deleted %1 record(s) in %2 second(s)</source>
+        <comment>IDS_28</comment>
+        <translation>已在 %2 秒內刪除 %1 筆記錄</translation>
+    </message>
+    <message>
+        <source>Added %1 record(s) in %2 second(s)</source>
+        <comment>IDS_29</comment>
+        <translation>已在 %2 秒內新增 %1 筆記錄</translation>
+    </message>
+    <message>
+        <source>The table was packed in %1 second(s)</source>
+        <comment>IDS_30</comment>
+        <translation>已在 %1 秒內壓縮資料表</translation>
+    </message>
+    <message>
+        <source>Script executed in %1 second(s)</source>
+        <comment>fixed</comment>
+        <translation>指令碼已在 %1 秒內執行</translation>
+    </message>
+    <message>
+        <source>Unknown command</source>
+        <comment>IDS_54</comment>
+        <translation>未知的命令</translation>
+    </message>
+    <message>
+        <source>%1 (%2 ms)</source>
+        <comment>fixed</comment>
+        <translation>%1 (%2 毫秒)</translation>
+    </message>
+    <message>
+        <source>SQL: Empty table name in the query text</source>
+        <comment>IDS_56</comment>
+        <translation>SQL: 查詢文字中的資料表名稱為空</translation>
+    </message>
+    <message>
+        <source>cannot find the table &apos;%1&apos;</source>
+        <comment>fixed</comment>
+        <translation>找不到資料表 &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>cannot use the field name &apos;%1&apos; in a statement</source>
+        <comment>fixed</comment>
+        <translation>無法在陳述式中使用欄位名稱 &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Please use a full file name in the query</source>
+        <comment>IDS_53</comment>
+        <translation>請在查詢中使用完整的檔案名稱</translation>
+    </message>
+    <message>
+        <source>Executing SQL query, please wait...</source>
+        <comment>IDS_9</comment>
+        <translation>正在執行 SQL 查詢，請稍候...</translation>
     </message>
 </context>
 <context>

@@ -4,13 +4,17 @@
 #include "app/main_window.h"
 
 #include "app/hand_off.h"
+#include "app/code_page_dialog.h"
 #include "app/help_window.h"
+#include "app/options_dialog.h"
 #include "app/icons.h"
 #include "app/language.h"
 #include "app/qv_system.h"
 #include "engine/dbf/dbf_utils.h"
 #include "engine/ops/table_opening.h"
 #include "impexp/progress_window.h"
+#include "sql/sql_panel.h"
+#include "sql/statement_execution.h"
 #include "tablewin/qv_db_grid.h"
 #include "tablewin/table_window.h"
 #include "version.h"
@@ -29,6 +33,8 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QSplitter>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPushButton>
@@ -247,7 +253,9 @@ TfrmDorvak::TfrmDorvak(std::unique_ptr<Settings> settings, QWidget* parent)
     m_settings->setDisplayDefaults(defaults);
     m_settings->LoadParameters();
 
+    // The table area (tabs over the workspace) shares a splitter with the SQL panel.
     auto* central = new QWidget(this);
+    m_tableArea = central;
     auto* layout = new QVBoxLayout(central);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -264,7 +272,6 @@ TfrmDorvak::TfrmDorvak(std::unique_ptr<Settings> settings, QWidget* parent)
     m_mdiArea->setActivationOrder(QMdiArea::CreationOrder);
     layout->addWidget(m_tabs);
     layout->addWidget(m_mdiArea, 1);
-    setCentralWidget(central);
     connect(m_tabs, &QTabBar::currentChanged, this, &TfrmDorvak::tabChanged);
     connect(m_tabs, &QTabBar::customContextMenuRequested, this, &TfrmDorvak::showTabMenu);
     connect(m_mdiArea, &QMdiArea::subWindowActivated, this, &TfrmDorvak::subWindowActivated);
@@ -274,6 +281,7 @@ TfrmDorvak::TfrmDorvak(std::unique_ptr<Settings> settings, QWidget* parent)
     connectExchangeCommands();
     createToolBar();
     createStatusBar();
+    createSqlPanel();
     loadRecentMenu();
     retranslate();
     qApp->installEventFilter(this);
@@ -290,10 +298,6 @@ TfrmDorvak::TfrmDorvak(std::unique_ptr<Settings> settings, QWidget* parent)
     UpdateActs();
 }
 
-TfrmDorvak::~TfrmDorvak()
-{
-    qApp->removeEventFilter(this);
-}
 
 // Commands, menus, toolbar, status bar
 
@@ -859,6 +863,8 @@ void TfrmDorvak::UpdateActs()
         action("acANSIToUTF8")->setEnabled(!dos);
         action("acUTF8ToANSI")->setEnabled(!dos);
     }
+    if (QAction* insertName = action(QStringLiteral("acInsertFilename")))
+        insertName->setEnabled(haveTable && m_sqlPanel && m_sqlPanel->isVisible());
 }
 
 bool TfrmDorvak::ConfirmDeletion(const QString& question)
@@ -931,6 +937,8 @@ void TfrmDorvak::SetTheme(int index)
     if (QStyle* style = QStyleFactory::create(QStringLiteral("Fusion")))
         QApplication::setStyle(style);
     QApplication::setPalette(index == 1 ? darkPalette() : QApplication::style()->standardPalette());
+    if (m_sqlPanel)
+        m_sqlPanel->updateColors(QApplication::palette());
 }
 
 bool TfrmDorvak::MoveCompanionFile(const QString& target, const QString& source, const QString& extension)
@@ -1217,8 +1225,15 @@ void TfrmDorvak::closeEvent(QCloseEvent* event)
     const QRect bounds = normalGeometry();
     m_settings->setBoundsRect(
         {bounds.left(), bounds.top(), bounds.left() + bounds.width(), bounds.top() + bounds.height()});
-    m_settings->SaveParameters({false, false});
-    ops::DeleteCursors(m_applPath.toStdString());
+    m_settings->setShowSqlPanel(m_sqlPanel->isVisible());
+    if (m_sqlPanel->isVisible() && m_sqlPanel->height() > 0)
+        m_settings->setSqlPanelHeight(m_sqlPanel->height());
+    m_sqlPanel->SaveSQLTabs(m_applPath);
+    m_settings->SaveParameters({m_options != nullptr, m_codePageDialog != nullptr});
+    std::vector<std::string> cursors;
+    for (const QString& name : std::as_const(m_cursorTables))
+        cursors.push_back(name.toStdString());
+    ops::DeleteCursors(m_applPath.toStdString(), cursors);
     saveRecentList();
     event->accept();
 }
@@ -1241,8 +1256,9 @@ void TfrmDorvak::dropEvent(QDropEvent* event)
             continue;
         const QString suffix = QFileInfo(file).suffix().toLower();
         if (suffix == QLatin1String("sql") || suffix == QLatin1String("prg")) {
-            // Scripts belong to the SQL editor, which is not part of this window yet.
-            SetStatus(QCoreApplication::translate("TfrmDorvak", "SQL files open in the SQL panel", "fixed"));
+            // A script replaces the text of the active SQL editor.
+            setSqlPanelShown(true);
+            m_sqlPanel->loadFile(file);
             continue;
         }
         CreateTableForm(file, false, false);
@@ -1256,6 +1272,19 @@ bool TfrmDorvak::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         updateLockPanels(key);
+        // Esc stops a statement that runs.
+        if (key->key() == Qt::Key_Escape && m_sqlRunning) {
+            stopSql();
+            return true;
+        }
+        // F1 in the SQL panel: the SQL help.
+        if (key->key() == Qt::Key_F1 && key->modifiers() == Qt::NoModifier && !QApplication::activeModalWidget()) {
+            auto* target = qobject_cast<QWidget*>(watched);
+            if (target && m_sqlPanel && m_sqlPanel->isAncestorOf(target)) {
+                showHelp(100);
+                return true;
+            }
+        }
         // F1 over a dialog: that dialog's help (the main window's F1 is acHelp).
         if (key->key() == Qt::Key_F1 && key->modifiers() == Qt::NoModifier) {
             QWidget* modal = QApplication::activeModalWidget();
@@ -1272,6 +1301,12 @@ bool TfrmDorvak::eventFilter(QObject* watched, QEvent* event)
             TfrmTableForm* form = activeTableForm();
             if (widget && form && widget->window() == this && !form->isAncestorOf(widget)) {
                 form->grid()->setFocus();
+                return true;
+            }
+            // From the last table's window to the SQL editor.
+            if (widget && form && form->isAncestorOf(widget) && m_sqlPanel->isVisible()
+                && m_tabs->currentIndex() == m_tabs->count() - 1 && m_sqlPanel->activeEditor()) {
+                m_sqlPanel->activeEditor()->setFocus();
                 return true;
             }
         }

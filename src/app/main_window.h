@@ -21,6 +21,8 @@ class QFileDialog;
 class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
+class QPushButton;
+class QSplitter;
 class QMenu;
 class QTabBar;
 class QToolBar;
@@ -39,6 +41,12 @@ class WindowProgress;
 namespace dorvak::security {
 class TfrmPassword;
 }
+namespace dorvak::sql {
+class Connection;
+class ExecutionHost;
+class StatementRunner;
+class TSQLPanel;
+} // namespace dorvak::sql
 
 namespace dorvak::app {
 
@@ -108,6 +116,15 @@ public:
     /// F1: the help of the window in front, found by its "helpTopic" (a number)
     /// or "helpPage" (a page name) property; the contents when it has neither.
     void showHelpFor(QWidget* window);
+
+    /// The SQL panel (panSQL) and running its statements.
+    sql::TSQLPanel* sqlPanel() const { return m_sqlPanel; }
+    void setSqlPanelShown(bool shown);
+    /// Runs statements of the panel (F5: the selection or all; Ctrl+Enter: the one under the caret).
+    void executeSql(const QString& text);
+    /// Stops the statement that runs (the engine checks between records).
+    void stopSql();
+    bool isSqlRunning() const { return m_sqlRunning; }
 
     const QString& FApplPath() const { return m_applPath; }
     const QString& FLastFileName() const { return m_lastFileName; }
@@ -183,6 +200,14 @@ private:
     void applyCodePageLine(const QString& line);
     void applySettingsToWindows();
     void connectExchangeCommands();
+
+    // main_window_sql.cpp: the SQL panel.
+    class SqlHost;
+    void createSqlPanel();
+    /// Puts the panel above or below the tables, as the settings say.
+    void placeSqlPanel();
+    /// Runs one statement off the window's thread; the window stays responsive.
+    qint64 executeInBackground(const QString& folder, int codePage, const QString& statement);
     /// Runs a statement on a connection of its own in the table's folder and
     /// code page; returns the engine's message, empty on success.
     QString executeStatement(const QString& statement, int codePage);
@@ -209,6 +234,15 @@ private:
     int m_customColorSlot = 0;
     std::unique_ptr<HandOffServer> m_handOffServer;
     std::unique_ptr<impexp::WindowProgress> m_progress;
+    QWidget* m_tableArea = nullptr;
+    QSplitter* m_splitter = nullptr;
+    sql::TSQLPanel* m_sqlPanel = nullptr;
+    std::unique_ptr<sql::ExecutionHost> m_sqlHost; // a SqlHost
+    std::unique_ptr<sql::StatementRunner> m_runner;
+    std::shared_ptr<sql::Connection> m_runningConnection; // while a statement runs
+    QPushButton* m_stopButton = nullptr;
+    bool m_sqlRunning = false;
+    QStringList m_cursorTables; // INTO CURSOR results in the data folder, deleted at exit
     // Dialogs made on first use and kept, so they remember their last state.
     QPointer<impexp::TfrmCSVDialog> m_csvDialog;
     QPointer<security::TfrmPassword> m_passwordDialog;

@@ -525,6 +525,7 @@ void TfrmDorvak::optionsCommand()
 
 void TfrmDorvak::applySettingsToWindows()
 {
+    placeSqlPanel();
     action("acClose")->setShortcut(m_settings->exitOnEsc() ? QKeySequence(Qt::Key_Escape) : QKeySequence());
     for (TfrmTableForm* form : tableForms()) {
         applyGridOptions(form);

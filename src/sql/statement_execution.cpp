@@ -561,6 +561,12 @@ void StatementRunner::reportFailure(const QString& message, const QString& targe
     m_host.showMessages();
 }
 
+qint64 ExecutionHost::execute(const QString& folder, int codePage, const QString& statement)
+{
+    Connection connection(toPath(folder), codePage);
+    return connection.execute(statement.toStdString());
+}
+
 bool StatementRunner::runStatement(const PreparedStatement& statement)
 {
     m_host.status(QCoreApplication::translate("TfrmDorvak", "Executing SQL query, please wait...", "IDS_9"));
@@ -582,8 +588,7 @@ bool StatementRunner::runStatement(const PreparedStatement& statement)
     const bool wasOpen = !statement.target.isEmpty() && m_host.closeTable(statement.target);
     qint64 rowsAffected = 0;
     try {
-        Connection connection(toPath(folder), codePage);
-        rowsAffected = connection.execute(statement.text.toStdString());
+        rowsAffected = m_host.execute(folder, codePage, statement.text);
     } catch (const std::exception& error) {
         reportFailure(QString::fromUtf8(error.what()), statement.target);
         if (wasOpen)

@@ -90,6 +90,10 @@ struct ExecutionHost {
     virtual void showMessages() {}
     /// After each statement: let the window process its pending events.
     virtual void flash() {}
+    /// Runs one rewritten statement on a connection of its own in `folder` and
+    /// returns the records affected; throws the engine's error. This runs it
+    /// here; a window runs it off its own thread, stays responsive and can stop it.
+    virtual qint64 execute(const QString& folder, int codePage, const QString& statement);
 };
 
 /// A statement as it goes to the engine.
