@@ -43,7 +43,7 @@ class TfrmPassword;
 }
 namespace dorvak::sql {
 class Connection;
-class ExecutionHost;
+struct ExecutionHost;
 class StatementRunner;
 class TSQLPanel;
 } // namespace dorvak::sql
