@@ -759,7 +759,6 @@ void TfrmDorvak::retranslate()
     setTexts("acOpenTableFolder", QCoreApplication::translate("TfrmDorvak", "Open Folder", "acOpenTableFolder"),
              QString());
     action("acClose")->setShortcut(m_settings->exitOnEsc() ? QKeySequence(Qt::Key_Escape) : QKeySequence());
-    const QList<QMenu*> menus = menuBar()->findChildren<QMenu*>(QString(), Qt::FindDirectChildrenOnly);
     for (QAction* top : menuBar()->actions()) {
         QMenu* menu = top->menu();
         if (!menu)
@@ -776,7 +775,6 @@ void TfrmDorvak::retranslate()
         else if (name == QLatin1String("miHelp"))
             menu->setTitle(QCoreApplication::translate("TfrmDorvak", "&Help", "miHelp"));
     }
-    Q_UNUSED(menus);
     m_recentMenu->setTitle(QCoreApplication::translate("TfrmDorvak", "Recent Files", "pmRecent"));
     m_convertMenu->setTitle(QCoreApplication::translate("TfrmDorvak", "Conve&rt to...", "miConvertTo"));
     m_convertMenu->menuAction()->setStatusTip(

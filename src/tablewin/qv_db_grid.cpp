@@ -16,8 +16,8 @@
 #include <QFocusEvent>
 #include <QFontInfo>
 #include <QGuiApplication>
-#include <QHideEvent>
 #include <QHeaderView>
+#include <QHideEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLinearGradient>
@@ -66,7 +66,11 @@ void drawRaisedEdge(QPainter& painter, const QRect& rect, const QPalette& palett
 /// The record indicator column: a triangle on the current row, no numbers.
 class IndicatorHeader : public QHeaderView {
 public:
-    explicit IndicatorHeader(TQvDBGrid* grid) : QHeaderView(Qt::Vertical, grid), m_grid(grid) {}
+    explicit IndicatorHeader(TQvDBGrid* grid)
+        : QHeaderView(Qt::Vertical, grid)
+        , m_grid(grid)
+    {
+    }
 
     QSize sizeHint() const override { return {IndicatorWidth, defaultSectionSize()}; }
 
@@ -103,7 +107,11 @@ private:
 /// last mouse release, which a title click reports.
 class TitleHeader : public QHeaderView {
 public:
-    explicit TitleHeader(TQvDBGrid* grid) : QHeaderView(Qt::Horizontal, grid), m_grid(grid) {}
+    explicit TitleHeader(TQvDBGrid* grid)
+        : QHeaderView(Qt::Horizontal, grid)
+        , m_grid(grid)
+    {
+    }
 
     QSize sizeHint() const override { return {length(), m_grid->titleRowHeight()}; }
     Qt::KeyboardModifiers releaseModifiers() const { return m_releaseModifiers; }
@@ -167,7 +175,8 @@ private:
     Qt::KeyboardModifiers m_releaseModifiers;
 };
 
-TQvDBGrid::TQvDBGrid(QWidget* parent) : QTableView(parent)
+TQvDBGrid::TQvDBGrid(QWidget* parent)
+    : QTableView(parent)
 {
     m_titleHeader = new TitleHeader(this);
     setHorizontalHeader(m_titleHeader);
@@ -437,8 +446,8 @@ void TQvDBGrid::hideToolTip()
 void TQvDBGrid::updateToolTip(const QPoint& position, const QPoint& globalPosition)
 {
     const bool browsing = !m_tableModel || !m_tableModel->isEditing();
-    const QModelIndex index = m_toolTips && model() && browsing && state() != EditingState ? indexAt(position)
-                                                                                          : QModelIndex();
+    const QModelIndex index =
+        m_toolTips && model() && browsing && state() != EditingState ? indexAt(position) : QModelIndex();
     if (!index.isValid() || isColumnHidden(index.column())) {
         hideToolTip();
         return;
@@ -554,7 +563,8 @@ void TQvDBGrid::keyPressEvent(QKeyEvent* event)
 
     const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
     const int key = event->key();
-    const bool ctrlOnly = (modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) == Qt::ControlModifier;
+    const bool ctrlOnly =
+        (modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) == Qt::ControlModifier;
     if (ctrlOnly && (key == Qt::Key_C || key == Qt::Key_V || key == Qt::Key_X)) {
         event->accept();
         try {
@@ -566,8 +576,8 @@ void TQvDBGrid::keyPressEvent(QKeyEvent* event)
     }
 
     const QModelIndex current = currentIndex();
-    if (freshPress && modifiers == Qt::NoModifier && current.isValid() && state() != EditingState
-        && (key == Qt::Key_Left || key == Qt::Key_Right)) {
+    if (freshPress && modifiers == Qt::NoModifier && current.isValid() && state() != EditingState &&
+        (key == Qt::Key_Left || key == Qt::Key_Right)) {
         QHeaderView* titles = horizontalHeader();
         const int first = titles->logicalIndex(0);
         const int last = titles->logicalIndex(titles->count() - 1);
@@ -631,7 +641,11 @@ void TQvDBGrid::writeCurrentCell(const QModelIndex& index, const QString& text, 
         if (clear) {
             // A cut leaves the field's zero or empty value; a field that takes neither keeps its value.
             switch (model->column(column).fieldType) {
-            case 'N': case 'F': case 'I': case 'B': case 'Y':
+            case 'N':
+            case 'F':
+            case 'I':
+            case 'B':
+            case 'Y':
                 try {
                     model->setFieldText(column, QStringLiteral("0"));
                 } catch (const std::exception&) {
@@ -653,6 +667,12 @@ void TQvDBGrid::writeCurrentCell(const QModelIndex& index, const QString& text, 
             model->cancel();
         throw;
     }
+}
+
+void TQvDBGrid::cancelCellEditor()
+{
+    if (QWidget* editor = indexWidget(currentIndex()))
+        closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
 }
 
 } // namespace dorvak::tablewin

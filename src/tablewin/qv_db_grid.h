@@ -65,6 +65,8 @@ public:
     /// True when the last key event was a release (or there was none): only such a
     /// fresh press of an arrow wraps around; an auto-repeated one does not.
     bool lastKeyWasRelease() const { return m_notWasUp; }
+    /// Closes an open cell editor without taking its text.
+    void cancelCellEditor();
     /// True while a cell editor is open (the view's editing state).
     bool isCellEditing() const { return state() == EditingState; }
     /// The text of the visible cell tool tip; empty when none is shown.

@@ -105,9 +105,14 @@ public:
         painter->setFont(option.font);
         const QRect textRect = option.rect.adjusted(2, 0, -2, 0);
 
-        const dbf::Value value = index.data(TableModel::ValueRole).value<dbf::Value>();
-        const bool isDate = value.kind == dbf::Value::Kind::Date || value.kind == dbf::Value::Kind::DateTime ||
-                            column.fieldType == 'D' || column.fieldType == 'T';
+        // The stored value is read only where the painting depends on it (a NULL,
+        // an empty date, a blob), so text and memo columns are read once.
+        const bool isDate = column.fieldType == 'D' || column.fieldType == 'T';
+        dbf::Value value;
+        if (column.acceptsNull || isDate || column.isBlob())
+            value = index.data(TableModel::ValueRole).value<dbf::Value>();
+        else
+            value.kind = dbf::Value::Kind::Text;
         if (value.isNull() && column.acceptsNull) {
             QFont italic = option.font;
             italic.setItalic(true);
@@ -323,7 +328,6 @@ void TfrmTableForm::afterOpen()
             setColumnHidden(c, true);
     UpdateColAtStatusBar();
     UpdateFilterPanel();
-    UpdateScrollBars();
     UpdateRowAtStatusBar();
     ResizeStatusBar();
 }
@@ -495,15 +499,6 @@ void TfrmTableForm::ResizeStatusBar()
         const int extra = i == StatusPanelCount - 1 ? 50 : 20;
         panel->setFixedWidth(metrics.horizontalAdvance(panel->text()) + extra);
     }
-}
-
-void TfrmTableForm::UpdateScrollBars()
-{
-    // The grid's own scroll bars follow the rows and columns; a large step of a
-    // tenth of the records makes Page Up/Down on the bar useful on big tables.
-    if (!m_model->isOpen())
-        return;
-    m_grid->verticalScrollBar()->setPageStep(std::max<int>(m_grid->verticalScrollBar()->pageStep(), 1));
 }
 
 // Columns
@@ -853,9 +848,7 @@ void TfrmTableForm::cancelEdit()
 {
     if (m_grid->isCellEditing()) {
         // Close the open cell editor without taking its text.
-        QWidget* editor = m_grid->indexWidget(m_grid->currentIndex());
-        Q_UNUSED(editor);
-        m_grid->closePersistentEditor(m_grid->currentIndex());
+        m_grid->cancelCellEditor();
         m_grid->setFocus();
     }
     if (m_model->isEditing())
@@ -944,7 +937,6 @@ void TfrmTableForm::resizeEvent(QResizeEvent* event)
     QWidget::resizeEvent(event);
     UpdateFilterPanel();
     ResizeStatusBar();
-    UpdateScrollBars();
 }
 
 void TfrmTableForm::closeEvent(QCloseEvent* event)

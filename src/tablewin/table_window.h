@@ -104,7 +104,6 @@ public:
     void UpdateRowAtStatusBar();
     void UpdateColAtStatusBar();
     void ResizeStatusBar();
-    void UpdateScrollBars();
 
     // Columns.
     void SelectDeselectField(const QString& fieldName);

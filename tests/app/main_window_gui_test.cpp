@@ -340,6 +340,15 @@ TEST_F(MainWindowTest, EscUndoesOneThingAtATimeWhenExitOnEscIsOn)
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(names(file)[0], "Tom");
 
+    // A cell editor still open (nothing handed to the record yet) is closed unread.
+    QTest::keyClick(form->grid(), 'Q');
+    ASSERT_TRUE(form->grid()->isCellEditing());
+    window->action("acClose")->trigger();
+    EXPECT_FALSE(form->grid()->isCellEditing());
+    EXPECT_FALSE(form->isEditing());
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(form->cellText(0, 0), "Tom");
+
     window->action("acFilter")->trigger();
     EXPECT_TRUE(form->isFilterPanelShown());
     window->action("acClose")->trigger();
