@@ -5,5 +5,6 @@ set -u
 # Independent DBF readers used by the cross-check tests.
 DORVAK_TEST_PACKAGES="python3 python3-dbf python3-dbfread python3-openpyxl python3-xlrd python3-cryptography"
 dorvak_install_packages $DORVAK_BUILD_PACKAGES $DORVAK_TEST_PACKAGES || { echo "test.sh: installing packages failed" >&2; exit 1; }
-dorvak_build || { echo "test.sh: build failed" >&2; exit 1; }
+# Warnings fail the build here, so none creeps in.
+dorvak_build -DDORVAK_WERROR=ON || { echo "test.sh: build failed" >&2; exit 1; }
 cd "$DORVAK_BUILD" && ctest --output-on-failure -j "$(nproc)" "$@"

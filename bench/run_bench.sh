@@ -40,7 +40,7 @@ done
 say() { printf '\n== %s\n' "$*" >&2; }
 die() { echo "run_bench.sh: $*" >&2; exit 1; }
 
-GEN=$SHARED/bench/make_bench_dbf.py
+GEN=$ROOT/bench/make_bench_dbf.py
 PEERS_SH=$SHARED/bench/peers.sh
 [ -f "$GEN" ] || die "no $GEN (set DORVAK_SHARED)"
 

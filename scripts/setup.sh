@@ -31,9 +31,12 @@ dorvak_install_packages() {
     $sudo apt-get install -y -qq --no-install-recommends $missing >/dev/null || return 1
 }
 
+# Arguments: further cmake options (test.sh passes -DDORVAK_WERROR=ON).
 dorvak_build() {
     if [ ! -f "$DORVAK_BUILD/build.ninja" ]; then
-        cmake -S "$DORVAK_ROOT" -B "$DORVAK_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null || return 1
+        cmake -S "$DORVAK_ROOT" -B "$DORVAK_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null || return 1
+    elif [ $# -gt 0 ]; then
+        cmake "$DORVAK_BUILD" "$@" >/dev/null || return 1
     fi
     # ninja prints progress lines; keep only what matters (warnings, errors).
     local log

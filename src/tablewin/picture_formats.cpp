@@ -1,7 +1,6 @@
 #include "tablewin/picture_formats.h"
 
 #include <QBuffer>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageWriter>
@@ -328,28 +327,6 @@ QString CorrectFileName(const QString& fileName, const QString& filter, int filt
     if (base.endsWith(QLatin1Char('.')))
         base.chop(1);
     return base + QLatin1Char('.') + extensions.first();
-}
-
-QString CorrectFileName(const QFileDialog& dialog, const QString& filter)
-{
-    const QStringList files = dialog.selectedFiles();
-    if (files.isEmpty())
-        return {};
-    return CorrectFileName(files.first(), filter, selectedFilterIndex(dialog, filter));
-}
-
-int selectedFilterIndex(const QFileDialog& dialog, const QString& filter)
-{
-    const QString selected = dialog.selectedNameFilter();
-    const QStringList full = qtNameFilters(filter);
-    const auto index = full.indexOf(selected);
-    if (index >= 0)
-        return static_cast<int>(index);
-    const QList<FileFilter> entries = parseFileFilter(filter);
-    for (qsizetype i = 0; i < entries.size(); ++i)
-        if (entries[i].description == selected.trimmed())
-            return static_cast<int>(i);
-    return -1;
 }
 
 QByteArray encodePicture(const QImage& image, const QByteArray& format)

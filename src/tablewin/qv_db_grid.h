@@ -72,7 +72,7 @@ public:
     /// The text of the visible cell tool tip; empty when none is shown.
     QString toolTipText() const;
 
-signals:
+Q_SIGNALS:
     /// After column widths changed: by the user, AdjustColumns or setColumnWidth
     /// (not when the grid takes the model's widths after a reset or a move).
     void OnColResize();

@@ -355,7 +355,7 @@ void TableModel::setColumnWidth(int column, int pixels)
     if (column < 0 || column >= columnTotal())
         return;
     m_columns[static_cast<size_t>(column)].width = std::max(1, pixels);
-    emit headerDataChanged(Qt::Horizontal, column, column);
+    Q_EMIT headerDataChanged(Qt::Horizontal, column, column);
 }
 
 void TableModel::fitColumnWidths(qint64 row, std::function<int(const QString&)> textWidth, int fontSize)
@@ -387,7 +387,7 @@ void TableModel::fitColumnWidths(qint64 row, std::function<int(const QString&)> 
         column.width = width;
     }
     if (columnTotal() > 0)
-        emit headerDataChanged(Qt::Horizontal, 0, columnTotal() - 1);
+        Q_EMIT headerDataChanged(Qt::Horizontal, 0, columnTotal() - 1);
 }
 
 // Filtering
