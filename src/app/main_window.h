@@ -14,6 +14,7 @@
 #include <QMessageBox>
 #include <QPointer>
 
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -208,11 +209,10 @@ private:
     void placeSqlPanel();
     /// Runs one statement off the window's thread; the window stays responsive.
     qint64 executeInBackground(const QString& folder, int codePage, const QString& statement);
-    /// Runs a statement on a connection of its own in the table's folder and
-    /// code page; returns the engine's message, empty on success.
-    QString executeStatement(const QString& statement, int codePage);
-    /// The table's file, or of its active window, in double quotes for a statement.
-    static QString quotedFileName(const QString& fileName);
+    /// Runs the statement `statement` makes on a connection of its own in the
+    /// table's folder and code page; returns the engine's message, or why a file
+    /// name could not be put into the statement, empty on success.
+    QString executeStatement(const std::function<QString()>& statement, int codePage);
 
     std::unique_ptr<Settings> m_settings;
     QHash<QString, QAction*> m_actions;

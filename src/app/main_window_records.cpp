@@ -25,6 +25,8 @@
 
 namespace dorvak::app {
 
+using impexp::quotedFileName;
+using impexp::QuotedIn;
 using tablewin::TfrmTableForm;
 
 namespace {
@@ -73,16 +75,12 @@ void reopen(TfrmTableForm* form)
 
 } // namespace
 
-QString TfrmDorvak::quotedFileName(const QString& fileName)
-{
-    return u'"' + fileName + u'"';
-}
-
-QString TfrmDorvak::executeStatement(const QString& statement, int codePage)
+QString TfrmDorvak::executeStatement(const std::function<QString()>& statement, int codePage)
 {
     try {
+        const QString text = statement(); // may refuse a file name it cannot quote
         sql::Connection connection(impexp::toPath(m_applPath), codePage);
-        connection.execute(statement.toStdString());
+        connection.execute(text.toStdString());
     } catch (const std::exception& error) {
         return QString::fromUtf8(error.what());
     }
@@ -99,7 +97,8 @@ void TfrmDorvak::packCommand()
     {
         BusyCursor busy;
         form->closeTable();
-        error = executeStatement(QStringLiteral("PACK ") + quotedFileName(form->FFileName()), form->FCodePage());
+        error = executeStatement([form] { return QStringLiteral("PACK ") + quotedFileName(form->FFileName()); },
+                                 form->FCodePage());
         reopen(form);
         form->UpdateRowAtStatusBar();
         form->ResizeStatusBar();
@@ -184,7 +183,8 @@ void TfrmDorvak::deleteAllCommand()
     {
         BusyCursor busy;
         form->closeTable();
-        executeStatement(QStringLiteral("DELETE FROM ") + quotedFileName(form->FFileName()), form->FCodePage());
+        executeStatement([form] { return QStringLiteral("DELETE FROM ") + quotedFileName(form->FFileName()); },
+                         form->FCodePage());
         // The deleted-record list is read from the file, so it shows what the statement did.
         reopen(form);
     }
@@ -214,8 +214,9 @@ void TfrmDorvak::deleteFieldCommand()
         BusyCursor busy;
         form->closeTable();
         for (const QString& name : names) {
-            executeStatement(QStringLiteral("ALTER TABLE %1 DROP [%2]").arg(quotedFileName(form->FFileName()), name),
-                             form->FCodePage());
+            executeStatement(
+                [&] { return QStringLiteral("ALTER TABLE %1 DROP [%2]").arg(quotedFileName(form->FFileName()), name); },
+                form->FCodePage());
             form->FSelectedColumns.removeAll(name);
             form->FHiddenColumns.removeAll(name);
         }
@@ -253,8 +254,9 @@ void TfrmDorvak::nullizeFieldCommand()
     SetStatus(QCoreApplication::translate("TfrmDorvak", " Processing file, please wait...", "IDS_131"));
     QCoreApplication::processEvents();
     form->closeTable();
-    executeStatement(QStringLiteral("UPDATE %1 SET %2=null").arg(quotedFileName(form->FFileName()), name),
-                     form->FCodePage());
+    executeStatement(
+        [&] { return QStringLiteral("UPDATE %1 SET %2=null").arg(quotedFileName(form->FFileName()), name); },
+        form->FCodePage());
     reopen(form);
     SetStatus(QCoreApplication::translate("TfrmDorvak", "Ready", "IDS_12"));
 }
@@ -305,8 +307,11 @@ void TfrmDorvak::trimSpacesCommand(int tag)
     SetStatus(QCoreApplication::translate("TfrmDorvak", " Processing file, please wait...", "IDS_131"));
     QCoreApplication::processEvents();
     form->closeTable();
-    executeStatement(QStringLiteral("UPDATE %1 SET %2=%3TRIM(%2)").arg(quotedFileName(form->FFileName()), name, prefix),
-                     form->FCodePage());
+    executeStatement(
+        [&] {
+            return QStringLiteral("UPDATE %1 SET %2=%3TRIM(%2)").arg(quotedFileName(form->FFileName()), name, prefix);
+        },
+        form->FCodePage());
     reopen(form);
     SetStatus(QCoreApplication::translate("TfrmDorvak", "Ready", "IDS_12"));
 }
@@ -330,10 +335,13 @@ void TfrmDorvak::selectDeletedRecordsCommand()
     {
         BusyCursor busy;
         CloseTableForm(target);
-        error = executeStatement(QStringLiteral("EXECSCRIPT([SET DELETED OFF] + CHR(13) + [SELECT * FROM %1 WHERE "
-                                                "DELETED() INTO TABLE %2])")
-                                     .arg(quotedFileName(form->FFileName()), quotedFileName(target)),
-                                 form->FCodePage());
+        error = executeStatement(
+            [&] {
+                return QStringLiteral("EXECSCRIPT([SET DELETED OFF] + CHR(13) + [SELECT * FROM %1 WHERE "
+                                      "DELETED() INTO TABLE %2])")
+                    .arg(quotedFileName(form->FFileName(), QuotedIn::Script), quotedFileName(target, QuotedIn::Script));
+            },
+            form->FCodePage());
     }
     SetStatus(QCoreApplication::translate("TfrmDorvak", "Ready", "IDS_12"));
     if (!error.isEmpty()) {

@@ -376,15 +376,6 @@ TypeText parseTypeText(const QString& text, const QString& fieldName)
     return type;
 }
 
-std::string quotedTablePath(const QString& path)
-{
-    if (path.contains('"')) {
-        throw std::runtime_error("the file name '" + path.toStdString() +
-                                 "' holds a double quote, which a statement cannot name");
-    }
-    return "\"" + path.toStdString() + "\"";
-}
-
 RecordWriter::RecordWriter(dbf::Table& table, RefusedHandler onRefused)
     : m_table(table), m_onRefused(std::move(onRefused))
 {
@@ -517,8 +508,8 @@ QString ImportCSV(int startRow, int rowCount, const QString& source, Progress* p
                                                                           : static_cast<int>(positions.size()));
         } else {
             const NewTable created = newTableFrom(line1, line2, namesRow, typesRow, fullDelimiter);
-            connection.execute("CREATE TABLE " + quotedTablePath(destinationInfo.absoluteFilePath()) + " (" +
-                               created.fieldList + ")");
+            connection.execute("CREATE TABLE " + quotedFileName(destinationInfo.absoluteFilePath()).toStdString() +
+                               " (" + created.fieldList + ")");
             table = dbf::Table::open(tablePath, dbf::OpenOptions{.writable = true});
             const std::vector<int>& userFields = table->userFields();
             for (size_t column = 0; column < created.names.size(); ++column) {

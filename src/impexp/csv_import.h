@@ -63,10 +63,6 @@ struct TypeText {
 /// "(width,decimals)" with whole numbers; the rest of an unknown type is not read.
 TypeText parseTypeText(const QString& text, const QString& fieldName);
 
-/// A table path in double quotes for a statement; throws when the path holds a
-/// double quote, which the statement language cannot escape.
-std::string quotedTablePath(const QString& path);
-
 /// Appends records to a table a batch at a time, so a large import needs one
 /// write per batch instead of one per record. A record whose values the table
 /// refuses is handed to `onRefused` with its tag and the engine's message and is

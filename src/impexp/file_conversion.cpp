@@ -178,9 +178,9 @@ qint64 AppendFrom(const QString& table, const QString& source)
     }
     sql::Connection connection(tablePath.parent_path(), 0);
     try {
-        return connection.execute("INSERT INTO " + quotedTablePath(QFileInfo(table).absoluteFilePath()) + " (" +
-                                  insertNames + ") SELECT " + selectNames + " FROM " +
-                                  quotedTablePath(QFileInfo(source).absoluteFilePath()) + " s");
+        return connection.execute("INSERT INTO " + quotedFileName(QFileInfo(table).absoluteFilePath()).toStdString() +
+                                  " (" + insertNames + ") SELECT " + selectNames + " FROM " +
+                                  quotedFileName(QFileInfo(source).absoluteFilePath()).toStdString() + " s");
     } catch (const sql::SqlError& error) {
         throw sql::SqlError("cannot append from " + dbf::quotedName(sourcePath) + " to " +
                             dbf::quotedName(tablePath) + ": " + error.what());

@@ -273,8 +273,9 @@ QString ImportXML(const QString& source, const QString& destination, qint64& cou
             reader.skipCurrentElement();
         }
 
-        const std::string statement = "CREATE TABLE " + quotedTablePath(QFileInfo(destination).absoluteFilePath()) +
-                                      " (" + fieldListOf(definitions) + ")";
+        const std::string statement = "CREATE TABLE " +
+                                      quotedFileName(QFileInfo(destination).absoluteFilePath()).toStdString() + " (" +
+                                      fieldListOf(definitions) + ")";
         // A refused CREATE TABLE (the file exists, say) is not an error by itself:
         // the records then go to the table of that name, as INSERT would send them.
         std::string createError;

@@ -352,7 +352,7 @@ QString ImportXMLMapped(const QString& source, const QString& destination, const
                     .arg(mapFile);
             definitions.resize(definitions.size() - 2);
             try {
-                connection.execute("CREATE TABLE " + quotedTablePath(tablePath) + " (" + definitions + ")");
+                connection.execute("CREATE TABLE " + quotedFileName(tablePath).toStdString() + " (" + definitions + ")");
             } catch (const sql::SqlError& error) {
                 return QString::fromStdString(error.what());
             }
@@ -399,7 +399,7 @@ QString ImportXMLMapped(const QString& source, const QString& destination, const
             parametersOfTag[parameters[idx].tag].push_back(idx);
         }
         const std::string insert =
-            "INSERT INTO " + quotedTablePath(tablePath) + " (" + names + ") VALUES (" + markers + ")";
+            "INSERT INTO " + quotedFileName(tablePath).toStdString() + " (" + names + ") VALUES (" + markers + ")";
 
         QStringList lines;
         qint64 recordCount = 0;

@@ -4,34 +4,32 @@
 // quotes. The engine reads a double-quoted text up to the next double quote, so
 // a file name holding one (or a line break, or "]" inside EXECSCRIPT's bracketed
 // script) could end the quote and change the statement: such a name is refused
-// and the run stops, nothing is spliced.
+// (impexp::quotedFileName) and the run stops, nothing is spliced.
 #include "sql/statement_execution.h"
 
 #include "engine/codepage/system_code_page.h"
 #include "engine/dbf/dbf_utils.h"
 #include "engine/sql/connection.h"
+#include "impexp/file_path.h"
 #include "sql/statement_splitting.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
 #include <exception>
-#include <filesystem>
 
 namespace dorvak::sql {
+
+using impexp::quotedFileName;
+using impexp::QuotedIn;
+using impexp::toPath;
 
 namespace {
 
 constexpr QChar MaskChar = u'\x01'; // never part of a keyword or clause text
-
-std::filesystem::path toPath(const QString& file)
-{
-    return std::filesystem::path(QFile::encodeName(file).toStdString());
-}
 
 QChar closingDelimiter(QChar open, QuoteMasking masking)
 {
@@ -85,28 +83,6 @@ QString existingSpelling(const QString& file)
             return hasFolderPart(file) ? file.left(lastSeparator(file) + 1) + entry : entry;
     }
     return file;
-}
-
-/// `file` in double quotes, ready to be spliced into a statement; throws
-/// RunStopped when a character of it could end the quote (or the script text).
-QString quotedFileName(const QString& file, bool insideScript = false)
-{
-    for (const QChar c : file) {
-        const char* what = nullptr;
-        if (c == u'"')
-            what = "a double quote";
-        else if (c.unicode() < 0x20)
-            what = "a control character";
-        else if (insideScript && c == u']')
-            what = "a closing bracket";
-        if (what) {
-            throw StatementRunner::RunStopped{
-                QCoreApplication::translate("TfrmDorvak",
-                                            "cannot put the file name '%1' into the statement: it holds %2", "fixed")
-                    .arg(file, QString::fromLatin1(what))};
-        }
-    }
-    return u'"' + file + u'"';
 }
 
 /// A field name read from a table header may go into a statement only when it is
@@ -468,6 +444,15 @@ std::optional<PreparedStatement> StatementRunner::prepare(const QString& stateme
         text = ReplaceNameAfterKeyword(text, keyword, terminator, quotedFileName(m_target));
     };
 
+    // Why the run stops, unless the user stopped it (an empty message).
+    auto stopped = [this](const QString& message) {
+        if (message.isEmpty())
+            return;
+        m_host.status(message);
+        m_host.log(QStringLiteral("-> ") + message);
+        m_host.showMessages();
+    };
+
     try {
         switch (kind) {
         case StatementKind::Select:
@@ -515,13 +500,15 @@ std::optional<PreparedStatement> StatementRunner::prepare(const QString& stateme
             if (FindNameAfterKeyword(text, from, bracket, 0, masking)) {
                 m_source = resolveTableFile(NameAfterKeyword(text, from, bracket, masking), true);
                 if (!m_source.isEmpty())
-                    text = ReplaceNameAfterKeyword(text, from, bracket, quotedFileName(m_source, true), masking);
+                    text = ReplaceNameAfterKeyword(text, from, bracket, quotedFileName(m_source, QuotedIn::Script),
+                                                   masking);
             }
             m_target.clear();
             if (FindNameAfterKeyword(text, intoTable, bracket, 0, masking)) {
                 m_target = resolveTableFile(NameAfterKeyword(text, intoTable, bracket, masking), false);
                 if (!m_target.isEmpty())
-                    text = ReplaceNameAfterKeyword(text, intoTable, bracket, quotedFileName(m_target, true), masking);
+                    text = ReplaceNameAfterKeyword(text, intoTable, bracket, quotedFileName(m_target, QuotedIn::Script),
+                                                   masking);
             }
             break;
         }
@@ -532,11 +519,10 @@ std::optional<PreparedStatement> StatementRunner::prepare(const QString& stateme
             break; // runs as typed, on the tables of the statement before
         }
     } catch (const RunStopped& stop) {
-        if (!stop.message.isEmpty()) {
-            m_host.status(stop.message);
-            m_host.log(QStringLiteral("-> ") + stop.message);
-            m_host.showMessages();
-        }
+        stopped(stop.message);
+        return std::nullopt;
+    } catch (const impexp::UnquotableFileName& refused) {
+        stopped(QString::fromUtf8(refused.what()));
         return std::nullopt;
     }
     prepared.source = m_source;
