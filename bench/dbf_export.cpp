@@ -9,11 +9,8 @@
 // and reads one screen (40 rows, every column) from its middle, as a grid does
 // when the user drags the scroll bar there. Prints the elapsed seconds and the peak
 // resident memory on stderr.
-#include "impexp/csv_export.h"
 #include "impexp/csv_import.h"
-#include "impexp/excel_export.h"
-#include "impexp/html_export.h"
-#include "impexp/xml_export.h"
+#include "impexp/export.h"
 #include "tablewin/table_model.h"
 
 #include <chrono>
@@ -76,31 +73,28 @@ int main(int argc, char** argv)
         return 2;
     const QString a = QString::fromLocal8Bit(argv[first]);
     const QString b = QString::fromLocal8Bit(argv[first + 1]);
-    QString delimiter = QStringLiteral(",");
-    bool utf8 = false;
-    bool names = false;
-    bool types = false;
-    bool omitDeleted = false;
-    bool append = false;
+    impexp::ExportOptions options;
+    impexp::CsvOptions& csv = options.csv;
     for (int i = first + 2; i < argc; ++i) {
         if (std::strcmp(argv[i], "--delimiter") == 0 && i + 1 < argc)
-            delimiter = QString::fromLocal8Bit(argv[++i]);
+            csv.delimiter = QString::fromLocal8Bit(argv[++i]);
         else if (std::strcmp(argv[i], "--utf8") == 0)
-            utf8 = true;
+            csv.encoding = impexp::CsvEncoding::Utf8;
         else if (std::strcmp(argv[i], "--names") == 0)
-            names = true;
+            csv.fieldNamesRow = true;
         else if (std::strcmp(argv[i], "--types") == 0)
-            types = true;
+            csv.fieldTypesRow = true;
         else if (std::strcmp(argv[i], "--od") == 0)
-            omitDeleted = true;
+            options.omitDeleted = csv.omitDeleted = true;
         else if (std::strcmp(argv[i], "--append") == 0)
-            append = true;
+            csv.append = true;
     }
 
     const auto start = std::chrono::steady_clock::now();
     try {
         if (import) {
-            const QString error = impexp::ImportCSV(1, 0, a, nullptr, types, names, delimiter, b);
+            const QString error =
+                impexp::ImportCSV(1, 0, a, nullptr, csv.fieldTypesRow, csv.fieldNamesRow, csv.delimiter, b);
             if (!error.isEmpty()) {
                 std::fprintf(stderr, "dbf_export: %s\n", error.toLocal8Bit().constData());
                 return 1;
@@ -108,19 +102,12 @@ int main(int argc, char** argv)
         } else {
             tablewin::TableModel model;
             model.open(a);
-            const QString ext = b.section(QLatin1Char('.'), -1).toLower();
-            if (ext == QLatin1String("csv"))
-                impexp::ExportCSV(model, b, delimiter, names, types, omitDeleted, utf8 ? 1 : 0, append, nullptr);
-            else if (ext == QLatin1String("html"))
-                impexp::ExportHTML(model, b, omitDeleted, nullptr);
-            else if (ext == QLatin1String("xml"))
-                impexp::ExportXML(model, b, omitDeleted, nullptr);
-            else if (ext == QLatin1String("xlsx") || ext == QLatin1String("xls"))
-                impexp::ExportExcel(model, b, {}, omitDeleted, nullptr);
-            else {
-                std::fprintf(stderr, "dbf_export: unknown format '%s'\n", ext.toLocal8Bit().constData());
+            if (!impexp::exportFormatOf(b)) {
+                std::fprintf(stderr, "dbf_export: unknown format '%s'\n",
+                             b.section(QLatin1Char('.'), -1).toLower().toLocal8Bit().constData());
                 return 2;
             }
+            impexp::exportDataset(model, b, options, nullptr);
         }
     } catch (const std::exception& error) {
         std::fprintf(stderr, "dbf_export: %s\n", error.what());

@@ -8,12 +8,9 @@
 #include "engine/ops/code_page_conversion.h"
 #include "engine/ops/table_opening.h"
 #include "engine/sql/connection.h"
-#include "impexp/csv_export.h"
 #include "impexp/csv_import.h"
-#include "impexp/excel_export.h"
+#include "impexp/export.h"
 #include "impexp/file_conversion.h"
-#include "impexp/html_export.h"
-#include "impexp/xml_export.h"
 #include "impexp/xml_import.h"
 #include "impexp/xml_map_import.h"
 #include "security/enc_dec_file.h"
@@ -346,20 +343,17 @@ void BatchCommand::runExport()
     ops::prepareTableForOpening(toPath(source), yesToAll(), m_env.createBackups);
     tablewin::TableModel grid;
     grid.open(source);
-    const bool omitDeleted = containedAt(QStringLiteral("-od"), 3);
-    const QString extension = QFileInfo(destination).suffix().toLower();
-    if (extension == QLatin1String("xlsx") || extension == QLatin1String("xls")) {
-        impexp::ExportExcel(grid, destination, third, omitDeleted, nullptr);
-    } else if (extension == QLatin1String("html")) {
-        impexp::ExportHTML(grid, destination, omitDeleted, nullptr);
-    } else if (extension == QLatin1String("xml")) {
-        impexp::ExportXML(grid, destination, omitDeleted, nullptr);
-    } else if (extension == QLatin1String("csv")) {
-        impexp::ExportCSV(grid, destination, delimiter, containedAt(QStringLiteral("-frfn"), 3),
-                          containedAt(QStringLiteral("-srft"), 3), omitDeleted,
-                          containedAt(QStringLiteral("-utf8"), 3) ? 1 : 0, containedAt(QStringLiteral("-append"), 3),
-                          nullptr);
-    }
+    impexp::ExportOptions options;
+    options.omitDeleted = containedAt(QStringLiteral("-od"), 3);
+    options.sheetName = third; // as given, even when it reads like a flag
+    options.csv.delimiter = delimiter;
+    options.csv.fieldNamesRow = containedAt(QStringLiteral("-frfn"), 3);
+    options.csv.fieldTypesRow = containedAt(QStringLiteral("-srft"), 3);
+    options.csv.omitDeleted = options.omitDeleted;
+    options.csv.encoding =
+        containedAt(QStringLiteral("-utf8"), 3) ? impexp::CsvEncoding::Utf8 : impexp::CsvEncoding::Ansi;
+    options.csv.append = containedAt(QStringLiteral("-append"), 3);
+    impexp::exportDataset(grid, destination, options, nullptr);
 }
 
 void BatchCommand::runConvert()

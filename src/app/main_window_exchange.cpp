@@ -13,13 +13,10 @@
 #include "engine/ops/backup.h"
 #include "engine/ops/code_page_conversion.h"
 #include "impexp/csv_dialog.h"
-#include "impexp/csv_export.h"
-#include "impexp/excel_export.h"
+#include "impexp/export.h"
 #include "impexp/file_conversion.h"
 #include "impexp/file_path.h"
-#include "impexp/html_export.h"
 #include "impexp/progress_window.h"
-#include "impexp/xml_export.h"
 #include "security/enc_dec_file.h"
 #include "security/password_dialog.h"
 #include "tablewin/go_to_dialog.h"
@@ -161,42 +158,28 @@ void TfrmDorvak::exportCommand()
         chosen = dialog.selectedFiles().first();
     }
 
-    static const char* const extensions[] = {".xlsx", ".xls", ".html", ".xml", ".csv"};
-    const QString suffix = u'.' + QFileInfo(chosen).suffix();
-    QString extension;
-    for (const char* known : extensions)
-        if (suffix.compare(QLatin1String(known), Qt::CaseInsensitive) == 0) {
-            extension = QLatin1String(known);
-            break;
-        }
-    if (extension.isEmpty())
+    const std::optional<impexp::ExportFormat> format = impexp::exportFormatOf(chosen);
+    if (!format)
         return; // nothing is written for another extension
-    const QString output = withoutExtension(chosen) + extension;
+    // The extension is written as listed: a chosen "t.CSV" writes "t.csv".
+    const QString output = withoutExtension(chosen) + impexp::exportExtension(*format);
 
-    if (extension == QLatin1String(".csv")) {
+    // No sheet name and all records; the CSV options come from their dialog.
+    impexp::ExportOptions options;
+    if (*format == impexp::ExportFormat::Csv) {
         if (!m_csvDialog)
             m_csvDialog = new impexp::TfrmCSVDialog(this);
         m_csvDialog->setProperty("helpPage", QStringLiteral("export.html"));
         if (m_csvDialog->exec() != QDialog::Accepted)
             return;
+        options.csv = m_csvDialog->options();
     }
     WaitCursor wait;
     SetStatus(QCoreApplication::translate("TfrmDorvak", "Exporting table, please wait...", "IDS_43"));
     form->GetBM();
     QString error;
     try {
-        const tablewin::TableModel& grid = *form->model();
-        if (extension == QLatin1String(".xlsx") || extension == QLatin1String(".xls")) {
-            impexp::ExportExcel(grid, output, QString(), false, m_progress.get());
-        } else if (extension == QLatin1String(".html")) {
-            impexp::ExportHTML(grid, output, false, m_progress.get());
-        } else if (extension == QLatin1String(".xml")) {
-            impexp::ExportXML(grid, output, false, m_progress.get());
-        } else {
-            const impexp::CsvExportOptions options = m_csvDialog->options();
-            impexp::ExportCSV(grid, output, options.delimiter, options.fieldNamesRow, options.fieldTypesRow,
-                              options.omitDeleted, options.encoding, options.append, m_progress.get());
-        }
+        impexp::exportDataset(*form->model(), output, options, m_progress.get());
     } catch (const std::exception& failure) {
         error = QString::fromUtf8(failure.what());
     }

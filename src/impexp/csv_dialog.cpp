@@ -115,14 +115,14 @@ void TfrmCSVDialog::changeEvent(QEvent* event)
     QDialog::changeEvent(event);
 }
 
-CsvExportOptions TfrmCSVDialog::options() const
+CsvOptions TfrmCSVDialog::options() const
 {
-    CsvExportOptions options;
+    CsvOptions options;
     options.delimiter = m_delimiter->currentText();
     options.fieldNamesRow = m_fieldNames->isChecked();
     options.fieldTypesRow = m_fieldTypes->isChecked();
     options.omitDeleted = m_omitDeleted->isChecked();
-    options.encoding = m_utf8->isChecked() ? 1 : 0;
+    options.encoding = m_utf8->isChecked() ? CsvEncoding::Utf8 : CsvEncoding::Ansi;
     options.append = m_append->isChecked();
     return options;
 }

@@ -1,6 +1,8 @@
 #pragma once
 // csv_dialog.h: TfrmCSVDialog, the options of an export to CSV. The dialog is
 // kept between exports, so a second export shows the options chosen last.
+#include "impexp/csv_export.h"
+
 #include <QDialog>
 
 class QCheckBox;
@@ -11,21 +13,12 @@ class QRadioButton;
 
 namespace dorvak::impexp {
 
-/// What ExportCSV takes besides the grid and the file.
-struct CsvExportOptions {
-    QString delimiter = QStringLiteral(";"); // as typed; "\t" stands for TAB
-    bool fieldNamesRow = true;
-    bool fieldTypesRow = false;
-    bool omitDeleted = false;
-    int encoding = 0; // 0 ANSI, 1 UTF-8
-    bool append = false;
-};
-
 class TfrmCSVDialog : public QDialog {
     Q_OBJECT
 public:
     explicit TfrmCSVDialog(QWidget* parent = nullptr);
-    CsvExportOptions options() const;
+    /// The options as the controls show them.
+    CsvOptions options() const;
 
 protected:
     void changeEvent(QEvent* event) override;

@@ -1,6 +1,7 @@
 #include "impexp/csv_export.h"
 
 #include "engine/codepage/codec.h"
+#include "impexp/file_path.h"
 #include "impexp/output_file.h"
 #include "impexp/row_pipeline.h"
 
@@ -67,25 +68,24 @@ QString csvDelimiter(const QString& typed)
     return typed.compare(QLatin1String("\\t"), Qt::CaseInsensitive) == 0 ? QStringLiteral("\t") : typed;
 }
 
-void ExportCSV(const Dataset& grid, const QString& fileName, const QString& delimiter, bool fieldNamesRow,
-               bool fieldTypesRow, bool omitDeleted, int encoding, bool append, Progress* progress)
+void ExportCSV(const Dataset& grid, const QString& fileName, const CsvOptions& options, Progress* progress)
 {
     ExportingScope busy;
     const qint64 count = grid.recordCount();
     ProgressScope window(progress, count, exportMessageFormat(fileName));
-    const std::string separator = csvDelimiter(delimiter).toStdString();
-    const bool utf8 = encoding == 1;
+    const std::string separator = csvDelimiter(options.delimiter).toStdString();
+    const bool utf8 = options.encoding == CsvEncoding::Utf8;
     const codepage::Codec* ansi = codepage::Codec::forCodePage(0);
     const codepage::Codec* lineCodec = utf8 ? nullptr : ansi;
 
-    OutputFile out(fileName.toStdString(), append ? OutputFile::Mode::Append : OutputFile::Mode::Truncate);
-    if (utf8 && !append)
+    OutputFile out(toPath(fileName), options.append ? OutputFile::Mode::Append : OutputFile::Mode::Truncate);
+    if (utf8 && !options.append)
         out.write("\xEF\xBB\xBF");
 
     std::string line;
     std::string scratch;
     const int columns = grid.columnCount();
-    if (fieldNamesRow) {
+    if (options.fieldNamesRow) {
         line.clear();
         for (int c = 0; c < columns; ++c) {
             if (c > 0)
@@ -95,7 +95,7 @@ void ExportCSV(const Dataset& grid, const QString& fileName, const QString& deli
         line += "\r\n";
         writeEncoded(out, line, lineCodec, scratch);
     }
-    if (fieldTypesRow) {
+    if (options.fieldTypesRow) {
         line.clear();
         for (int c = 0; c < columns; ++c) {
             if (c > 0)
@@ -106,7 +106,7 @@ void ExportCSV(const Dataset& grid, const QString& fileName, const QString& deli
         writeEncoded(out, line, ansi, scratch);
     }
 
-    if (encoding == 0 || encoding == 1) {
+    if (options.encoding == CsvEncoding::Ansi || options.encoding == CsvEncoding::Utf8) {
         enum class ColumnKind : uint8_t { Plain, Memo, Blob };
         std::vector<ColumnKind> kinds;
         for (int c = 0; c < columns; ++c)
@@ -115,7 +115,7 @@ void ExportCSV(const Dataset& grid, const QString& fileName, const QString& deli
                                                       : ColumnKind::Plain);
         auto format = [&](qint64 row, DatasetRecord& record, std::string& value, std::string& out) {
             grid.readRecord(row, record);
-            if (omitDeleted && grid.isDeletedRecord(record.recordNumber))
+            if (options.omitDeleted && grid.isDeletedRecord(record.recordNumber))
                 return false;
             // UTF-8 lines go straight to the block; ANSI ones are encoded from a UTF-8 copy.
             thread_local std::string utf8Line;

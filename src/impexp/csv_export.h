@@ -5,9 +5,8 @@
 // length; "\t" stands for a TAB). A value holding a double quote gets it doubled,
 // and a value holding a double quote or the delimiter is enclosed in double
 // quotes; nothing else is quoted. Memo values have each CR LF turned into a
-// pilcrow (U+00B6), blobs are written empty. Encoding 0 writes the system ANSI
-// code page, 1 UTF-8 (with a byte order mark when the file is rewritten); the
-// field-types line is ASCII either way.
+// pilcrow (U+00B6), blobs are written empty. The field-types line is ASCII in
+// either encoding.
 #include "impexp/dataset.h"
 #include "impexp/progress.h"
 
@@ -15,10 +14,25 @@
 
 namespace dorvak::impexp {
 
+enum class CsvEncoding : int {
+    Ansi = 0, // the system ANSI code page
+    Utf8 = 1, // UTF-8, with a byte order mark when the file is rewritten
+};
+
+/// How ExportCSV writes. The CSV dialog fills it from its controls, the batch
+/// command line from its flags; the defaults are the batch's without flags.
+struct CsvOptions {
+    QString delimiter = QStringLiteral(","); // as typed; "\t" stands for TAB
+    bool fieldNamesRow = false;              // a line of column titles first
+    bool fieldTypesRow = false;              // then a line of field type texts
+    bool omitDeleted = false;
+    CsvEncoding encoding = CsvEncoding::Ansi; // another value writes the title lines only
+    bool append = false;                      // add to the file instead of rewriting it
+};
+
 /// Writes the file; `progress` null is the silent mode. Throws dbf::DbfError on a
 /// file that cannot be created or written; rows written before stay.
-void ExportCSV(const Dataset& grid, const QString& fileName, const QString& delimiter, bool fieldNamesRow,
-               bool fieldTypesRow, bool omitDeleted, int encoding, bool append, Progress* progress);
+void ExportCSV(const Dataset& grid, const QString& fileName, const CsvOptions& options, Progress* progress);
 
 /// The delimiter as written: "\t" in any letter case is one TAB, else as typed.
 QString csvDelimiter(const QString& typed);

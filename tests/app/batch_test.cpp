@@ -107,6 +107,10 @@ TEST_F(Batch, ExportsByExtension)
     // An extension no exporter knows writes nothing and is no error.
     EXPECT_EQ(dorvak({"-e", "t.dbf", "c.txt"}).exitCode, 0);
     EXPECT_FALSE(std::filesystem::exists(work / "c.txt"));
+    // The extension is compared without case and the name kept as typed.
+    EXPECT_EQ(dorvak({"-e", "t.dbf", "f.CSV"}).exitCode, 0);
+    EXPECT_EQ(readFile(work / "f.CSV"), "Anna,1\r\nBob,2\r\nCid,3\r\n");
+    EXPECT_FALSE(std::filesystem::exists(work / "f.csv"));
     // The third argument is the sheet name, even when it reads like a flag.
     EXPECT_EQ(dorvak({"-e", "t.dbf", "d.xlsx", "-od"}).exitCode, 0);
     const std::string workbook = readFile(work / "d.xlsx");

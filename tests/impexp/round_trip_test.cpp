@@ -62,7 +62,7 @@ TEST(RoundTrip, CsvWithNamesAndTypesRows)
     tablewin::TableModel model;
     model.open(QString::fromStdString(source.string()));
     const QString csv = QString::fromStdString((dir / "t.csv").string());
-    ExportCSV(model, csv, ";", true, true, false, 0, false, nullptr);
+    ExportCSV(model, csv, {.delimiter = ";", .fieldNamesRow = true, .fieldTypesRow = true}, nullptr);
 
     const auto back = dir / "back.dbf";
     // The records start on line 3, after the names and types rows.

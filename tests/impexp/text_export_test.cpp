@@ -57,7 +57,7 @@ protected:
 TEST_F(TextExportTest, CsvQuotesOnlyWhatNeedsIt)
 {
     openCsvSample();
-    ExportCSV(model, out("a.csv"), ";", true, true, false, 0, false, nullptr);
+    ExportCSV(model, out("a.csv"), {.delimiter = ";", .fieldNamesRow = true, .fieldTypesRow = true}, nullptr);
     EXPECT_EQ(read("a.csv"), "NAME;NOTE;PIC;PRICE\r\n"
                              "Character(20,0);Memo(4,0);General(4,0);Numeric(8,2)\r\n"
                              "abc;l1\xB6l2;;1.50\r\n"
@@ -66,42 +66,50 @@ TEST_F(TextExportTest, CsvQuotesOnlyWhatNeedsIt)
                              "\"a;;b\"; lead;;-3.00\r\n");
 
     // A two-character delimiter: a single ";" inside a value is no reason to quote.
-    ExportCSV(model, out("b.csv"), ";;", false, false, true, 0, false, nullptr);
+    ExportCSV(model, out("b.csv"), {.delimiter = ";;", .omitDeleted = true}, nullptr);
     EXPECT_EQ(read("b.csv"), "abc;;l1\xB6l2;;;;1.50\r\n"
                              "a;b;;x\ny;;;;2.00\r\n"
                              "\"say \"\"hi\"\"\";;;;;;\r\n");
 
-    ExportCSV(model, out("t.csv"), "\\T", true, false, true, 0, false, nullptr);
+    ExportCSV(model, out("t.csv"), {.delimiter = "\\T", .fieldNamesRow = true, .omitDeleted = true}, nullptr);
     EXPECT_EQ(read("t.csv").substr(0, 21), "NAME\tNOTE\tPIC\tPRICE\r\n");
 }
 
 TEST_F(TextExportTest, CsvEncodingsAndAppending)
 {
     openTable(makeTable(dir / "u.dbf", {field("NAME", 'C', 10)}, {{text("Grüße")}}));
-    ExportCSV(model, out("ansi.csv"), ",", false, false, false, 0, false, nullptr);
+    ExportCSV(model, out("ansi.csv"), {.delimiter = ","}, nullptr);
     EXPECT_EQ(read("ansi.csv"), "Gr\xFC\xDF" "e\r\n");
 
-    ExportCSV(model, out("utf8.csv"), ",", true, false, false, 1, false, nullptr);
+    ExportCSV(model, out("utf8.csv"),
+              {.delimiter = ",", .fieldNamesRow = true, .encoding = CsvEncoding::Utf8},
+              nullptr);
     EXPECT_EQ(read("utf8.csv"), "\xEF\xBB\xBFNAME\r\nGrüße\r\n");
 
     // Appending creates the file without a byte order mark, and repeats the titles.
-    ExportCSV(model, out("app.csv"), ",", true, false, false, 1, true, nullptr);
-    ExportCSV(model, out("app.csv"), ",", true, false, false, 1, true, nullptr);
+    ExportCSV(model, out("app.csv"),
+              {.delimiter = ",", .fieldNamesRow = true, .encoding = CsvEncoding::Utf8, .append = true},
+              nullptr);
+    ExportCSV(model, out("app.csv"),
+              {.delimiter = ",", .fieldNamesRow = true, .encoding = CsvEncoding::Utf8, .append = true},
+              nullptr);
     EXPECT_EQ(read("app.csv"), "NAME\r\nGrüße\r\nNAME\r\nGrüße\r\n");
 
     // An unknown encoding writes the header lines only.
-    ExportCSV(model, out("enc.csv"), ",", true, false, false, 7, false, nullptr);
+    ExportCSV(model, out("enc.csv"),
+              {.delimiter = ",", .fieldNamesRow = true, .encoding = static_cast<CsvEncoding>(7)},
+              nullptr);
     EXPECT_EQ(read("enc.csv"), "NAME\r\n");
 }
 
 TEST_F(TextExportTest, CsvOfNothing)
 {
     openTable(makeTable(dir / "gone.dbf", {field("A", 'C', 5)}, {{text("x")}, {text("y")}}, {1, 2}));
-    ExportCSV(model, out("none.csv"), ";", false, false, true, 0, false, nullptr);
+    ExportCSV(model, out("none.csv"), {.delimiter = ";", .omitDeleted = true}, nullptr);
     EXPECT_EQ(read("none.csv"), "");
-    ExportCSV(model, out("none8.csv"), ";", false, false, true, 1, false, nullptr);
+    ExportCSV(model, out("none8.csv"), {.delimiter = ";", .omitDeleted = true, .encoding = CsvEncoding::Utf8}, nullptr);
     EXPECT_EQ(read("none8.csv"), "\xEF\xBB\xBF");
-    ExportCSV(model, out("head.csv"), ";", true, false, true, 0, false, nullptr);
+    ExportCSV(model, out("head.csv"), {.delimiter = ";", .fieldNamesRow = true, .omitDeleted = true}, nullptr);
     EXPECT_EQ(read("head.csv"), "A\r\n");
 }
 
@@ -109,7 +117,7 @@ TEST_F(TextExportTest, ProgressEveryHundredRecordsAndCancel)
 {
     openCounted(250);
     RecordingProgress progress;
-    ExportCSV(model, out("p.csv"), ",", false, false, false, 0, false, &progress);
+    ExportCSV(model, out("p.csv"), {.delimiter = ","}, &progress);
     EXPECT_EQ(progress.shown, 1);
     EXPECT_EQ(progress.hidden, 1);
     EXPECT_EQ(progress.maximum, 250);
@@ -118,7 +126,7 @@ TEST_F(TextExportTest, ProgressEveryHundredRecordsAndCancel)
 
     // Cancel at 100: the rows written so far stay in the CSV file...
     RecordingProgress cancel(100);
-    ExportCSV(model, out("c.csv"), ",", false, false, false, 0, false, &cancel);
+    ExportCSV(model, out("c.csv"), {.delimiter = ","}, &cancel);
     const std::string csv = read("c.csv");
     EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 99);
     EXPECT_EQ(cancel.hidden, 1);
@@ -245,7 +253,7 @@ TEST_F(TextExportTest, UnwritableFileIsAnErrorNamingIt)
     openCounted(1);
     const QString missing = out("no/such/folder/x.csv");
     try {
-        ExportCSV(model, missing, ",", false, false, false, 0, false, nullptr);
+        ExportCSV(model, missing, {.delimiter = ","}, nullptr);
         FAIL() << "no error";
     } catch (const std::exception& error) {
         EXPECT_NE(std::string(error.what()).find("no/such/folder/x.csv"), std::string::npos) << error.what();
