@@ -1,5 +1,6 @@
 #include "impexp/html_export.h"
 
+#include "impexp/file_path.h"
 #include "impexp/output_file.h"
 
 #include <array>
@@ -124,7 +125,7 @@ void ExportHTML(const Dataset& grid, const QString& fileName, bool omitDeleted, 
     const qint64 count = grid.recordCount();
     ProgressScope window(progress, count, exportMessageFormat(fileName));
 
-    OutputFile out(fileName.toStdString(), OutputFile::Mode::Replace);
+    OutputFile out(toPath(fileName), OutputFile::Mode::Replace);
     out.write("\xEF\xBB\xBF");
     for (std::string_view line : PageStart)
         writeLine(out, line);

@@ -3,6 +3,7 @@
 #include "engine/dbf/date_time.h"
 #include "engine/dbf/dbf_error.h"
 #include "engine/dbf/dbf_utils.h"
+#include "impexp/file_path.h"
 #include "impexp/output_file.h"
 
 #include <QTime>
@@ -263,7 +264,7 @@ std::string ColumnLetters(int column)
 void ExportXLSX(const Dataset& grid, const QString& fileName, const QString& sheetName, bool omitDeleted,
                 Progress* progress)
 {
-    const fs::path target = fs::absolute(fileName.toStdString());
+    const fs::path target = fs::absolute(toPath(fileName));
     ScratchFolder scratch(target.parent_path()
                           / (".xlsx_" + QTime::currentTime().toString(QStringLiteral("hhmmsszzz")).toStdString()));
     const fs::path& dir = scratch.path();

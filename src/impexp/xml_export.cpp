@@ -2,6 +2,7 @@
 
 #include "engine/dbf/date_time.h"
 #include "engine/dbf/dbf_utils.h"
+#include "impexp/file_path.h"
 #include "impexp/output_file.h"
 
 #include <QCoreApplication>
@@ -44,7 +45,7 @@ void ExportXML(const Dataset& grid, const QString& fileName, bool omitDeleted, P
     const qint64 count = grid.recordCount();
     ProgressScope window(progress, count, exportMessageFormat(fileName));
 
-    const std::filesystem::path target = fileName.toStdString();
+    const std::filesystem::path target = toPath(fileName);
     OutputFile(target, OutputFile::Mode::Truncate).commit();
     OutputFile out(target, OutputFile::Mode::Replace);
 

@@ -322,8 +322,8 @@ QString ImportXMLMapped(const QString& source, const QString& destination, const
         }
         const MapFile map = readMap(mapFile);
         sql::Connection connection(toPath(QFileInfo(destination).absolutePath()), 0);
-        const QString tablePath = QString::fromStdString(
-            connection.newTablePath(toPath(QFileInfo(destination).absoluteFilePath()).string()).string());
+        const QString tablePath =
+            fromPath(connection.newTablePath(toPath(QFileInfo(destination).absoluteFilePath()).string()));
 
         if (create) {
             std::error_code removed;
