@@ -168,6 +168,161 @@ Value dBaseReplacement(char type)
     }
 }
 
+/// The document of `source`, parsed.
+XmlNode readDocument(const QString& source)
+{
+    QFile file(source);
+    if (!file.open(QIODevice::ReadOnly)) {
+        throw std::runtime_error("cannot open '" + QFileInfo(source).fileName().toStdString() +
+                                 "': " + file.errorString().toStdString());
+    }
+    return parseXmlTree(file.readAll());
+}
+
+/// Deletes the destination and creates it from the definitions of the map's
+/// field rows. Returns the message that ends the import (no definitions, or the
+/// engine refused the table), empty when the table was made.
+QString createTable(sql::Connection& connection, const QString& tablePath, const MapFile& map, const QString& mapFile)
+{
+    std::error_code removed;
+    fs::remove(toPath(tablePath), removed);
+    if (removed)
+        throw std::runtime_error("cannot delete '" + tablePath.toStdString() + "': " + removed.message());
+    std::string definitions;
+    for (const QHash<QString, QString>& row : map.rows) {
+        if (row.value(QStringLiteral("xmltagname")).trimmed().isEmpty() ||
+            row.value(QStringLiteral("name")).trimmed().isEmpty())
+            continue;
+        for (const char* needed : {"type", "width", "decimal", "null"}) {
+            if (!map.has(QLatin1String(needed)))
+                throw std::runtime_error("the map file has no field '" + std::string(needed) + "'");
+        }
+        definitions += GetFieldDefinition(row.value(QStringLiteral("name")), row.value(QStringLiteral("type")),
+                                          row.value(QStringLiteral("width")), row.value(QStringLiteral("decimal")),
+                                          row.value(QStringLiteral("nextvalue")), row.value(QStringLiteral("step")),
+                                          row.value(QStringLiteral("null"))) +
+                       ", ";
+    }
+    if (definitions.empty())
+        return QCoreApplication::translate("TfrmDorvak", "The map-file \"%1\" does not contain field definitions",
+                                           "IDS_80")
+            .arg(mapFile);
+    definitions.resize(definitions.size() - 2);
+    try {
+        connection.execute("CREATE TABLE " + quotedFileName(tablePath).toStdString() + " (" + definitions + ")");
+    } catch (const sql::SqlError& error) {
+        return QString::fromStdString(error.what());
+    }
+    return QString();
+}
+
+/// What the map ties to the destination table.
+struct MappedFields {
+    QStringList recordTags;            // the record paths, lower case
+    std::vector<Parameter> parameters; // one per map row naming a field of the table
+    bool dBase = false;                // the table cannot hold NULL
+};
+
+/// The map's rows against the destination's fields: a row without a name is a
+/// record path, a row naming a field the table lacks is left out.
+MappedFields mapFields(const MapFile& map, const QString& tablePath, bool attributes)
+{
+    MappedFields mapped;
+    std::unique_ptr<dbf::Table> table = dbf::Table::open(toPath(tablePath));
+    mapped.dBase = dbf::IsDBaseType(dbf::FileTypeNameOf(table->header().fileType));
+    for (const QHash<QString, QString>& row : map.rows) {
+        QString tag = row.value(QStringLiteral("xmltagname")).trimmed().toLower();
+        if (attributes) {
+            for (QChar removed : {QChar('='), QChar('"'), QChar('\''), QChar(':')})
+                tag.remove(removed);
+        }
+        if (tag.isEmpty())
+            continue;
+        const QString name = row.value(QStringLiteral("name")).trimmed();
+        if (name.isEmpty()) {
+            mapped.recordTags.append(tag);
+            continue;
+        }
+        const int fieldIdx = table->fieldIndex(name.toStdString());
+        if (fieldIdx < 0 || table->fields()[fieldIdx].isSystem())
+            continue; // a name the destination lacks is ignored
+        const dbf::Field& field = table->fields()[fieldIdx];
+        const QString fieldName = QString::fromStdString(field.name);
+        requireFieldName(fieldName);
+        mapped.parameters.push_back(Parameter{tag, fieldName, field.type, Value::null()});
+    }
+    return mapped;
+}
+
+/// "INSERT INTO "table" ([A], [B]) VALUES (:p1, :p2)", a parameter per map field.
+std::string insertStatement(const QString& tablePath, const std::vector<Parameter>& parameters)
+{
+    std::string names;
+    std::string markers;
+    for (size_t idx = 0; idx < parameters.size(); ++idx) {
+        names += (idx ? ", [" : "[") + parameters[idx].fieldName.toStdString() + "]";
+        markers += (idx ? ", :p" : ":p") + std::to_string(idx + 1);
+    }
+    return "INSERT INTO " + quotedFileName(tablePath).toStdString() + " (" + names + ") VALUES (" + markers + ")";
+}
+
+/// Walks the path lines and inserts a record where each record element ends,
+/// from the values met since the one before. `shown` null is the silent mode;
+/// Cancel there stops the walk, keeping the records inserted.
+void insertRecords(sql::Connection& connection, const std::string& insert, const QStringList& lines,
+                   MappedFields& fields, const ProgressScope* shown)
+{
+    std::vector<Parameter>& parameters = fields.parameters;
+    QHash<QString, std::vector<size_t>> parametersOfTag;
+    for (size_t idx = 0; idx < parameters.size(); ++idx)
+        parametersOfTag[parameters[idx].tag].push_back(idx);
+    auto clearStartingWith = [&](const QString& path) {
+        const QString start = path + QLatin1Char(' ');
+        for (Parameter& parameter : parameters) {
+            if (parameter.tag.startsWith(start))
+                parameter.value = Value::null();
+        }
+    };
+    const QString recordsParent = fields.recordTags.isEmpty() ? QString() : parentPath(fields.recordTags.front());
+    QString currentTag;
+    qsizetype start = 0;
+    qint64 inserted = 0;
+    for (qsizetype lineIdx = 0; lineIdx < lines.size(); ++lineIdx) {
+        const QString& line = lines[lineIdx];
+        const qsizetype equals = line.indexOf('=');
+        const QString key = equals < 0 ? line : line.left(equals);
+        if (!currentTag.isEmpty() && key == currentTag + QLatin1Char('/')) {
+            clearStartingWith(currentTag);
+            for (qsizetype j = start; j < lineIdx; ++j) {
+                const qsizetype at = lines[j].indexOf('=');
+                if (at < 0)
+                    continue;
+                const auto found = parametersOfTag.constFind(lines[j].left(at));
+                if (found == parametersOfTag.constEnd())
+                    continue;
+                for (size_t idx : *found)
+                    parameters[idx].value = SetParamText(parameters[idx].type, lines[j].mid(at + 1));
+            }
+            for (size_t idx = 0; idx < parameters.size(); ++idx) {
+                if (fields.dBase && parameters[idx].value.isNull())
+                    parameters[idx].value = dBaseReplacement(parameters[idx].type);
+                connection.setParameter("p" + std::to_string(idx + 1), parameters[idx].value);
+            }
+            connection.execute(insert);
+            ++inserted;
+            start = lineIdx + 1;
+            currentTag.clear();
+        } else if (!recordsParent.isEmpty() && key == recordsParent + QLatin1Char('/')) {
+            clearStartingWith(recordsParent);
+            start = lineIdx + 1;
+        } else if (fields.recordTags.contains(key)) {
+            currentTag = key;
+        }
+        if (inserted % 10 == 0 && shown && !shown->update(inserted))
+            break;
+    }
+}
+
 } // namespace
 
 XmlNode parseXmlTree(const QByteArray& document)
@@ -311,150 +466,33 @@ QString ImportXMLMapped(const QString& source, const QString& destination, const
         return QCoreApplication::translate("TfrmDorvak", "File \"%1\" not found", "strSFileNotFound").arg(mapFile);
     ExportingScope busy;
     try {
-        XmlNode document;
-        {
-            QFile file(source);
-            if (!file.open(QIODevice::ReadOnly)) {
-                throw std::runtime_error("cannot open '" + QFileInfo(source).fileName().toStdString() +
-                                         "': " + file.errorString().toStdString());
-            }
-            document = parseXmlTree(file.readAll());
-        }
+        XmlNode document = readDocument(source);
         const MapFile map = readMap(mapFile);
         sql::Connection connection(toPath(QFileInfo(destination).absolutePath()), 0);
         const QString tablePath =
             fromPath(connection.newTablePath(toPath(QFileInfo(destination).absoluteFilePath()).string()));
-
         if (create) {
-            std::error_code removed;
-            fs::remove(toPath(tablePath), removed);
-            if (removed)
-                throw std::runtime_error("cannot delete '" + tablePath.toStdString() + "': " + removed.message());
-            std::string definitions;
-            for (const QHash<QString, QString>& row : map.rows) {
-                if (row.value(QStringLiteral("xmltagname")).trimmed().isEmpty() ||
-                    row.value(QStringLiteral("name")).trimmed().isEmpty())
-                    continue;
-                for (const char* needed : {"type", "width", "decimal", "null"}) {
-                    if (!map.has(QLatin1String(needed)))
-                        throw std::runtime_error("the map file has no field '" + std::string(needed) + "'");
-                }
-                definitions += GetFieldDefinition(row.value(QStringLiteral("name")), row.value(QStringLiteral("type")),
-                                                  row.value(QStringLiteral("width")),
-                                                  row.value(QStringLiteral("decimal")),
-                                                  row.value(QStringLiteral("nextvalue")),
-                                                  row.value(QStringLiteral("step")), row.value(QStringLiteral("null"))) +
-                               ", ";
-            }
-            if (definitions.empty())
-                return QCoreApplication::translate("TfrmDorvak", "The map-file \"%1\" does not contain field definitions",
-                                                   "IDS_80")
-                    .arg(mapFile);
-            definitions.resize(definitions.size() - 2);
-            try {
-                connection.execute("CREATE TABLE " + quotedFileName(tablePath).toStdString() + " (" + definitions + ")");
-            } catch (const sql::SqlError& error) {
-                return QString::fromStdString(error.what());
-            }
+            const QString refused = createTable(connection, tablePath, map, mapFile);
+            if (!refused.isEmpty())
+                return refused;
         }
-
-        QStringList recordTags;
-        std::vector<Parameter> parameters;
-        bool dBase = false;
-        {
-            std::unique_ptr<dbf::Table> table = dbf::Table::open(toPath(tablePath));
-            dBase = dbf::IsDBaseType(dbf::FileTypeNameOf(table->header().fileType));
-            for (const QHash<QString, QString>& row : map.rows) {
-                QString tag = row.value(QStringLiteral("xmltagname")).trimmed().toLower();
-                if (attributes) {
-                    for (QChar removed : {QChar('='), QChar('"'), QChar('\''), QChar(':')})
-                        tag.remove(removed);
-                }
-                if (tag.isEmpty())
-                    continue;
-                const QString name = row.value(QStringLiteral("name")).trimmed();
-                if (name.isEmpty()) {
-                    recordTags.append(tag);
-                    continue;
-                }
-                const int fieldIdx = table->fieldIndex(name.toStdString());
-                if (fieldIdx < 0 || table->fields()[fieldIdx].isSystem())
-                    continue; // a name the destination lacks is ignored
-                const dbf::Field& field = table->fields()[fieldIdx];
-                const QString fieldName = QString::fromStdString(field.name);
-                requireFieldName(fieldName);
-                parameters.push_back(Parameter{tag, fieldName, field.type, Value::null()});
-            }
-        }
-        if (parameters.empty()) {
+        MappedFields fields = mapFields(map, tablePath, attributes);
+        if (fields.parameters.empty()) {
             throw std::runtime_error("the map file " + dbf::quotedName(toPath(mapFile)) + " names no field of " +
                                      dbf::quotedName(toPath(tablePath)));
         }
-        std::string names;
-        std::string markers;
-        QHash<QString, std::vector<size_t>> parametersOfTag;
-        for (size_t idx = 0; idx < parameters.size(); ++idx) {
-            names += (idx ? ", [" : "[") + parameters[idx].fieldName.toStdString() + "]";
-            markers += (idx ? ", :p" : ":p") + std::to_string(idx + 1);
-            parametersOfTag[parameters[idx].tag].push_back(idx);
-        }
-        const std::string insert =
-            "INSERT INTO " + quotedFileName(tablePath).toStdString() + " (" + names + ") VALUES (" + markers + ")";
+        const std::string insert = insertStatement(tablePath, fields.parameters);
 
         QStringList lines;
         qint64 recordCount = 0;
-        FlattenNode(document, QString(), recordTags, attributes, lines, recordCount);
+        FlattenNode(document, QString(), fields.recordTags, attributes, lines, recordCount);
         document = XmlNode();
 
         // The unit text of this import has no id in the store: it stays English.
-        ProgressScope shown(progress, recordCount,
-                            importMessageFormat(QFileInfo(source).fileName(),
-                                                QStringLiteral("(%1 of %2 XML tags processed)")));
-        auto clearStartingWith = [&](const QString& path) {
-            const QString start = path + QLatin1Char(' ');
-            for (Parameter& parameter : parameters) {
-                if (parameter.tag.startsWith(start))
-                    parameter.value = Value::null();
-            }
-        };
-        const QString recordsParent = recordTags.isEmpty() ? QString() : parentPath(recordTags.front());
-        QString currentTag;
-        qsizetype start = 0;
-        qint64 inserted = 0;
-        for (qsizetype lineIdx = 0; lineIdx < lines.size(); ++lineIdx) {
-            const QString& line = lines[lineIdx];
-            const qsizetype equals = line.indexOf('=');
-            const QString key = equals < 0 ? line : line.left(equals);
-            if (!currentTag.isEmpty() && key == currentTag + QLatin1Char('/')) {
-                clearStartingWith(currentTag);
-                for (qsizetype j = start; j < lineIdx; ++j) {
-                    const qsizetype at = lines[j].indexOf('=');
-                    if (at < 0)
-                        continue;
-                    const auto found = parametersOfTag.constFind(lines[j].left(at));
-                    if (found == parametersOfTag.constEnd())
-                        continue;
-                    for (size_t idx : *found)
-                        parameters[idx].value = SetParamText(parameters[idx].type, lines[j].mid(at + 1));
-                }
-                for (size_t idx = 0; idx < parameters.size(); ++idx) {
-                    if (dBase && parameters[idx].value.isNull())
-                        parameters[idx].value = dBaseReplacement(parameters[idx].type);
-                    connection.setParameter("p" + std::to_string(idx + 1), parameters[idx].value);
-                }
-                connection.execute(insert);
-                ++inserted;
-                start = lineIdx + 1;
-                currentTag.clear();
-            } else if (!recordsParent.isEmpty() && key == recordsParent + QLatin1Char('/')) {
-                clearStartingWith(recordsParent);
-                start = lineIdx + 1;
-            } else if (recordTags.contains(key)) {
-                currentTag = key;
-            }
-            if (inserted % 10 == 0 && progress && !shown.update(inserted))
-                break;
-        }
+        const ProgressScope shown(progress, recordCount,
+                                  importMessageFormat(QFileInfo(source).fileName(),
+                                                      QStringLiteral("(%1 of %2 XML tags processed)")));
+        insertRecords(connection, insert, lines, fields, progress ? &shown : nullptr);
     } catch (const std::exception& error) {
         return QString::fromStdString(error.what());
     }
