@@ -41,6 +41,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace dorvak::app {
 
 using tablewin::TfrmTableForm;
@@ -292,8 +294,24 @@ void TfrmDorvak::subWindowActivated(QMdiSubWindow* window)
 {
     if (!window)
         return;
+    releaseCommandKeys(window);
     if (auto* form = qobject_cast<TfrmTableForm*>(window->widget()))
         tableFormActivated(form);
+}
+
+void TfrmDorvak::releaseCommandKeys(QMdiSubWindow* window)
+{
+    // The frame of a table window closes it with Ctrl+F4 and Ctrl+W; a key that
+    // a command has (Ctrl+W: Auto Fit) would be claimed twice and reach neither.
+    const auto claimed = [this](const QKeySequence& key) {
+        return std::any_of(m_actions.cbegin(), m_actions.cend(),
+                           [&key](const QAction* command) { return command->shortcut() == key; });
+    };
+    for (QAction* own : window->actions()) {
+        QList<QKeySequence> keys = own->shortcuts();
+        if (keys.removeIf(claimed) > 0)
+            own->setShortcuts(keys);
+    }
 }
 
 void TfrmDorvak::tableFormActivated(TfrmTableForm* form)

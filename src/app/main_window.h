@@ -180,6 +180,8 @@ private:
     void selectDeselectFieldCommand();
     void tabChanged(int index);
     void subWindowActivated(QMdiSubWindow* window);
+    /// Takes from a table window's frame the keys that commands have.
+    void releaseCommandKeys(QMdiSubWindow* window);
     void tableFormActivated(tablewin::TfrmTableForm* form);
     void tableFormClosing(tablewin::TfrmTableForm* form);
     void showTabMenu(const QPoint& position);
