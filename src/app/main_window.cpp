@@ -299,15 +299,16 @@ void TfrmDorvak::subWindowActivated(QMdiSubWindow* window)
         tableFormActivated(form);
 }
 
-void TfrmDorvak::releaseCommandKeys(QMdiSubWindow* window)
+void TfrmDorvak::releaseCommandKeys(QWidget* part)
 {
-    // The frame of a table window closes it with Ctrl+F4 and Ctrl+W; a key that
-    // a command has (Ctrl+W: Auto Fit) would be claimed twice and reach neither.
+    // The frame of a table window closes it with Ctrl+F4 and Ctrl+W, the SQL
+    // panel runs its text with F5: a key that a command has too (Ctrl+W: Auto
+    // Fit, F5: Execute) would be claimed twice and reach neither.
     const auto claimed = [this](const QKeySequence& key) {
         return std::any_of(m_actions.cbegin(), m_actions.cend(),
                            [&key](const QAction* command) { return command->shortcut() == key; });
     };
-    for (QAction* own : window->actions()) {
+    for (QAction* own : part->actions()) {
         QList<QKeySequence> keys = own->shortcuts();
         if (keys.removeIf(claimed) > 0)
             own->setShortcuts(keys);
@@ -612,7 +613,7 @@ bool TfrmDorvak::eventFilter(QObject* watched, QEvent* event)
 bool TfrmDorvak::showMenuHelp(QObject* watched)
 {
     auto* open = qobject_cast<QMenu*>(watched);
-    if (!open || !open->activeAction() || m_actions.key(open->activeAction()).isEmpty())
+    if (!open || !open->activeAction())
         return false;
     const QVariant topic = open->activeAction()->property("helpTopic");
     if (!topic.isValid())

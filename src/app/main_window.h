@@ -180,8 +180,8 @@ private:
     void selectDeselectFieldCommand();
     void tabChanged(int index);
     void subWindowActivated(QMdiSubWindow* window);
-    /// Takes from a table window's frame the keys that commands have.
-    void releaseCommandKeys(QMdiSubWindow* window);
+    /// Takes from a part of the window (a table window's frame, the SQL panel) the keys that commands have.
+    void releaseCommandKeys(QWidget* part);
     void tableFormActivated(tablewin::TfrmTableForm* form);
     void tableFormClosing(tablewin::TfrmTableForm* form);
     void showTabMenu(const QPoint& position);

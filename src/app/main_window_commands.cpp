@@ -72,15 +72,15 @@ const Command TfrmDorvak::CommandTable[] = {
      .run = &TfrmDorvak::exportCommand},
     {.name = "acANSIToUTF8",
      .caption = QT_TRANSLATE_NOOP3("TfrmDorvak", "ANSI -> UTF-8", "acANSIToUTF8"),
-     .hint = QT_TRANSLATE_NOOP3("TfrmDorvak", "Convert current file data from ANSI to UTF-8 charset",
-                                "acANSIToUTF8.Hint"),
+     .hint =
+         QT_TRANSLATE_NOOP3("TfrmDorvak", "Convert current file data from ANSI to UTF-8 charset", "acANSIToUTF8.Hint"),
      .helpTopic = 55,
      .needs = Need::OtherTable,
      .run = [](TfrmDorvak& window) { window.convertUtf8Command(true); }},
     {.name = "acUTF8ToANSI",
      .caption = QT_TRANSLATE_NOOP3("TfrmDorvak", "UTF-8 -> ANSI", "acUTF8ToANSI"),
-     .hint = QT_TRANSLATE_NOOP3("TfrmDorvak", "Convert current file data from UTF-8 to ANSI charset",
-                                "acUTF8ToANSI.Hint"),
+     .hint =
+         QT_TRANSLATE_NOOP3("TfrmDorvak", "Convert current file data from UTF-8 to ANSI charset", "acUTF8ToANSI.Hint"),
      .helpTopic = 55,
      .needs = Need::OtherTable,
      .run = [](TfrmDorvak& window) { window.convertUtf8Command(false); }},
@@ -313,22 +313,25 @@ const Command TfrmDorvak::CommandTable[] = {
      .run = &TfrmDorvak::helpCommand},
     {.name = "acQuenvarlHomePage",
      .caption = QT_TRANSLATE_NOOP3("TfrmDorvak", "&Quenvarl Home Page...", "acQuenvarlHomePage"),
-     .run = [](TfrmDorvak&) {
-         QDesktopServices::openUrl(
-             QUrl(QCoreApplication::translate("TfrmDorvak", "https://www.quenvarl.com/", "IDS_271")));
-     }},
+     .run =
+         [](TfrmDorvak&) {
+             QDesktopServices::openUrl(
+                 QUrl(QCoreApplication::translate("TfrmDorvak", "https://www.quenvarl.com/", "IDS_271")));
+         }},
     {.name = "acDorvakHomePage",
      .caption = QT_TRANSLATE_NOOP3("TfrmDorvak", "&Dorvak Home Page...", "acDorvakHomePage"),
-     .run = [](TfrmDorvak&) {
-         QDesktopServices::openUrl(
-             QUrl(QCoreApplication::translate("TfrmDorvak", "https://www.dorvak.com/", "IDS_272")));
-     }},
+     .run =
+         [](TfrmDorvak&) {
+             QDesktopServices::openUrl(
+                 QUrl(QCoreApplication::translate("TfrmDorvak", "https://www.dorvak.com/", "IDS_272")));
+         }},
     {.name = "acContactUs",
      .caption = QT_TRANSLATE_NOOP3("TfrmDorvak", "&Contact Us...", "acContactUs"),
-     .run = [](TfrmDorvak&) {
-         QDesktopServices::openUrl(
-             QUrl(QCoreApplication::translate("TfrmDorvak", "https://www.dorvak.com/contact/", "IDS_265")));
-     }},
+     .run =
+         [](TfrmDorvak&) {
+             QDesktopServices::openUrl(
+                 QUrl(QCoreApplication::translate("TfrmDorvak", "https://www.dorvak.com/contact/", "IDS_265")));
+         }},
     {.name = "acAbout",
      .caption = QT_TRANSLATE_NOOP3("TfrmDorvak", "&About...", "acAbout"),
      .run = &TfrmDorvak::aboutCommand},
@@ -367,35 +370,44 @@ std::span<const Command> TfrmDorvak::commands()
     return CommandTable;
 }
 
-// The layouts. A command without a row is left out where it stands, so a
-// layout may name commands still to come; the test of the table checks that
-// every name is known.
+// The layouts. Every name is a row's or a layout's (the test of the table
+// checks it); a menu left empty is not shown, and separators never lead, end
+// or double.
 
+// clang-format off: a layout reads best as the menu it makes.
 const std::vector<MenuLayout>& menuLayouts()
 {
     static const std::vector<MenuLayout> menus = {
         {.name = "miFile",
          .title = QT_TRANSLATE_NOOP3("TfrmDorvak", "&File", "miFile"),
-         .items = {"acOpen", "pmRecent", "acReopen", "acSaveAs", "acCloseFile", "acCloseAll", "-", "acAppendFrom",
-                   "acExport", "miConvertTo", "-", "acEncrypt", "acDecrypt", "-", "acClose"}},
-        {.name = "pmRecent", .title = QT_TRANSLATE_NOOP3("TfrmDorvak", "Recent Files", "pmRecent"), .button = "btRecent"},
+         .items = {"acOpen", "pmRecent", "acReopen", "acSaveAs", "acCloseFile", "acCloseAll", "-",
+                   "acAppendFrom", "acExport", "miConvertTo", "-",
+                   "acEncrypt", "acDecrypt", "-",
+                   "acClose"}},
+        {.name = "pmRecent",
+         .title = QT_TRANSLATE_NOOP3("TfrmDorvak", "Recent Files", "pmRecent"),
+         .button = "btRecent"},
         {.name = "miConvertTo",
          .title = QT_TRANSLATE_NOOP3("TfrmDorvak", "Conve&rt to...", "miConvertTo"),
          .hint = QT_TRANSLATE_NOOP3("TfrmDorvak", "Change file data encoding ", "miConvertTo.Hint"),
          .needs = Need::Table,
-         .items = {"miWindows", "miMSDOS", "-", "acANSIToUTF8", "acUTF8ToANSI"}},
-        // The code pages a table can be converted to, from the other family; filled by the window.
+         .items = {"miWindows", "miMSDOS", "-",
+                   "acANSIToUTF8", "acUTF8ToANSI"}},
+        // The code pages a table can be converted to, of the other family; filled by the window.
         {.name = "miWindows", .title = {"Windows"}, .needs = Need::DosTable},
         {.name = "miMSDOS", .title = {"MS-DOS"}, .needs = Need::OtherTable},
         {.name = "miEdit",
          .title = QT_TRANSLATE_NOOP3("TfrmDorvak", "&Edit", "miEdit"),
-         .items = {"acCut", "acCopy", "acPaste", "acCopyRec", "acCloneRec", "acSetNull", "-", "acSelectDeselectField",
-                   "-", "acGoTo", "acGoToField", "-", "acAppIns", "acDelete", "acDeleteField", "acDeleteAll", "acPack",
-                   "-", "acRecall", "miRecallAll"}},
+         .items = {"acCut", "acCopy", "acPaste", "acCopyRec", "acCloneRec", "acSetNull", "-",
+                   "acSelectDeselectField", "-",
+                   "acGoTo", "acGoToField", "-",
+                   "acAppIns", "acDelete", "acDeleteField", "acDeleteAll", "acPack", "-",
+                   "acRecall", "miRecallAll"}},
         {.name = "miView",
          .title = QT_TRANSLATE_NOOP3("TfrmDorvak", "&View", "miView"),
-         .items = {"acSQLPanel", "-", "acMarkColumn", "acHideColumn", "-", "acCascade", "acTileHor", "acTileVert",
-                   "acNextWindow", "acPriorWindow", "acMaximize"}},
+         .items = {"acSQLPanel", "-",
+                   "acMarkColumn", "acHideColumn", "-",
+                   "acCascade", "acTileHor", "acTileVert", "acNextWindow", "acPriorWindow", "acMaximize"}},
         {.name = "miTools",
          .title = QT_TRANSLATE_NOOP3("TfrmDorvak", "&Tools", "miTools"),
          .items = {"acAdjustColW", "acFilter", "acSetCP", "miTrimSpaces", "acNullizeField", "acSelectDelRec", "-",
@@ -407,13 +419,19 @@ const std::vector<MenuLayout>& menuLayouts()
          .items = {"LeftTrim1", "RightTrim1", "AllTrim1"}},
         {.name = "miHelp",
          .title = QT_TRANSLATE_NOOP3("TfrmDorvak", "&Help", "miHelp"),
-         .items = {"acHelp", "-", "acQuenvarlHomePage", "acDorvakHomePage", "acContactUs", "-", "acAbout"}},
+         .items = {"acHelp", "-",
+                   "acQuenvarlHomePage", "acDorvakHomePage", "acContactUs", "-",
+                   "acAbout"}},
         // The grid's pop-up menu.
         {.name = "PM",
-         .items = {"acCut", "acCopy", "acCopyRec", "acCloneRec", "acPaste", "-", "acAppIns", "acDelete", "acRecall",
-                   "acDeleteField", "acSetNull", "-", "acSelectDeselectField", "acMarkColumn", "acHideColumn"}},
+         .items = {"acCut", "acCopy", "acCopyRec", "acCloneRec", "acPaste", "-",
+                   "acAppIns", "acDelete", "acRecall", "acDeleteField", "acSetNull", "-",
+                   "acSelectDeselectField", "acMarkColumn", "acHideColumn"}},
         // The table tabs' pop-up menu.
-        {.name = "pmTables", .items = {"acCloseFile", "acCloseAll", "acCloseAllButThis", "-", "acOpenTableFolder"}},
+        {.name = "pmTables",
+         .items = {"acCloseFile", "acCloseAll", "acCloseAllButThis", "-",
+                   "acOpenTableFolder"}},
+        // The tool bar's tiling drop-down.
         {.name = "pmTile", .items = {"acTileHor", "acTileVert"}, .button = "btTileMenu"},
     };
     return menus;
@@ -428,12 +446,17 @@ const std::vector<const char*>& menuBarLayout()
 const std::vector<const char*>& toolBarLayout()
 {
     static const std::vector<const char*> items = {
-        "acOpen",  "btRecent", "acSaveAs", "-",          "acExport",     "-", "acCut",    "acCopy",
-        "acPaste", "-",        "acAppIns", "acDelete",   "-",            "acCascade", "btTileMenu",
-        "acNextWindow",        "-",        "acFilter",   "-",            "acOptions", "acHelp",
+        "acOpen", "btRecent", "acSaveAs", "-",
+        "acExport", "-",
+        "acCut", "acCopy", "acPaste", "-",
+        "acAppIns", "acDelete", "-",
+        "acCascade", "btTileMenu", "acNextWindow", "-",
+        "acFilter", "-",
+        "acOptions", "acHelp",
     };
     return items;
 }
+// clang-format on
 
 QString CommandText::text() const
 {
@@ -466,7 +489,8 @@ void TfrmDorvak::createActions()
         // Pop-up menus show the keys too, whatever the platform's habit.
         act->setShortcutVisibleInContextMenu(true);
         act->setCheckable(command.checkable);
-        act->setIcon(commandIcon(act->objectName(), QLatin1String(command.icon)));
+        if (!command.checkable) // a check item shows its check mark in the icon's place
+            act->setIcon(commandIcon(act->objectName(), QLatin1String(command.icon)));
         if (command.helpTopic != 0)
             act->setProperty("helpTopic", command.helpTopic);
         connect(act, &QAction::triggered, this, [this, &command] { command.run(*this); });
@@ -505,7 +529,7 @@ QMenu* TfrmDorvak::buildMenu(const MenuLayout& layout)
                 entry = built->menuAction();
         }
         if (!entry)
-            continue; // a command still to come
+            continue; // an empty submenu
         if (separatorDue)
             made->addSeparator();
         separatorDue = false;
@@ -524,13 +548,13 @@ const MenuLayout* TfrmDorvak::menuLayout(QLatin1String name)
 
 void TfrmDorvak::createMenus()
 {
-    // The recent list and the code pages are filled here and by their commands.
-    m_recentMenu = buildMenu(*menuLayout(QLatin1String("pmRecent")));
-    m_recentMenu->menuAction()->setObjectName(QStringLiteral("miRecent"));
-    m_recentMenu->setIcon(commandIcon(QStringLiteral("recent"), QStringLiteral("document-open-recent")));
     for (const MenuLayout& layout : menuLayouts())
         if (!m_menus.contains(QLatin1String(layout.name)))
             buildMenu(layout);
+    // The recent list is filled as tables open (AddRecentFile).
+    m_recentMenu = menu(QStringLiteral("pmRecent"));
+    m_recentMenu->menuAction()->setObjectName(QStringLiteral("miRecent"));
+    m_recentMenu->setIcon(commandIcon(QStringLiteral("recent"), QStringLiteral("document-open-recent")));
     for (const char* name : menuBarLayout()) {
         QMenu* top = menu(QLatin1String(name));
         if (!top->isEmpty())
@@ -565,7 +589,7 @@ void TfrmDorvak::createToolBar()
         QAction* command = action(name);
         QMenu* dropDown = command ? nullptr : dropDownMenu(name);
         if (!command && !dropDown)
-            continue; // a command still to come, or a drop-down with nothing in it
+            continue; // a drop-down with nothing in it
         if (separatorDue)
             m_toolBar->addSeparator();
         separatorDue = false;

@@ -73,16 +73,16 @@ private:
 
 /// One row of the command table.
 struct Command {
-    const char* name;                ///< the action's object name ("acOpen")
-    CommandText caption;             ///< the menu text
-    CommandText hint = {};           ///< status bar text and tool tip; the caption when empty
-    const char* shortcut = "";       ///< in portable text ("Ctrl+Shift+S"); empty: none
-    const char* icon = "";           ///< the desktop theme's icon; else our picture named as the command
-    int helpTopic = 0;               ///< docs/help/topic_<n>.html (F1 on the menu item); 0: none
-    Need needs = Need::Nothing;      ///< the state in which it is enabled
-    CommandHandler run;              ///< what it does
-    bool checkable = false;          ///< a check item (its handler reads and sets the state)
-    bool anyWindow = false;          ///< its shortcut works in every window of the program
+    const char* name;           ///< the action's object name ("acOpen")
+    CommandText caption;        ///< the menu text
+    CommandText hint = {};      ///< status bar text and tool tip; the caption when empty
+    const char* shortcut = "";  ///< in portable text ("Ctrl+Shift+S"); empty: none
+    const char* icon = "";      ///< the desktop theme's icon; else our picture named as the command
+    int helpTopic = 0;          ///< docs/help/topic_<n>.html (F1 on the menu item); 0: none
+    Need needs = Need::Nothing; ///< the state in which it is enabled
+    CommandHandler run;         ///< what it does
+    bool checkable = false;     ///< a check item (its handler reads and sets the state)
+    bool anyWindow = false;     ///< its shortcut works in every window of the program
 };
 
 /// A menu, a submenu, a pop-up menu or a tool bar drop-down, by the object
@@ -90,12 +90,12 @@ struct Command {
 /// a submenu. A menu without items in its layout is filled by the window
 /// (recent files, code pages).
 struct MenuLayout {
-    const char* name;           ///< the QMenu's object name ("miFile")
+    const char* name; ///< the QMenu's object name ("miFile")
     CommandText title = {};
     CommandText hint = {};
     Need needs = Need::Nothing; ///< as a submenu: the state in which it can be opened
     std::vector<const char*> items = {};
-    const char* button = "";    ///< the tool bar's drop-down button that opens it ("btRecent")
+    const char* button = ""; ///< the tool bar's drop-down button that opens it ("btRecent")
 };
 
 /// Every menu of the window: those of the menu bar and their submenus, the

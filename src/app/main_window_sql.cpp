@@ -154,9 +154,7 @@ void TfrmDorvak::createSqlPanel()
 
     // F5, Ctrl+F5 and the panel's F1 are the main window's keys (F5 also works with
     // the panel hidden); the panel's buttons trigger the same commands.
-    for (const char* name : {"acExecuteSQL", "acInsertFilename", "acSQLHelp"})
-        if (QAction* act = m_sqlPanel->action(QLatin1String(name)))
-            act->setShortcut(QKeySequence());
+    releaseCommandKeys(m_sqlPanel);
     connect(m_sqlPanel, &sql::TSQLPanel::executeRequested, this, [this](const QString& text) { executeSql(text); });
     connect(m_sqlPanel, &sql::TSQLPanel::executeStatementRequested, this,
             [this](const QString& statement) { executeSql(statement); });
