@@ -343,12 +343,12 @@
     <message>
         <source>&amp;New...</source>
         <comment>acNew</comment>
-        <translation>&amp;Neu...</translation>
+        <translation type="vanished">&amp;Neu...</translation>
     </message>
     <message>
         <source>Create new *.DBF file</source>
         <comment>acNew.Hint</comment>
-        <translation>Neue *.DBF-Datei erstellen</translation>
+        <translation type="vanished">Neue *.DBF-Datei erstellen</translation>
     </message>
     <message>
         <source>&amp;Open</source>
@@ -368,7 +368,7 @@
     <message>
         <source>&amp;Structure...</source>
         <comment>acStructure</comment>
-        <translation>&amp;Struktur...</translation>
+        <translation type="vanished">&amp;Struktur...</translation>
     </message>
     <message>
         <source>Sa&amp;ve As...</source>
@@ -393,7 +393,7 @@
     <message>
         <source>&amp;Import...</source>
         <comment>acImport</comment>
-        <translation>&amp;Importieren...</translation>
+        <translation type="vanished">&amp;Importieren...</translation>
     </message>
     <message>
         <source>&amp;Export...</source>
@@ -403,12 +403,12 @@
     <message>
         <source>I&amp;mport From DBMS...</source>
         <comment>acImportFromServer</comment>
-        <translation>Aus D&amp;BMS importieren...</translation>
+        <translation type="vanished">Aus D&amp;BMS importieren...</translation>
     </message>
     <message>
         <source>E&amp;xport To DBMS...</source>
         <comment>acExportToServer</comment>
-        <translation>In DBMS ex&amp;portieren...</translation>
+        <translation type="vanished">In DBMS ex&amp;portieren...</translation>
     </message>
     <message>
         <source>ANSI -&gt; UTF-8</source>
@@ -433,7 +433,7 @@
     <message>
         <source>&amp;Print Preview...</source>
         <comment>acPrintPreview</comment>
-        <translation>&amp;Druckvorschau...</translation>
+        <translation type="vanished">&amp;Druckvorschau...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -508,12 +508,12 @@
     <message>
         <source>&amp;Find and Replace...</source>
         <comment>acFindDialog</comment>
-        <translation>&amp;Suchen und Ersetzen...</translation>
+        <translation type="vanished">&amp;Suchen und Ersetzen...</translation>
     </message>
     <message>
         <source>&amp;Find Next</source>
         <comment>acFindNext</comment>
-        <translation>&amp;Weitersuchen</translation>
+        <translation type="vanished">&amp;Weitersuchen</translation>
     </message>
     <message>
         <source>&amp;Go to Record...</source>
@@ -653,17 +653,17 @@
     <message>
         <source>&amp;Sorting...</source>
         <comment>acSort</comment>
-        <translation>&amp;Sortieren...</translation>
+        <translation type="vanished">&amp;Sortieren...</translation>
     </message>
     <message>
         <source>Advanced &amp;Statistics</source>
         <comment>acStatEx</comment>
-        <translation>Erweiterte S&amp;tatistik</translation>
+        <translation type="vanished">Erweiterte S&amp;tatistik</translation>
     </message>
     <message>
         <source>&amp;Statistics</source>
         <comment>acStat</comment>
-        <translation>&amp;Statistik</translation>
+        <translation type="vanished">&amp;Statistik</translation>
     </message>
     <message>
         <source>&amp;Set Code Page...</source>
@@ -703,27 +703,27 @@
     <message>
         <source>&amp;Delete Duplicates...</source>
         <comment>acDeleteDuplicates</comment>
-        <translation>&amp;Duplikate löschen...</translation>
+        <translation type="vanished">&amp;Duplikate löschen...</translation>
     </message>
     <message>
         <source>Co&amp;mpare Files...</source>
         <comment>acCompareFiles</comment>
-        <translation>Dateien &amp;vergleichen...</translation>
+        <translation type="vanished">Dateien &amp;vergleichen...</translation>
     </message>
     <message>
         <source>&amp;Generate SQL Scripts...</source>
         <comment>acGenerateSQL</comment>
-        <translation>SQL-Skripte gene&amp;rieren...</translation>
+        <translation type="vanished">SQL-Skripte gene&amp;rieren...</translation>
     </message>
     <message>
         <source>&amp;Chart Wizard...</source>
         <comment>acChartWizard</comment>
-        <translation>Diagramm-&amp;Assistent...</translation>
+        <translation type="vanished">Diagramm-&amp;Assistent...</translation>
     </message>
     <message>
         <source>Database Scheme...</source>
         <comment>acDBScheme</comment>
-        <translation>Datenbankschema...</translation>
+        <translation type="vanished">Datenbankschema...</translation>
     </message>
     <message>
         <source>&amp;Options...</source>
@@ -738,7 +738,7 @@
     <message>
         <source>Check for &amp;Updates...</source>
         <comment>acCheckUpdates</comment>
-        <translation>Nach &amp;Updates suchen...</translation>
+        <translation type="vanished">Nach &amp;Updates suchen...</translation>
     </message>
     <message>
         <source>&amp;Quenvarl Home Page...</source>
@@ -988,7 +988,7 @@
     <message>
         <source>Import from a file</source>
         <comment>acImport.Hint</comment>
-        <translation>Aus einer Datei importieren</translation>
+        <translation type="vanished">Aus einer Datei importieren</translation>
     </message>
     <message>
         <source>Export current file</source>

@@ -343,12 +343,12 @@
     <message>
         <source>&amp;New...</source>
         <comment>acNew</comment>
-        <translation>&amp;New...</translation>
+        <translation type="vanished">&amp;New...</translation>
     </message>
     <message>
         <source>Create new *.DBF file</source>
         <comment>acNew.Hint</comment>
-        <translation>Create new *.DBF file</translation>
+        <translation type="vanished">Create new *.DBF file</translation>
     </message>
     <message>
         <source>&amp;Open</source>
@@ -368,7 +368,7 @@
     <message>
         <source>&amp;Structure...</source>
         <comment>acStructure</comment>
-        <translation>&amp;Structure...</translation>
+        <translation type="vanished">&amp;Structure...</translation>
     </message>
     <message>
         <source>Sa&amp;ve As...</source>
@@ -393,7 +393,7 @@
     <message>
         <source>&amp;Import...</source>
         <comment>acImport</comment>
-        <translation>&amp;Import...</translation>
+        <translation type="vanished">&amp;Import...</translation>
     </message>
     <message>
         <source>&amp;Export...</source>
@@ -403,12 +403,12 @@
     <message>
         <source>I&amp;mport From DBMS...</source>
         <comment>acImportFromServer</comment>
-        <translation>I&amp;mport From DBMS...</translation>
+        <translation type="vanished">I&amp;mport From DBMS...</translation>
     </message>
     <message>
         <source>E&amp;xport To DBMS...</source>
         <comment>acExportToServer</comment>
-        <translation>E&amp;xport To DBMS...</translation>
+        <translation type="vanished">E&amp;xport To DBMS...</translation>
     </message>
     <message>
         <source>ANSI -&gt; UTF-8</source>
@@ -433,7 +433,7 @@
     <message>
         <source>&amp;Print Preview...</source>
         <comment>acPrintPreview</comment>
-        <translation>&amp;Print Preview...</translation>
+        <translation type="vanished">&amp;Print Preview...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -508,12 +508,12 @@
     <message>
         <source>&amp;Find and Replace...</source>
         <comment>acFindDialog</comment>
-        <translation>&amp;Find and Replace...</translation>
+        <translation type="vanished">&amp;Find and Replace...</translation>
     </message>
     <message>
         <source>&amp;Find Next</source>
         <comment>acFindNext</comment>
-        <translation>&amp;Find Next</translation>
+        <translation type="vanished">&amp;Find Next</translation>
     </message>
     <message>
         <source>&amp;Go to Record...</source>
@@ -653,17 +653,17 @@
     <message>
         <source>&amp;Sorting...</source>
         <comment>acSort</comment>
-        <translation>&amp;Sorting...</translation>
+        <translation type="vanished">&amp;Sorting...</translation>
     </message>
     <message>
         <source>Advanced &amp;Statistics</source>
         <comment>acStatEx</comment>
-        <translation>Advanced &amp;Statistics</translation>
+        <translation type="vanished">Advanced &amp;Statistics</translation>
     </message>
     <message>
         <source>&amp;Statistics</source>
         <comment>acStat</comment>
-        <translation>&amp;Statistics</translation>
+        <translation type="vanished">&amp;Statistics</translation>
     </message>
     <message>
         <source>&amp;Set Code Page...</source>
@@ -703,27 +703,27 @@
     <message>
         <source>&amp;Delete Duplicates...</source>
         <comment>acDeleteDuplicates</comment>
-        <translation>&amp;Delete Duplicates...</translation>
+        <translation type="vanished">&amp;Delete Duplicates...</translation>
     </message>
     <message>
         <source>Co&amp;mpare Files...</source>
         <comment>acCompareFiles</comment>
-        <translation>Co&amp;mpare Files...</translation>
+        <translation type="vanished">Co&amp;mpare Files...</translation>
     </message>
     <message>
         <source>&amp;Generate SQL Scripts...</source>
         <comment>acGenerateSQL</comment>
-        <translation>&amp;Generate SQL Scripts...</translation>
+        <translation type="vanished">&amp;Generate SQL Scripts...</translation>
     </message>
     <message>
         <source>&amp;Chart Wizard...</source>
         <comment>acChartWizard</comment>
-        <translation>&amp;Chart Wizard...</translation>
+        <translation type="vanished">&amp;Chart Wizard...</translation>
     </message>
     <message>
         <source>Database Scheme...</source>
         <comment>acDBScheme</comment>
-        <translation>Database Scheme...</translation>
+        <translation type="vanished">Database Scheme...</translation>
     </message>
     <message>
         <source>&amp;Options...</source>
@@ -738,7 +738,7 @@
     <message>
         <source>Check for &amp;Updates...</source>
         <comment>acCheckUpdates</comment>
-        <translation>Check for &amp;Updates...</translation>
+        <translation type="vanished">Check for &amp;Updates...</translation>
     </message>
     <message>
         <source>&amp;Quenvarl Home Page...</source>
@@ -988,7 +988,7 @@
     <message>
         <source>Import from a file</source>
         <comment>acImport.Hint</comment>
-        <translation>Import from a file</translation>
+        <translation type="vanished">Import from a file</translation>
     </message>
     <message>
         <source>Export current file</source>

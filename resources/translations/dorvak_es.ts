@@ -343,12 +343,12 @@
     <message>
         <source>&amp;New...</source>
         <comment>acNew</comment>
-        <translation>&amp;Nuevo...</translation>
+        <translation type="vanished">&amp;Nuevo...</translation>
     </message>
     <message>
         <source>Create new *.DBF file</source>
         <comment>acNew.Hint</comment>
-        <translation>Crear un nuevo archivo *.DBF</translation>
+        <translation type="vanished">Crear un nuevo archivo *.DBF</translation>
     </message>
     <message>
         <source>&amp;Open</source>
@@ -368,7 +368,7 @@
     <message>
         <source>&amp;Structure...</source>
         <comment>acStructure</comment>
-        <translation>&amp;Estructura...</translation>
+        <translation type="vanished">&amp;Estructura...</translation>
     </message>
     <message>
         <source>Sa&amp;ve As...</source>
@@ -393,7 +393,7 @@
     <message>
         <source>&amp;Import...</source>
         <comment>acImport</comment>
-        <translation>&amp;Importar...</translation>
+        <translation type="vanished">&amp;Importar...</translation>
     </message>
     <message>
         <source>&amp;Export...</source>
@@ -403,12 +403,12 @@
     <message>
         <source>I&amp;mport From DBMS...</source>
         <comment>acImportFromServer</comment>
-        <translation>Importar desde SGB&amp;D...</translation>
+        <translation type="vanished">Importar desde SGB&amp;D...</translation>
     </message>
     <message>
         <source>E&amp;xport To DBMS...</source>
         <comment>acExportToServer</comment>
-        <translation>Exportar a SG&amp;BD...</translation>
+        <translation type="vanished">Exportar a SG&amp;BD...</translation>
     </message>
     <message>
         <source>ANSI -&gt; UTF-8</source>
@@ -433,7 +433,7 @@
     <message>
         <source>&amp;Print Preview...</source>
         <comment>acPrintPreview</comment>
-        <translation>&amp;Vista previa de impresión...</translation>
+        <translation type="vanished">&amp;Vista previa de impresión...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -508,12 +508,12 @@
     <message>
         <source>&amp;Find and Replace...</source>
         <comment>acFindDialog</comment>
-        <translation>&amp;Buscar y reemplazar...</translation>
+        <translation type="vanished">&amp;Buscar y reemplazar...</translation>
     </message>
     <message>
         <source>&amp;Find Next</source>
         <comment>acFindNext</comment>
-        <translation>Buscar &amp;siguiente</translation>
+        <translation type="vanished">Buscar &amp;siguiente</translation>
     </message>
     <message>
         <source>&amp;Go to Record...</source>
@@ -653,17 +653,17 @@
     <message>
         <source>&amp;Sorting...</source>
         <comment>acSort</comment>
-        <translation>&amp;Ordenar...</translation>
+        <translation type="vanished">&amp;Ordenar...</translation>
     </message>
     <message>
         <source>Advanced &amp;Statistics</source>
         <comment>acStatEx</comment>
-        <translation>&amp;Estadísticas avanzadas</translation>
+        <translation type="vanished">&amp;Estadísticas avanzadas</translation>
     </message>
     <message>
         <source>&amp;Statistics</source>
         <comment>acStat</comment>
-        <translation>E&amp;stadísticas</translation>
+        <translation type="vanished">E&amp;stadísticas</translation>
     </message>
     <message>
         <source>&amp;Set Code Page...</source>
@@ -703,27 +703,27 @@
     <message>
         <source>&amp;Delete Duplicates...</source>
         <comment>acDeleteDuplicates</comment>
-        <translation>Eliminar &amp;duplicados...</translation>
+        <translation type="vanished">Eliminar &amp;duplicados...</translation>
     </message>
     <message>
         <source>Co&amp;mpare Files...</source>
         <comment>acCompareFiles</comment>
-        <translation>Co&amp;mparar archivos...</translation>
+        <translation type="vanished">Co&amp;mparar archivos...</translation>
     </message>
     <message>
         <source>&amp;Generate SQL Scripts...</source>
         <comment>acGenerateSQL</comment>
-        <translation>&amp;Generar scripts SQL...</translation>
+        <translation type="vanished">&amp;Generar scripts SQL...</translation>
     </message>
     <message>
         <source>&amp;Chart Wizard...</source>
         <comment>acChartWizard</comment>
-        <translation>Asistente de &amp;gráficos...</translation>
+        <translation type="vanished">Asistente de &amp;gráficos...</translation>
     </message>
     <message>
         <source>Database Scheme...</source>
         <comment>acDBScheme</comment>
-        <translation>Esquema de la base de datos...</translation>
+        <translation type="vanished">Esquema de la base de datos...</translation>
     </message>
     <message>
         <source>&amp;Options...</source>
@@ -738,7 +738,7 @@
     <message>
         <source>Check for &amp;Updates...</source>
         <comment>acCheckUpdates</comment>
-        <translation>Buscar &amp;actualizaciones...</translation>
+        <translation type="vanished">Buscar &amp;actualizaciones...</translation>
     </message>
     <message>
         <source>&amp;Quenvarl Home Page...</source>
@@ -988,7 +988,7 @@
     <message>
         <source>Import from a file</source>
         <comment>acImport.Hint</comment>
-        <translation>Importar desde un archivo</translation>
+        <translation type="vanished">Importar desde un archivo</translation>
     </message>
     <message>
         <source>Export current file</source>

@@ -343,12 +343,12 @@
     <message>
         <source>&amp;New...</source>
         <comment>acNew</comment>
-        <translation>&amp;Uusi...</translation>
+        <translation type="vanished">&amp;Uusi...</translation>
     </message>
     <message>
         <source>Create new *.DBF file</source>
         <comment>acNew.Hint</comment>
-        <translation>Luo uusi *.DBF-tiedosto</translation>
+        <translation type="vanished">Luo uusi *.DBF-tiedosto</translation>
     </message>
     <message>
         <source>&amp;Open</source>
@@ -368,7 +368,7 @@
     <message>
         <source>&amp;Structure...</source>
         <comment>acStructure</comment>
-        <translation>&amp;Rakenne...</translation>
+        <translation type="vanished">&amp;Rakenne...</translation>
     </message>
     <message>
         <source>Sa&amp;ve As...</source>
@@ -393,7 +393,7 @@
     <message>
         <source>&amp;Import...</source>
         <comment>acImport</comment>
-        <translation>&amp;Tuo...</translation>
+        <translation type="vanished">&amp;Tuo...</translation>
     </message>
     <message>
         <source>&amp;Export...</source>
@@ -403,12 +403,12 @@
     <message>
         <source>I&amp;mport From DBMS...</source>
         <comment>acImportFromServer</comment>
-        <translation>T&amp;uo tietokantapalvelimelta...</translation>
+        <translation type="vanished">T&amp;uo tietokantapalvelimelta...</translation>
     </message>
     <message>
         <source>E&amp;xport To DBMS...</source>
         <comment>acExportToServer</comment>
-        <translation>Vie tietokanta&amp;palvelimelle...</translation>
+        <translation type="vanished">Vie tietokanta&amp;palvelimelle...</translation>
     </message>
     <message>
         <source>ANSI -&gt; UTF-8</source>
@@ -433,7 +433,7 @@
     <message>
         <source>&amp;Print Preview...</source>
         <comment>acPrintPreview</comment>
-        <translation>Tulosteen &amp;esikatselu...</translation>
+        <translation type="vanished">Tulosteen &amp;esikatselu...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -508,12 +508,12 @@
     <message>
         <source>&amp;Find and Replace...</source>
         <comment>acFindDialog</comment>
-        <translation>&amp;Etsi ja korvaa...</translation>
+        <translation type="vanished">&amp;Etsi ja korvaa...</translation>
     </message>
     <message>
         <source>&amp;Find Next</source>
         <comment>acFindNext</comment>
-        <translation>Etsi &amp;seuraava</translation>
+        <translation type="vanished">Etsi &amp;seuraava</translation>
     </message>
     <message>
         <source>&amp;Go to Record...</source>
@@ -653,17 +653,17 @@
     <message>
         <source>&amp;Sorting...</source>
         <comment>acSort</comment>
-        <translation>&amp;Lajittelu...</translation>
+        <translation type="vanished">&amp;Lajittelu...</translation>
     </message>
     <message>
         <source>Advanced &amp;Statistics</source>
         <comment>acStatEx</comment>
-        <translation>Laajennetut &amp;tilastot</translation>
+        <translation type="vanished">Laajennetut &amp;tilastot</translation>
     </message>
     <message>
         <source>&amp;Statistics</source>
         <comment>acStat</comment>
-        <translation>&amp;Tilastot</translation>
+        <translation type="vanished">&amp;Tilastot</translation>
     </message>
     <message>
         <source>&amp;Set Code Page...</source>
@@ -703,27 +703,27 @@
     <message>
         <source>&amp;Delete Duplicates...</source>
         <comment>acDeleteDuplicates</comment>
-        <translation>Poista &amp;kaksoiskappaleet...</translation>
+        <translation type="vanished">Poista &amp;kaksoiskappaleet...</translation>
     </message>
     <message>
         <source>Co&amp;mpare Files...</source>
         <comment>acCompareFiles</comment>
-        <translation>&amp;Vertaa tiedostoja...</translation>
+        <translation type="vanished">&amp;Vertaa tiedostoja...</translation>
     </message>
     <message>
         <source>&amp;Generate SQL Scripts...</source>
         <comment>acGenerateSQL</comment>
-        <translation>&amp;Luo SQL-komentosarjat...</translation>
+        <translation type="vanished">&amp;Luo SQL-komentosarjat...</translation>
     </message>
     <message>
         <source>&amp;Chart Wizard...</source>
         <comment>acChartWizard</comment>
-        <translation>&amp;Kaavio-ohjattu toiminto...</translation>
+        <translation type="vanished">&amp;Kaavio-ohjattu toiminto...</translation>
     </message>
     <message>
         <source>Database Scheme...</source>
         <comment>acDBScheme</comment>
-        <translation>Tietokantakaavio...</translation>
+        <translation type="vanished">Tietokantakaavio...</translation>
     </message>
     <message>
         <source>&amp;Options...</source>
@@ -738,7 +738,7 @@
     <message>
         <source>Check for &amp;Updates...</source>
         <comment>acCheckUpdates</comment>
-        <translation>Tarkista &amp;päivitykset...</translation>
+        <translation type="vanished">Tarkista &amp;päivitykset...</translation>
     </message>
     <message>
         <source>&amp;Quenvarl Home Page...</source>
@@ -988,7 +988,7 @@
     <message>
         <source>Import from a file</source>
         <comment>acImport.Hint</comment>
-        <translation>Tuo tiedostosta</translation>
+        <translation type="vanished">Tuo tiedostosta</translation>
     </message>
     <message>
         <source>Export current file</source>

@@ -343,12 +343,12 @@
     <message>
         <source>&amp;New...</source>
         <comment>acNew</comment>
-        <translation>&amp;Nouveau...</translation>
+        <translation type="vanished">&amp;Nouveau...</translation>
     </message>
     <message>
         <source>Create new *.DBF file</source>
         <comment>acNew.Hint</comment>
-        <translation>Créer un nouveau fichier *.DBF</translation>
+        <translation type="vanished">Créer un nouveau fichier *.DBF</translation>
     </message>
     <message>
         <source>&amp;Open</source>
@@ -368,7 +368,7 @@
     <message>
         <source>&amp;Structure...</source>
         <comment>acStructure</comment>
-        <translation>&amp;Structure...</translation>
+        <translation type="vanished">&amp;Structure...</translation>
     </message>
     <message>
         <source>Sa&amp;ve As...</source>
@@ -393,7 +393,7 @@
     <message>
         <source>&amp;Import...</source>
         <comment>acImport</comment>
-        <translation>&amp;Importer...</translation>
+        <translation type="vanished">&amp;Importer...</translation>
     </message>
     <message>
         <source>&amp;Export...</source>
@@ -403,12 +403,12 @@
     <message>
         <source>I&amp;mport From DBMS...</source>
         <comment>acImportFromServer</comment>
-        <translation>I&amp;mporter depuis un SGBD...</translation>
+        <translation type="vanished">I&amp;mporter depuis un SGBD...</translation>
     </message>
     <message>
         <source>E&amp;xport To DBMS...</source>
         <comment>acExportToServer</comment>
-        <translation>E&amp;xporter vers un SGBD...</translation>
+        <translation type="vanished">E&amp;xporter vers un SGBD...</translation>
     </message>
     <message>
         <source>ANSI -&gt; UTF-8</source>
@@ -433,7 +433,7 @@
     <message>
         <source>&amp;Print Preview...</source>
         <comment>acPrintPreview</comment>
-        <translation>A&amp;perçu avant impression...</translation>
+        <translation type="vanished">A&amp;perçu avant impression...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -508,12 +508,12 @@
     <message>
         <source>&amp;Find and Replace...</source>
         <comment>acFindDialog</comment>
-        <translation>&amp;Rechercher et remplacer...</translation>
+        <translation type="vanished">&amp;Rechercher et remplacer...</translation>
     </message>
     <message>
         <source>&amp;Find Next</source>
         <comment>acFindNext</comment>
-        <translation>Rechercher le &amp;suivant</translation>
+        <translation type="vanished">Rechercher le &amp;suivant</translation>
     </message>
     <message>
         <source>&amp;Go to Record...</source>
@@ -653,17 +653,17 @@
     <message>
         <source>&amp;Sorting...</source>
         <comment>acSort</comment>
-        <translation>&amp;Tri...</translation>
+        <translation type="vanished">&amp;Tri...</translation>
     </message>
     <message>
         <source>Advanced &amp;Statistics</source>
         <comment>acStatEx</comment>
-        <translation>&amp;Statistiques avancées</translation>
+        <translation type="vanished">&amp;Statistiques avancées</translation>
     </message>
     <message>
         <source>&amp;Statistics</source>
         <comment>acStat</comment>
-        <translation>S&amp;tatistiques</translation>
+        <translation type="vanished">S&amp;tatistiques</translation>
     </message>
     <message>
         <source>&amp;Set Code Page...</source>
@@ -703,27 +703,27 @@
     <message>
         <source>&amp;Delete Duplicates...</source>
         <comment>acDeleteDuplicates</comment>
-        <translation>Supprimer les &amp;doublons...</translation>
+        <translation type="vanished">Supprimer les &amp;doublons...</translation>
     </message>
     <message>
         <source>Co&amp;mpare Files...</source>
         <comment>acCompareFiles</comment>
-        <translation>Co&amp;mparer des fichiers...</translation>
+        <translation type="vanished">Co&amp;mparer des fichiers...</translation>
     </message>
     <message>
         <source>&amp;Generate SQL Scripts...</source>
         <comment>acGenerateSQL</comment>
-        <translation>&amp;Générer des scripts SQL...</translation>
+        <translation type="vanished">&amp;Générer des scripts SQL...</translation>
     </message>
     <message>
         <source>&amp;Chart Wizard...</source>
         <comment>acChartWizard</comment>
-        <translation>Assistant &amp;graphique...</translation>
+        <translation type="vanished">Assistant &amp;graphique...</translation>
     </message>
     <message>
         <source>Database Scheme...</source>
         <comment>acDBScheme</comment>
-        <translation>Schéma de la base de données...</translation>
+        <translation type="vanished">Schéma de la base de données...</translation>
     </message>
     <message>
         <source>&amp;Options...</source>
@@ -738,7 +738,7 @@
     <message>
         <source>Check for &amp;Updates...</source>
         <comment>acCheckUpdates</comment>
-        <translation>Rechercher des &amp;mises à jour...</translation>
+        <translation type="vanished">Rechercher des &amp;mises à jour...</translation>
     </message>
     <message>
         <source>&amp;Quenvarl Home Page...</source>
@@ -988,7 +988,7 @@
     <message>
         <source>Import from a file</source>
         <comment>acImport.Hint</comment>
-        <translation>Importer depuis un fichier</translation>
+        <translation type="vanished">Importer depuis un fichier</translation>
     </message>
     <message>
         <source>Export current file</source>

@@ -343,12 +343,12 @@
     <message>
         <source>&amp;New...</source>
         <comment>acNew</comment>
-        <translation>Ú&amp;j...</translation>
+        <translation type="vanished">Ú&amp;j...</translation>
     </message>
     <message>
         <source>Create new *.DBF file</source>
         <comment>acNew.Hint</comment>
-        <translation>Új *.DBF-fájl létrehozása</translation>
+        <translation type="vanished">Új *.DBF-fájl létrehozása</translation>
     </message>
     <message>
         <source>&amp;Open</source>
@@ -368,7 +368,7 @@
     <message>
         <source>&amp;Structure...</source>
         <comment>acStructure</comment>
-        <translation>&amp;Szerkezet...</translation>
+        <translation type="vanished">&amp;Szerkezet...</translation>
     </message>
     <message>
         <source>Sa&amp;ve As...</source>
@@ -393,7 +393,7 @@
     <message>
         <source>&amp;Import...</source>
         <comment>acImport</comment>
-        <translation>&amp;Importálás...</translation>
+        <translation type="vanished">&amp;Importálás...</translation>
     </message>
     <message>
         <source>&amp;Export...</source>
@@ -403,12 +403,12 @@
     <message>
         <source>I&amp;mport From DBMS...</source>
         <comment>acImportFromServer</comment>
-        <translation>I&amp;mportálás adatbázis-kezelőből...</translation>
+        <translation type="vanished">I&amp;mportálás adatbázis-kezelőből...</translation>
     </message>
     <message>
         <source>E&amp;xport To DBMS...</source>
         <comment>acExportToServer</comment>
-        <translation>E&amp;xportálás adatbázis-kezelőbe...</translation>
+        <translation type="vanished">E&amp;xportálás adatbázis-kezelőbe...</translation>
     </message>
     <message>
         <source>ANSI -&gt; UTF-8</source>
@@ -433,7 +433,7 @@
     <message>
         <source>&amp;Print Preview...</source>
         <comment>acPrintPreview</comment>
-        <translation>&amp;Nyomtatási kép...</translation>
+        <translation type="vanished">&amp;Nyomtatási kép...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -508,12 +508,12 @@
     <message>
         <source>&amp;Find and Replace...</source>
         <comment>acFindDialog</comment>
-        <translation>&amp;Keresés és csere...</translation>
+        <translation type="vanished">&amp;Keresés és csere...</translation>
     </message>
     <message>
         <source>&amp;Find Next</source>
         <comment>acFindNext</comment>
-        <translation>Következő &amp;keresése</translation>
+        <translation type="vanished">Következő &amp;keresése</translation>
     </message>
     <message>
         <source>&amp;Go to Record...</source>
@@ -653,17 +653,17 @@
     <message>
         <source>&amp;Sorting...</source>
         <comment>acSort</comment>
-        <translation>&amp;Rendezés...</translation>
+        <translation type="vanished">&amp;Rendezés...</translation>
     </message>
     <message>
         <source>Advanced &amp;Statistics</source>
         <comment>acStatEx</comment>
-        <translation>&amp;Bővített statisztika</translation>
+        <translation type="vanished">&amp;Bővített statisztika</translation>
     </message>
     <message>
         <source>&amp;Statistics</source>
         <comment>acStat</comment>
-        <translation>S&amp;tatisztika</translation>
+        <translation type="vanished">S&amp;tatisztika</translation>
     </message>
     <message>
         <source>&amp;Set Code Page...</source>
@@ -703,27 +703,27 @@
     <message>
         <source>&amp;Delete Duplicates...</source>
         <comment>acDeleteDuplicates</comment>
-        <translation>&amp;Ismétlődések törlése...</translation>
+        <translation type="vanished">&amp;Ismétlődések törlése...</translation>
     </message>
     <message>
         <source>Co&amp;mpare Files...</source>
         <comment>acCompareFiles</comment>
-        <translation>Fájlok össze&amp;hasonlítása...</translation>
+        <translation type="vanished">Fájlok össze&amp;hasonlítása...</translation>
     </message>
     <message>
         <source>&amp;Generate SQL Scripts...</source>
         <comment>acGenerateSQL</comment>
-        <translation>SQL-parancsfájlok &amp;generálása...</translation>
+        <translation type="vanished">SQL-parancsfájlok &amp;generálása...</translation>
     </message>
     <message>
         <source>&amp;Chart Wizard...</source>
         <comment>acChartWizard</comment>
-        <translation>&amp;Diagram varázsló...</translation>
+        <translation type="vanished">&amp;Diagram varázsló...</translation>
     </message>
     <message>
         <source>Database Scheme...</source>
         <comment>acDBScheme</comment>
-        <translation>Adatbázisséma...</translation>
+        <translation type="vanished">Adatbázisséma...</translation>
     </message>
     <message>
         <source>&amp;Options...</source>
@@ -738,7 +738,7 @@
     <message>
         <source>Check for &amp;Updates...</source>
         <comment>acCheckUpdates</comment>
-        <translation>&amp;Frissítések keresése...</translation>
+        <translation type="vanished">&amp;Frissítések keresése...</translation>
     </message>
     <message>
         <source>&amp;Quenvarl Home Page...</source>
@@ -988,7 +988,7 @@
     <message>
         <source>Import from a file</source>
         <comment>acImport.Hint</comment>
-        <translation>Importálás fájlból</translation>
+        <translation type="vanished">Importálás fájlból</translation>
     </message>
     <message>
         <source>Export current file</source>

@@ -343,12 +343,12 @@
     <message>
         <source>&amp;New...</source>
         <comment>acNew</comment>
-        <translation>&amp;Baru...</translation>
+        <translation type="vanished">&amp;Baru...</translation>
     </message>
     <message>
         <source>Create new *.DBF file</source>
         <comment>acNew.Hint</comment>
-        <translation>Buat file *.DBF baru</translation>
+        <translation type="vanished">Buat file *.DBF baru</translation>
     </message>
     <message>
         <source>&amp;Open</source>
@@ -368,7 +368,7 @@
     <message>
         <source>&amp;Structure...</source>
         <comment>acStructure</comment>
-        <translation>&amp;Struktur...</translation>
+        <translation type="vanished">&amp;Struktur...</translation>
     </message>
     <message>
         <source>Sa&amp;ve As...</source>
@@ -393,7 +393,7 @@
     <message>
         <source>&amp;Import...</source>
         <comment>acImport</comment>
-        <translation>&amp;Impor...</translation>
+        <translation type="vanished">&amp;Impor...</translation>
     </message>
     <message>
         <source>&amp;Export...</source>
@@ -403,12 +403,12 @@
     <message>
         <source>I&amp;mport From DBMS...</source>
         <comment>acImportFromServer</comment>
-        <translation>I&amp;mpor Dari DBMS...</translation>
+        <translation type="vanished">I&amp;mpor Dari DBMS...</translation>
     </message>
     <message>
         <source>E&amp;xport To DBMS...</source>
         <comment>acExportToServer</comment>
-        <translation>E&amp;kspor Ke DBMS...</translation>
+        <translation type="vanished">E&amp;kspor Ke DBMS...</translation>
     </message>
     <message>
         <source>ANSI -&gt; UTF-8</source>
@@ -433,7 +433,7 @@
     <message>
         <source>&amp;Print Preview...</source>
         <comment>acPrintPreview</comment>
-        <translation>&amp;Pratinjau Cetak...</translation>
+        <translation type="vanished">&amp;Pratinjau Cetak...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -508,12 +508,12 @@
     <message>
         <source>&amp;Find and Replace...</source>
         <comment>acFindDialog</comment>
-        <translation>&amp;Cari dan Ganti...</translation>
+        <translation type="vanished">&amp;Cari dan Ganti...</translation>
     </message>
     <message>
         <source>&amp;Find Next</source>
         <comment>acFindNext</comment>
-        <translation>Cari &amp;Berikutnya</translation>
+        <translation type="vanished">Cari &amp;Berikutnya</translation>
     </message>
     <message>
         <source>&amp;Go to Record...</source>
@@ -653,17 +653,17 @@
     <message>
         <source>&amp;Sorting...</source>
         <comment>acSort</comment>
-        <translation>&amp;Pengurutan...</translation>
+        <translation type="vanished">&amp;Pengurutan...</translation>
     </message>
     <message>
         <source>Advanced &amp;Statistics</source>
         <comment>acStatEx</comment>
-        <translation>&amp;Statistik Lanjutan</translation>
+        <translation type="vanished">&amp;Statistik Lanjutan</translation>
     </message>
     <message>
         <source>&amp;Statistics</source>
         <comment>acStat</comment>
-        <translation>S&amp;tatistik</translation>
+        <translation type="vanished">S&amp;tatistik</translation>
     </message>
     <message>
         <source>&amp;Set Code Page...</source>
@@ -703,27 +703,27 @@
     <message>
         <source>&amp;Delete Duplicates...</source>
         <comment>acDeleteDuplicates</comment>
-        <translation>Hapus &amp;Duplikat...</translation>
+        <translation type="vanished">Hapus &amp;Duplikat...</translation>
     </message>
     <message>
         <source>Co&amp;mpare Files...</source>
         <comment>acCompareFiles</comment>
-        <translation>Ban&amp;dingkan File...</translation>
+        <translation type="vanished">Ban&amp;dingkan File...</translation>
     </message>
     <message>
         <source>&amp;Generate SQL Scripts...</source>
         <comment>acGenerateSQL</comment>
-        <translation>&amp;Buat Skrip SQL...</translation>
+        <translation type="vanished">&amp;Buat Skrip SQL...</translation>
     </message>
     <message>
         <source>&amp;Chart Wizard...</source>
         <comment>acChartWizard</comment>
-        <translation>Wisaya &amp;Grafik...</translation>
+        <translation type="vanished">Wisaya &amp;Grafik...</translation>
     </message>
     <message>
         <source>Database Scheme...</source>
         <comment>acDBScheme</comment>
-        <translation>Skema Basis Data...</translation>
+        <translation type="vanished">Skema Basis Data...</translation>
     </message>
     <message>
         <source>&amp;Options...</source>
@@ -738,7 +738,7 @@
     <message>
         <source>Check for &amp;Updates...</source>
         <comment>acCheckUpdates</comment>
-        <translation>Periksa Pembar&amp;uan...</translation>
+        <translation type="vanished">Periksa Pembar&amp;uan...</translation>
     </message>
     <message>
         <source>&amp;Quenvarl Home Page...</source>
@@ -988,7 +988,7 @@
     <message>
         <source>Import from a file</source>
         <comment>acImport.Hint</comment>
-        <translation>Impor dari file</translation>
+        <translation type="vanished">Impor dari file</translation>
     </message>
     <message>
         <source>Export current file</source>

@@ -343,12 +343,12 @@
     <message>
         <source>&amp;New...</source>
         <comment>acNew</comment>
-        <translation>&amp;Nuovo...</translation>
+        <translation type="vanished">&amp;Nuovo...</translation>
     </message>
     <message>
         <source>Create new *.DBF file</source>
         <comment>acNew.Hint</comment>
-        <translation>Crea un nuovo file *.DBF</translation>
+        <translation type="vanished">Crea un nuovo file *.DBF</translation>
     </message>
     <message>
         <source>&amp;Open</source>
@@ -368,7 +368,7 @@
     <message>
         <source>&amp;Structure...</source>
         <comment>acStructure</comment>
-        <translation>&amp;Struttura...</translation>
+        <translation type="vanished">&amp;Struttura...</translation>
     </message>
     <message>
         <source>Sa&amp;ve As...</source>
@@ -393,7 +393,7 @@
     <message>
         <source>&amp;Import...</source>
         <comment>acImport</comment>
-        <translation>&amp;Importa...</translation>
+        <translation type="vanished">&amp;Importa...</translation>
     </message>
     <message>
         <source>&amp;Export...</source>
@@ -403,12 +403,12 @@
     <message>
         <source>I&amp;mport From DBMS...</source>
         <comment>acImportFromServer</comment>
-        <translation>I&amp;mporta da DBMS...</translation>
+        <translation type="vanished">I&amp;mporta da DBMS...</translation>
     </message>
     <message>
         <source>E&amp;xport To DBMS...</source>
         <comment>acExportToServer</comment>
-        <translation>Esp&amp;orta in DBMS...</translation>
+        <translation type="vanished">Esp&amp;orta in DBMS...</translation>
     </message>
     <message>
         <source>ANSI -&gt; UTF-8</source>
@@ -433,7 +433,7 @@
     <message>
         <source>&amp;Print Preview...</source>
         <comment>acPrintPreview</comment>
-        <translation>Antep&amp;rima di stampa...</translation>
+        <translation type="vanished">Antep&amp;rima di stampa...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -508,12 +508,12 @@
     <message>
         <source>&amp;Find and Replace...</source>
         <comment>acFindDialog</comment>
-        <translation>Tro&amp;va e sostituisci...</translation>
+        <translation type="vanished">Tro&amp;va e sostituisci...</translation>
     </message>
     <message>
         <source>&amp;Find Next</source>
         <comment>acFindNext</comment>
-        <translation>Trova &amp;successivo</translation>
+        <translation type="vanished">Trova &amp;successivo</translation>
     </message>
     <message>
         <source>&amp;Go to Record...</source>
@@ -653,17 +653,17 @@
     <message>
         <source>&amp;Sorting...</source>
         <comment>acSort</comment>
-        <translation>&amp;Ordinamento...</translation>
+        <translation type="vanished">&amp;Ordinamento...</translation>
     </message>
     <message>
         <source>Advanced &amp;Statistics</source>
         <comment>acStatEx</comment>
-        <translation>&amp;Statistiche avanzate</translation>
+        <translation type="vanished">&amp;Statistiche avanzate</translation>
     </message>
     <message>
         <source>&amp;Statistics</source>
         <comment>acStat</comment>
-        <translation>S&amp;tatistiche</translation>
+        <translation type="vanished">S&amp;tatistiche</translation>
     </message>
     <message>
         <source>&amp;Set Code Page...</source>
@@ -703,27 +703,27 @@
     <message>
         <source>&amp;Delete Duplicates...</source>
         <comment>acDeleteDuplicates</comment>
-        <translation>Elimina &amp;duplicati...</translation>
+        <translation type="vanished">Elimina &amp;duplicati...</translation>
     </message>
     <message>
         <source>Co&amp;mpare Files...</source>
         <comment>acCompareFiles</comment>
-        <translation>Con&amp;fronta file...</translation>
+        <translation type="vanished">Con&amp;fronta file...</translation>
     </message>
     <message>
         <source>&amp;Generate SQL Scripts...</source>
         <comment>acGenerateSQL</comment>
-        <translation>&amp;Genera script SQL...</translation>
+        <translation type="vanished">&amp;Genera script SQL...</translation>
     </message>
     <message>
         <source>&amp;Chart Wizard...</source>
         <comment>acChartWizard</comment>
-        <translation>Creazione guidata &amp;grafico...</translation>
+        <translation type="vanished">Creazione guidata &amp;grafico...</translation>
     </message>
     <message>
         <source>Database Scheme...</source>
         <comment>acDBScheme</comment>
-        <translation>Schema del database...</translation>
+        <translation type="vanished">Schema del database...</translation>
     </message>
     <message>
         <source>&amp;Options...</source>
@@ -738,7 +738,7 @@
     <message>
         <source>Check for &amp;Updates...</source>
         <comment>acCheckUpdates</comment>
-        <translation>Verifica &amp;aggiornamenti...</translation>
+        <translation type="vanished">Verifica &amp;aggiornamenti...</translation>
     </message>
     <message>
         <source>&amp;Quenvarl Home Page...</source>
@@ -988,7 +988,7 @@
     <message>
         <source>Import from a file</source>
         <comment>acImport.Hint</comment>
-        <translation>Importa da un file</translation>
+        <translation type="vanished">Importa da un file</translation>
     </message>
     <message>
         <source>Export current file</source>

@@ -343,12 +343,12 @@
     <message>
         <source>&amp;New...</source>
         <comment>acNew</comment>
-        <translation>&amp;Ny...</translation>
+        <translation type="vanished">&amp;Ny...</translation>
     </message>
     <message>
         <source>Create new *.DBF file</source>
         <comment>acNew.Hint</comment>
-        <translation>Opprett ny *.DBF-fil</translation>
+        <translation type="vanished">Opprett ny *.DBF-fil</translation>
     </message>
     <message>
         <source>&amp;Open</source>
@@ -368,7 +368,7 @@
     <message>
         <source>&amp;Structure...</source>
         <comment>acStructure</comment>
-        <translation>&amp;Struktur...</translation>
+        <translation type="vanished">&amp;Struktur...</translation>
     </message>
     <message>
         <source>Sa&amp;ve As...</source>
@@ -393,7 +393,7 @@
     <message>
         <source>&amp;Import...</source>
         <comment>acImport</comment>
-        <translation>&amp;Importer...</translation>
+        <translation type="vanished">&amp;Importer...</translation>
     </message>
     <message>
         <source>&amp;Export...</source>
@@ -403,12 +403,12 @@
     <message>
         <source>I&amp;mport From DBMS...</source>
         <comment>acImportFromServer</comment>
-        <translation>I&amp;mporter fra DBMS...</translation>
+        <translation type="vanished">I&amp;mporter fra DBMS...</translation>
     </message>
     <message>
         <source>E&amp;xport To DBMS...</source>
         <comment>acExportToServer</comment>
-        <translation>Eksporter &amp;til DBMS...</translation>
+        <translation type="vanished">Eksporter &amp;til DBMS...</translation>
     </message>
     <message>
         <source>ANSI -&gt; UTF-8</source>
@@ -433,7 +433,7 @@
     <message>
         <source>&amp;Print Preview...</source>
         <comment>acPrintPreview</comment>
-        <translation>&amp;Forhåndsvis utskrift...</translation>
+        <translation type="vanished">&amp;Forhåndsvis utskrift...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -508,12 +508,12 @@
     <message>
         <source>&amp;Find and Replace...</source>
         <comment>acFindDialog</comment>
-        <translation>&amp;Søk og erstatt...</translation>
+        <translation type="vanished">&amp;Søk og erstatt...</translation>
     </message>
     <message>
         <source>&amp;Find Next</source>
         <comment>acFindNext</comment>
-        <translation>Søk etter &amp;neste</translation>
+        <translation type="vanished">Søk etter &amp;neste</translation>
     </message>
     <message>
         <source>&amp;Go to Record...</source>
@@ -653,17 +653,17 @@
     <message>
         <source>&amp;Sorting...</source>
         <comment>acSort</comment>
-        <translation>S&amp;ortering...</translation>
+        <translation type="vanished">S&amp;ortering...</translation>
     </message>
     <message>
         <source>Advanced &amp;Statistics</source>
         <comment>acStatEx</comment>
-        <translation>&amp;Avansert statistikk</translation>
+        <translation type="vanished">&amp;Avansert statistikk</translation>
     </message>
     <message>
         <source>&amp;Statistics</source>
         <comment>acStat</comment>
-        <translation>&amp;Statistikk</translation>
+        <translation type="vanished">&amp;Statistikk</translation>
     </message>
     <message>
         <source>&amp;Set Code Page...</source>
@@ -703,27 +703,27 @@
     <message>
         <source>&amp;Delete Duplicates...</source>
         <comment>acDeleteDuplicates</comment>
-        <translation>Slett &amp;duplikater...</translation>
+        <translation type="vanished">Slett &amp;duplikater...</translation>
     </message>
     <message>
         <source>Co&amp;mpare Files...</source>
         <comment>acCompareFiles</comment>
-        <translation>Sa&amp;mmenlign filer...</translation>
+        <translation type="vanished">Sa&amp;mmenlign filer...</translation>
     </message>
     <message>
         <source>&amp;Generate SQL Scripts...</source>
         <comment>acGenerateSQL</comment>
-        <translation>&amp;Generer SQL-skript...</translation>
+        <translation type="vanished">&amp;Generer SQL-skript...</translation>
     </message>
     <message>
         <source>&amp;Chart Wizard...</source>
         <comment>acChartWizard</comment>
-        <translation>&amp;Diagramveiviser...</translation>
+        <translation type="vanished">&amp;Diagramveiviser...</translation>
     </message>
     <message>
         <source>Database Scheme...</source>
         <comment>acDBScheme</comment>
-        <translation>Databaseskjema...</translation>
+        <translation type="vanished">Databaseskjema...</translation>
     </message>
     <message>
         <source>&amp;Options...</source>
@@ -738,7 +738,7 @@
     <message>
         <source>Check for &amp;Updates...</source>
         <comment>acCheckUpdates</comment>
-        <translation>Se etter &amp;oppdateringer...</translation>
+        <translation type="vanished">Se etter &amp;oppdateringer...</translation>
     </message>
     <message>
         <source>&amp;Quenvarl Home Page...</source>
@@ -988,7 +988,7 @@
     <message>
         <source>Import from a file</source>
         <comment>acImport.Hint</comment>
-        <translation>Importer fra en fil</translation>
+        <translation type="vanished">Importer fra en fil</translation>
     </message>
     <message>
         <source>Export current file</source>

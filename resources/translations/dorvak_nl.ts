@@ -343,12 +343,12 @@
     <message>
         <source>&amp;New...</source>
         <comment>acNew</comment>
-        <translation>&amp;Nieuw...</translation>
+        <translation type="vanished">&amp;Nieuw...</translation>
     </message>
     <message>
         <source>Create new *.DBF file</source>
         <comment>acNew.Hint</comment>
-        <translation>Nieuw *.DBF-bestand maken</translation>
+        <translation type="vanished">Nieuw *.DBF-bestand maken</translation>
     </message>
     <message>
         <source>&amp;Open</source>
@@ -368,7 +368,7 @@
     <message>
         <source>&amp;Structure...</source>
         <comment>acStructure</comment>
-        <translation>&amp;Structuur...</translation>
+        <translation type="vanished">&amp;Structuur...</translation>
     </message>
     <message>
         <source>Sa&amp;ve As...</source>
@@ -393,7 +393,7 @@
     <message>
         <source>&amp;Import...</source>
         <comment>acImport</comment>
-        <translation>&amp;Importeren...</translation>
+        <translation type="vanished">&amp;Importeren...</translation>
     </message>
     <message>
         <source>&amp;Export...</source>
@@ -403,12 +403,12 @@
     <message>
         <source>I&amp;mport From DBMS...</source>
         <comment>acImportFromServer</comment>
-        <translation>I&amp;mporteren uit DBMS...</translation>
+        <translation type="vanished">I&amp;mporteren uit DBMS...</translation>
     </message>
     <message>
         <source>E&amp;xport To DBMS...</source>
         <comment>acExportToServer</comment>
-        <translation>E&amp;xporteren naar DBMS...</translation>
+        <translation type="vanished">E&amp;xporteren naar DBMS...</translation>
     </message>
     <message>
         <source>ANSI -&gt; UTF-8</source>
@@ -433,7 +433,7 @@
     <message>
         <source>&amp;Print Preview...</source>
         <comment>acPrintPreview</comment>
-        <translation>Af&amp;drukvoorbeeld...</translation>
+        <translation type="vanished">Af&amp;drukvoorbeeld...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -508,12 +508,12 @@
     <message>
         <source>&amp;Find and Replace...</source>
         <comment>acFindDialog</comment>
-        <translation>&amp;Zoeken en vervangen...</translation>
+        <translation type="vanished">&amp;Zoeken en vervangen...</translation>
     </message>
     <message>
         <source>&amp;Find Next</source>
         <comment>acFindNext</comment>
-        <translation>&amp;Volgende zoeken</translation>
+        <translation type="vanished">&amp;Volgende zoeken</translation>
     </message>
     <message>
         <source>&amp;Go to Record...</source>
@@ -653,17 +653,17 @@
     <message>
         <source>&amp;Sorting...</source>
         <comment>acSort</comment>
-        <translation>&amp;Sorteren...</translation>
+        <translation type="vanished">&amp;Sorteren...</translation>
     </message>
     <message>
         <source>Advanced &amp;Statistics</source>
         <comment>acStatEx</comment>
-        <translation>&amp;Uitgebreide statistieken</translation>
+        <translation type="vanished">&amp;Uitgebreide statistieken</translation>
     </message>
     <message>
         <source>&amp;Statistics</source>
         <comment>acStat</comment>
-        <translation>&amp;Statistieken</translation>
+        <translation type="vanished">&amp;Statistieken</translation>
     </message>
     <message>
         <source>&amp;Set Code Page...</source>
@@ -703,27 +703,27 @@
     <message>
         <source>&amp;Delete Duplicates...</source>
         <comment>acDeleteDuplicates</comment>
-        <translation>&amp;Dubbele records verwijderen...</translation>
+        <translation type="vanished">&amp;Dubbele records verwijderen...</translation>
     </message>
     <message>
         <source>Co&amp;mpare Files...</source>
         <comment>acCompareFiles</comment>
-        <translation>Bestanden ver&amp;gelijken...</translation>
+        <translation type="vanished">Bestanden ver&amp;gelijken...</translation>
     </message>
     <message>
         <source>&amp;Generate SQL Scripts...</source>
         <comment>acGenerateSQL</comment>
-        <translation>SQL-scripts &amp;genereren...</translation>
+        <translation type="vanished">SQL-scripts &amp;genereren...</translation>
     </message>
     <message>
         <source>&amp;Chart Wizard...</source>
         <comment>acChartWizard</comment>
-        <translation>&amp;Grafiekwizard...</translation>
+        <translation type="vanished">&amp;Grafiekwizard...</translation>
     </message>
     <message>
         <source>Database Scheme...</source>
         <comment>acDBScheme</comment>
-        <translation>Databaseschema...</translation>
+        <translation type="vanished">Databaseschema...</translation>
     </message>
     <message>
         <source>&amp;Options...</source>
@@ -738,7 +738,7 @@
     <message>
         <source>Check for &amp;Updates...</source>
         <comment>acCheckUpdates</comment>
-        <translation>Controleren op &amp;updates...</translation>
+        <translation type="vanished">Controleren op &amp;updates...</translation>
     </message>
     <message>
         <source>&amp;Quenvarl Home Page...</source>
@@ -988,7 +988,7 @@
     <message>
         <source>Import from a file</source>
         <comment>acImport.Hint</comment>
-        <translation>Importeren uit een bestand</translation>
+        <translation type="vanished">Importeren uit een bestand</translation>
     </message>
     <message>
         <source>Export current file</source>

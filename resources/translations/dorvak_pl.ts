@@ -343,12 +343,12 @@
     <message>
         <source>&amp;New...</source>
         <comment>acNew</comment>
-        <translation>&amp;Nowy...</translation>
+        <translation type="vanished">&amp;Nowy...</translation>
     </message>
     <message>
         <source>Create new *.DBF file</source>
         <comment>acNew.Hint</comment>
-        <translation>Utwórz nowy plik *.DBF</translation>
+        <translation type="vanished">Utwórz nowy plik *.DBF</translation>
     </message>
     <message>
         <source>&amp;Open</source>
@@ -368,7 +368,7 @@
     <message>
         <source>&amp;Structure...</source>
         <comment>acStructure</comment>
-        <translation>&amp;Struktura...</translation>
+        <translation type="vanished">&amp;Struktura...</translation>
     </message>
     <message>
         <source>Sa&amp;ve As...</source>
@@ -393,7 +393,7 @@
     <message>
         <source>&amp;Import...</source>
         <comment>acImport</comment>
-        <translation>&amp;Importuj...</translation>
+        <translation type="vanished">&amp;Importuj...</translation>
     </message>
     <message>
         <source>&amp;Export...</source>
@@ -403,12 +403,12 @@
     <message>
         <source>I&amp;mport From DBMS...</source>
         <comment>acImportFromServer</comment>
-        <translation>I&amp;mportuj z DBMS...</translation>
+        <translation type="vanished">I&amp;mportuj z DBMS...</translation>
     </message>
     <message>
         <source>E&amp;xport To DBMS...</source>
         <comment>acExportToServer</comment>
-        <translation>Eks&amp;portuj do DBMS...</translation>
+        <translation type="vanished">Eks&amp;portuj do DBMS...</translation>
     </message>
     <message>
         <source>ANSI -&gt; UTF-8</source>
@@ -433,7 +433,7 @@
     <message>
         <source>&amp;Print Preview...</source>
         <comment>acPrintPreview</comment>
-        <translation>Podgląd &amp;wydruku...</translation>
+        <translation type="vanished">Podgląd &amp;wydruku...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -508,12 +508,12 @@
     <message>
         <source>&amp;Find and Replace...</source>
         <comment>acFindDialog</comment>
-        <translation>&amp;Znajdź i zamień...</translation>
+        <translation type="vanished">&amp;Znajdź i zamień...</translation>
     </message>
     <message>
         <source>&amp;Find Next</source>
         <comment>acFindNext</comment>
-        <translation>Znajdź &amp;następny</translation>
+        <translation type="vanished">Znajdź &amp;następny</translation>
     </message>
     <message>
         <source>&amp;Go to Record...</source>
@@ -653,17 +653,17 @@
     <message>
         <source>&amp;Sorting...</source>
         <comment>acSort</comment>
-        <translation>&amp;Sortowanie...</translation>
+        <translation type="vanished">&amp;Sortowanie...</translation>
     </message>
     <message>
         <source>Advanced &amp;Statistics</source>
         <comment>acStatEx</comment>
-        <translation>Zaawansowane &amp;statystyki</translation>
+        <translation type="vanished">Zaawansowane &amp;statystyki</translation>
     </message>
     <message>
         <source>&amp;Statistics</source>
         <comment>acStat</comment>
-        <translation>S&amp;tatystyki</translation>
+        <translation type="vanished">S&amp;tatystyki</translation>
     </message>
     <message>
         <source>&amp;Set Code Page...</source>
@@ -703,27 +703,27 @@
     <message>
         <source>&amp;Delete Duplicates...</source>
         <comment>acDeleteDuplicates</comment>
-        <translation>Usuń &amp;duplikaty...</translation>
+        <translation type="vanished">Usuń &amp;duplikaty...</translation>
     </message>
     <message>
         <source>Co&amp;mpare Files...</source>
         <comment>acCompareFiles</comment>
-        <translation>Porówna&amp;j pliki...</translation>
+        <translation type="vanished">Porówna&amp;j pliki...</translation>
     </message>
     <message>
         <source>&amp;Generate SQL Scripts...</source>
         <comment>acGenerateSQL</comment>
-        <translation>&amp;Generuj skrypty SQL...</translation>
+        <translation type="vanished">&amp;Generuj skrypty SQL...</translation>
     </message>
     <message>
         <source>&amp;Chart Wizard...</source>
         <comment>acChartWizard</comment>
-        <translation>Kreator &amp;wykresów...</translation>
+        <translation type="vanished">Kreator &amp;wykresów...</translation>
     </message>
     <message>
         <source>Database Scheme...</source>
         <comment>acDBScheme</comment>
-        <translation>Schemat bazy danych...</translation>
+        <translation type="vanished">Schemat bazy danych...</translation>
     </message>
     <message>
         <source>&amp;Options...</source>
@@ -738,7 +738,7 @@
     <message>
         <source>Check for &amp;Updates...</source>
         <comment>acCheckUpdates</comment>
-        <translation>Sprawdź &amp;aktualizacje...</translation>
+        <translation type="vanished">Sprawdź &amp;aktualizacje...</translation>
     </message>
     <message>
         <source>&amp;Quenvarl Home Page...</source>
@@ -988,7 +988,7 @@
     <message>
         <source>Import from a file</source>
         <comment>acImport.Hint</comment>
-        <translation>Importuj z pliku</translation>
+        <translation type="vanished">Importuj z pliku</translation>
     </message>
     <message>
         <source>Export current file</source>

@@ -343,12 +343,12 @@
     <message>
         <source>&amp;New...</source>
         <comment>acNew</comment>
-        <translation>&amp;Novo...</translation>
+        <translation type="vanished">&amp;Novo...</translation>
     </message>
     <message>
         <source>Create new *.DBF file</source>
         <comment>acNew.Hint</comment>
-        <translation>Criar um novo arquivo *.DBF</translation>
+        <translation type="vanished">Criar um novo arquivo *.DBF</translation>
     </message>
     <message>
         <source>&amp;Open</source>
@@ -368,7 +368,7 @@
     <message>
         <source>&amp;Structure...</source>
         <comment>acStructure</comment>
-        <translation>&amp;Estrutura...</translation>
+        <translation type="vanished">&amp;Estrutura...</translation>
     </message>
     <message>
         <source>Sa&amp;ve As...</source>
@@ -393,7 +393,7 @@
     <message>
         <source>&amp;Import...</source>
         <comment>acImport</comment>
-        <translation>&amp;Importar...</translation>
+        <translation type="vanished">&amp;Importar...</translation>
     </message>
     <message>
         <source>&amp;Export...</source>
@@ -403,12 +403,12 @@
     <message>
         <source>I&amp;mport From DBMS...</source>
         <comment>acImportFromServer</comment>
-        <translation>I&amp;mportar de SGBD...</translation>
+        <translation type="vanished">I&amp;mportar de SGBD...</translation>
     </message>
     <message>
         <source>E&amp;xport To DBMS...</source>
         <comment>acExportToServer</comment>
-        <translation>Exportar para SG&amp;BD...</translation>
+        <translation type="vanished">Exportar para SG&amp;BD...</translation>
     </message>
     <message>
         <source>ANSI -&gt; UTF-8</source>
@@ -433,7 +433,7 @@
     <message>
         <source>&amp;Print Preview...</source>
         <comment>acPrintPreview</comment>
-        <translation>&amp;Visualizar impressão...</translation>
+        <translation type="vanished">&amp;Visualizar impressão...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -508,12 +508,12 @@
     <message>
         <source>&amp;Find and Replace...</source>
         <comment>acFindDialog</comment>
-        <translation>&amp;Localizar e substituir...</translation>
+        <translation type="vanished">&amp;Localizar e substituir...</translation>
     </message>
     <message>
         <source>&amp;Find Next</source>
         <comment>acFindNext</comment>
-        <translation>Localizar &amp;próxima</translation>
+        <translation type="vanished">Localizar &amp;próxima</translation>
     </message>
     <message>
         <source>&amp;Go to Record...</source>
@@ -653,17 +653,17 @@
     <message>
         <source>&amp;Sorting...</source>
         <comment>acSort</comment>
-        <translation>&amp;Classificação...</translation>
+        <translation type="vanished">&amp;Classificação...</translation>
     </message>
     <message>
         <source>Advanced &amp;Statistics</source>
         <comment>acStatEx</comment>
-        <translation>E&amp;statísticas avançadas</translation>
+        <translation type="vanished">E&amp;statísticas avançadas</translation>
     </message>
     <message>
         <source>&amp;Statistics</source>
         <comment>acStat</comment>
-        <translation>&amp;Estatísticas</translation>
+        <translation type="vanished">&amp;Estatísticas</translation>
     </message>
     <message>
         <source>&amp;Set Code Page...</source>
@@ -703,27 +703,27 @@
     <message>
         <source>&amp;Delete Duplicates...</source>
         <comment>acDeleteDuplicates</comment>
-        <translation>Excluir &amp;duplicados...</translation>
+        <translation type="vanished">Excluir &amp;duplicados...</translation>
     </message>
     <message>
         <source>Co&amp;mpare Files...</source>
         <comment>acCompareFiles</comment>
-        <translation>Co&amp;mparar arquivos...</translation>
+        <translation type="vanished">Co&amp;mparar arquivos...</translation>
     </message>
     <message>
         <source>&amp;Generate SQL Scripts...</source>
         <comment>acGenerateSQL</comment>
-        <translation>&amp;Gerar scripts SQL...</translation>
+        <translation type="vanished">&amp;Gerar scripts SQL...</translation>
     </message>
     <message>
         <source>&amp;Chart Wizard...</source>
         <comment>acChartWizard</comment>
-        <translation>Assistente de &amp;gráfico...</translation>
+        <translation type="vanished">Assistente de &amp;gráfico...</translation>
     </message>
     <message>
         <source>Database Scheme...</source>
         <comment>acDBScheme</comment>
-        <translation>Esquema do banco de dados...</translation>
+        <translation type="vanished">Esquema do banco de dados...</translation>
     </message>
     <message>
         <source>&amp;Options...</source>
@@ -738,7 +738,7 @@
     <message>
         <source>Check for &amp;Updates...</source>
         <comment>acCheckUpdates</comment>
-        <translation>Verificar &amp;atualizações...</translation>
+        <translation type="vanished">Verificar &amp;atualizações...</translation>
     </message>
     <message>
         <source>&amp;Quenvarl Home Page...</source>
@@ -988,7 +988,7 @@
     <message>
         <source>Import from a file</source>
         <comment>acImport.Hint</comment>
-        <translation>Importar de um arquivo</translation>
+        <translation type="vanished">Importar de um arquivo</translation>
     </message>
     <message>
         <source>Export current file</source>

@@ -343,12 +343,12 @@
     <message>
         <source>&amp;New...</source>
         <comment>acNew</comment>
-        <translation>&amp;Создать...</translation>
+        <translation type="vanished">&amp;Создать...</translation>
     </message>
     <message>
         <source>Create new *.DBF file</source>
         <comment>acNew.Hint</comment>
-        <translation>Создать новый файл *.DBF</translation>
+        <translation type="vanished">Создать новый файл *.DBF</translation>
     </message>
     <message>
         <source>&amp;Open</source>
@@ -368,7 +368,7 @@
     <message>
         <source>&amp;Structure...</source>
         <comment>acStructure</comment>
-        <translation>С&amp;труктура...</translation>
+        <translation type="vanished">С&amp;труктура...</translation>
     </message>
     <message>
         <source>Sa&amp;ve As...</source>
@@ -393,7 +393,7 @@
     <message>
         <source>&amp;Import...</source>
         <comment>acImport</comment>
-        <translation>&amp;Импорт...</translation>
+        <translation type="vanished">&amp;Импорт...</translation>
     </message>
     <message>
         <source>&amp;Export...</source>
@@ -403,12 +403,12 @@
     <message>
         <source>I&amp;mport From DBMS...</source>
         <comment>acImportFromServer</comment>
-        <translation>И&amp;мпорт из СУБД...</translation>
+        <translation type="vanished">И&amp;мпорт из СУБД...</translation>
     </message>
     <message>
         <source>E&amp;xport To DBMS...</source>
         <comment>acExportToServer</comment>
-        <translation>Э&amp;кспорт в СУБД...</translation>
+        <translation type="vanished">Э&amp;кспорт в СУБД...</translation>
     </message>
     <message>
         <source>ANSI -&gt; UTF-8</source>
@@ -433,7 +433,7 @@
     <message>
         <source>&amp;Print Preview...</source>
         <comment>acPrintPreview</comment>
-        <translation>П&amp;редварительный просмотр...</translation>
+        <translation type="vanished">П&amp;редварительный просмотр...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -508,12 +508,12 @@
     <message>
         <source>&amp;Find and Replace...</source>
         <comment>acFindDialog</comment>
-        <translation>&amp;Найти и заменить...</translation>
+        <translation type="vanished">&amp;Найти и заменить...</translation>
     </message>
     <message>
         <source>&amp;Find Next</source>
         <comment>acFindNext</comment>
-        <translation>Найти &amp;далее</translation>
+        <translation type="vanished">Найти &amp;далее</translation>
     </message>
     <message>
         <source>&amp;Go to Record...</source>
@@ -653,17 +653,17 @@
     <message>
         <source>&amp;Sorting...</source>
         <comment>acSort</comment>
-        <translation>&amp;Сортировка...</translation>
+        <translation type="vanished">&amp;Сортировка...</translation>
     </message>
     <message>
         <source>Advanced &amp;Statistics</source>
         <comment>acStatEx</comment>
-        <translation>Расширенная &amp;статистика</translation>
+        <translation type="vanished">Расширенная &amp;статистика</translation>
     </message>
     <message>
         <source>&amp;Statistics</source>
         <comment>acStat</comment>
-        <translation>С&amp;татистика</translation>
+        <translation type="vanished">С&amp;татистика</translation>
     </message>
     <message>
         <source>&amp;Set Code Page...</source>
@@ -703,27 +703,27 @@
     <message>
         <source>&amp;Delete Duplicates...</source>
         <comment>acDeleteDuplicates</comment>
-        <translation>Удалить &amp;дубликаты...</translation>
+        <translation type="vanished">Удалить &amp;дубликаты...</translation>
     </message>
     <message>
         <source>Co&amp;mpare Files...</source>
         <comment>acCompareFiles</comment>
-        <translation>&amp;Сравнить файлы...</translation>
+        <translation type="vanished">&amp;Сравнить файлы...</translation>
     </message>
     <message>
         <source>&amp;Generate SQL Scripts...</source>
         <comment>acGenerateSQL</comment>
-        <translation>&amp;Сгенерировать SQL-скрипты...</translation>
+        <translation type="vanished">&amp;Сгенерировать SQL-скрипты...</translation>
     </message>
     <message>
         <source>&amp;Chart Wizard...</source>
         <comment>acChartWizard</comment>
-        <translation>&amp;Мастер диаграмм...</translation>
+        <translation type="vanished">&amp;Мастер диаграмм...</translation>
     </message>
     <message>
         <source>Database Scheme...</source>
         <comment>acDBScheme</comment>
-        <translation>Схема базы данных...</translation>
+        <translation type="vanished">Схема базы данных...</translation>
     </message>
     <message>
         <source>&amp;Options...</source>
@@ -738,7 +738,7 @@
     <message>
         <source>Check for &amp;Updates...</source>
         <comment>acCheckUpdates</comment>
-        <translation>Проверить &amp;обновления...</translation>
+        <translation type="vanished">Проверить &amp;обновления...</translation>
     </message>
     <message>
         <source>&amp;Quenvarl Home Page...</source>
@@ -988,7 +988,7 @@
     <message>
         <source>Import from a file</source>
         <comment>acImport.Hint</comment>
-        <translation>Импорт из файла</translation>
+        <translation type="vanished">Импорт из файла</translation>
     </message>
     <message>
         <source>Export current file</source>

@@ -343,12 +343,12 @@
     <message>
         <source>&amp;New...</source>
         <comment>acNew</comment>
-        <translation>&amp;Ново...</translation>
+        <translation type="vanished">&amp;Ново...</translation>
     </message>
     <message>
         <source>Create new *.DBF file</source>
         <comment>acNew.Hint</comment>
-        <translation>Направи нову *.DBF датотеку</translation>
+        <translation type="vanished">Направи нову *.DBF датотеку</translation>
     </message>
     <message>
         <source>&amp;Open</source>
@@ -368,7 +368,7 @@
     <message>
         <source>&amp;Structure...</source>
         <comment>acStructure</comment>
-        <translation>&amp;Структура...</translation>
+        <translation type="vanished">&amp;Структура...</translation>
     </message>
     <message>
         <source>Sa&amp;ve As...</source>
@@ -393,7 +393,7 @@
     <message>
         <source>&amp;Import...</source>
         <comment>acImport</comment>
-        <translation>&amp;Увоз...</translation>
+        <translation type="vanished">&amp;Увоз...</translation>
     </message>
     <message>
         <source>&amp;Export...</source>
@@ -403,12 +403,12 @@
     <message>
         <source>I&amp;mport From DBMS...</source>
         <comment>acImportFromServer</comment>
-        <translation>У&amp;воз из СУБП...</translation>
+        <translation type="vanished">У&amp;воз из СУБП...</translation>
     </message>
     <message>
         <source>E&amp;xport To DBMS...</source>
         <comment>acExportToServer</comment>
-        <translation>Из&amp;воз у СУБП...</translation>
+        <translation type="vanished">Из&amp;воз у СУБП...</translation>
     </message>
     <message>
         <source>ANSI -&gt; UTF-8</source>
@@ -433,7 +433,7 @@
     <message>
         <source>&amp;Print Preview...</source>
         <comment>acPrintPreview</comment>
-        <translation>&amp;Преглед пре штампања...</translation>
+        <translation type="vanished">&amp;Преглед пре штампања...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -508,12 +508,12 @@
     <message>
         <source>&amp;Find and Replace...</source>
         <comment>acFindDialog</comment>
-        <translation>&amp;Пронађи и замени...</translation>
+        <translation type="vanished">&amp;Пронађи и замени...</translation>
     </message>
     <message>
         <source>&amp;Find Next</source>
         <comment>acFindNext</comment>
-        <translation>Пронађи &amp;следеће</translation>
+        <translation type="vanished">Пронађи &amp;следеће</translation>
     </message>
     <message>
         <source>&amp;Go to Record...</source>
@@ -653,17 +653,17 @@
     <message>
         <source>&amp;Sorting...</source>
         <comment>acSort</comment>
-        <translation>&amp;Сортирање...</translation>
+        <translation type="vanished">&amp;Сортирање...</translation>
     </message>
     <message>
         <source>Advanced &amp;Statistics</source>
         <comment>acStatEx</comment>
-        <translation>Напредна &amp;статистика</translation>
+        <translation type="vanished">Напредна &amp;статистика</translation>
     </message>
     <message>
         <source>&amp;Statistics</source>
         <comment>acStat</comment>
-        <translation>С&amp;татистика</translation>
+        <translation type="vanished">С&amp;татистика</translation>
     </message>
     <message>
         <source>&amp;Set Code Page...</source>
@@ -703,27 +703,27 @@
     <message>
         <source>&amp;Delete Duplicates...</source>
         <comment>acDeleteDuplicates</comment>
-        <translation>Обриши &amp;дупликате...</translation>
+        <translation type="vanished">Обриши &amp;дупликате...</translation>
     </message>
     <message>
         <source>Co&amp;mpare Files...</source>
         <comment>acCompareFiles</comment>
-        <translation>&amp;Упореди датотеке...</translation>
+        <translation type="vanished">&amp;Упореди датотеке...</translation>
     </message>
     <message>
         <source>&amp;Generate SQL Scripts...</source>
         <comment>acGenerateSQL</comment>
-        <translation>&amp;Генериши SQL скрипте...</translation>
+        <translation type="vanished">&amp;Генериши SQL скрипте...</translation>
     </message>
     <message>
         <source>&amp;Chart Wizard...</source>
         <comment>acChartWizard</comment>
-        <translation>Чаробњак за &amp;графиконе...</translation>
+        <translation type="vanished">Чаробњак за &amp;графиконе...</translation>
     </message>
     <message>
         <source>Database Scheme...</source>
         <comment>acDBScheme</comment>
-        <translation>Шема базе података...</translation>
+        <translation type="vanished">Шема базе података...</translation>
     </message>
     <message>
         <source>&amp;Options...</source>
@@ -738,7 +738,7 @@
     <message>
         <source>Check for &amp;Updates...</source>
         <comment>acCheckUpdates</comment>
-        <translation>Провери &amp;ажурирања...</translation>
+        <translation type="vanished">Провери &amp;ажурирања...</translation>
     </message>
     <message>
         <source>&amp;Quenvarl Home Page...</source>
@@ -988,7 +988,7 @@
     <message>
         <source>Import from a file</source>
         <comment>acImport.Hint</comment>
-        <translation>Увези из датотеке</translation>
+        <translation type="vanished">Увези из датотеке</translation>
     </message>
     <message>
         <source>Export current file</source>

@@ -343,12 +343,12 @@
     <message>
         <source>&amp;New...</source>
         <comment>acNew</comment>
-        <translation>&amp;Створити...</translation>
+        <translation type="vanished">&amp;Створити...</translation>
     </message>
     <message>
         <source>Create new *.DBF file</source>
         <comment>acNew.Hint</comment>
-        <translation>Створити новий файл *.DBF</translation>
+        <translation type="vanished">Створити новий файл *.DBF</translation>
     </message>
     <message>
         <source>&amp;Open</source>
@@ -368,7 +368,7 @@
     <message>
         <source>&amp;Structure...</source>
         <comment>acStructure</comment>
-        <translation>С&amp;труктура...</translation>
+        <translation type="vanished">С&amp;труктура...</translation>
     </message>
     <message>
         <source>Sa&amp;ve As...</source>
@@ -393,7 +393,7 @@
     <message>
         <source>&amp;Import...</source>
         <comment>acImport</comment>
-        <translation>&amp;Імпорт...</translation>
+        <translation type="vanished">&amp;Імпорт...</translation>
     </message>
     <message>
         <source>&amp;Export...</source>
@@ -403,12 +403,12 @@
     <message>
         <source>I&amp;mport From DBMS...</source>
         <comment>acImportFromServer</comment>
-        <translation>І&amp;мпорт із СКБД...</translation>
+        <translation type="vanished">І&amp;мпорт із СКБД...</translation>
     </message>
     <message>
         <source>E&amp;xport To DBMS...</source>
         <comment>acExportToServer</comment>
-        <translation>Е&amp;кспорт до СКБД...</translation>
+        <translation type="vanished">Е&amp;кспорт до СКБД...</translation>
     </message>
     <message>
         <source>ANSI -&gt; UTF-8</source>
@@ -433,7 +433,7 @@
     <message>
         <source>&amp;Print Preview...</source>
         <comment>acPrintPreview</comment>
-        <translation>Попередній пе&amp;регляд...</translation>
+        <translation type="vanished">Попередній пе&amp;регляд...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -508,12 +508,12 @@
     <message>
         <source>&amp;Find and Replace...</source>
         <comment>acFindDialog</comment>
-        <translation>&amp;Знайти й замінити...</translation>
+        <translation type="vanished">&amp;Знайти й замінити...</translation>
     </message>
     <message>
         <source>&amp;Find Next</source>
         <comment>acFindNext</comment>
-        <translation>Знайти &amp;далі</translation>
+        <translation type="vanished">Знайти &amp;далі</translation>
     </message>
     <message>
         <source>&amp;Go to Record...</source>
@@ -653,17 +653,17 @@
     <message>
         <source>&amp;Sorting...</source>
         <comment>acSort</comment>
-        <translation>&amp;Сортування...</translation>
+        <translation type="vanished">&amp;Сортування...</translation>
     </message>
     <message>
         <source>Advanced &amp;Statistics</source>
         <comment>acStatEx</comment>
-        <translation>Розширена &amp;статистика</translation>
+        <translation type="vanished">Розширена &amp;статистика</translation>
     </message>
     <message>
         <source>&amp;Statistics</source>
         <comment>acStat</comment>
-        <translation>С&amp;татистика</translation>
+        <translation type="vanished">С&amp;татистика</translation>
     </message>
     <message>
         <source>&amp;Set Code Page...</source>
@@ -703,27 +703,27 @@
     <message>
         <source>&amp;Delete Duplicates...</source>
         <comment>acDeleteDuplicates</comment>
-        <translation>Видалити &amp;дублікати...</translation>
+        <translation type="vanished">Видалити &amp;дублікати...</translation>
     </message>
     <message>
         <source>Co&amp;mpare Files...</source>
         <comment>acCompareFiles</comment>
-        <translation>&amp;Порівняти файли...</translation>
+        <translation type="vanished">&amp;Порівняти файли...</translation>
     </message>
     <message>
         <source>&amp;Generate SQL Scripts...</source>
         <comment>acGenerateSQL</comment>
-        <translation>&amp;Згенерувати SQL-скрипти...</translation>
+        <translation type="vanished">&amp;Згенерувати SQL-скрипти...</translation>
     </message>
     <message>
         <source>&amp;Chart Wizard...</source>
         <comment>acChartWizard</comment>
-        <translation>&amp;Майстер діаграм...</translation>
+        <translation type="vanished">&amp;Майстер діаграм...</translation>
     </message>
     <message>
         <source>Database Scheme...</source>
         <comment>acDBScheme</comment>
-        <translation>Схема бази даних...</translation>
+        <translation type="vanished">Схема бази даних...</translation>
     </message>
     <message>
         <source>&amp;Options...</source>
@@ -738,7 +738,7 @@
     <message>
         <source>Check for &amp;Updates...</source>
         <comment>acCheckUpdates</comment>
-        <translation>Перевірити &amp;оновлення...</translation>
+        <translation type="vanished">Перевірити &amp;оновлення...</translation>
     </message>
     <message>
         <source>&amp;Quenvarl Home Page...</source>
@@ -988,7 +988,7 @@
     <message>
         <source>Import from a file</source>
         <comment>acImport.Hint</comment>
-        <translation>Імпорт із файлу</translation>
+        <translation type="vanished">Імпорт із файлу</translation>
     </message>
     <message>
         <source>Export current file</source>

@@ -343,12 +343,12 @@
     <message>
         <source>&amp;New...</source>
         <comment>acNew</comment>
-        <translation>新建(&amp;N)...</translation>
+        <translation type="vanished">新建(&amp;N)...</translation>
     </message>
     <message>
         <source>Create new *.DBF file</source>
         <comment>acNew.Hint</comment>
-        <translation>新建 *.DBF 文件</translation>
+        <translation type="vanished">新建 *.DBF 文件</translation>
     </message>
     <message>
         <source>&amp;Open</source>
@@ -368,7 +368,7 @@
     <message>
         <source>&amp;Structure...</source>
         <comment>acStructure</comment>
-        <translation>结构(&amp;S)...</translation>
+        <translation type="vanished">结构(&amp;S)...</translation>
     </message>
     <message>
         <source>Sa&amp;ve As...</source>
@@ -393,7 +393,7 @@
     <message>
         <source>&amp;Import...</source>
         <comment>acImport</comment>
-        <translation>导入(&amp;I)...</translation>
+        <translation type="vanished">导入(&amp;I)...</translation>
     </message>
     <message>
         <source>&amp;Export...</source>
@@ -403,12 +403,12 @@
     <message>
         <source>I&amp;mport From DBMS...</source>
         <comment>acImportFromServer</comment>
-        <translation>从数据库管理系统导入(&amp;M)...</translation>
+        <translation type="vanished">从数据库管理系统导入(&amp;M)...</translation>
     </message>
     <message>
         <source>E&amp;xport To DBMS...</source>
         <comment>acExportToServer</comment>
-        <translation>导出到数据库管理系统(&amp;X)...</translation>
+        <translation type="vanished">导出到数据库管理系统(&amp;X)...</translation>
     </message>
     <message>
         <source>ANSI -&gt; UTF-8</source>
@@ -433,7 +433,7 @@
     <message>
         <source>&amp;Print Preview...</source>
         <comment>acPrintPreview</comment>
-        <translation>打印预览(&amp;P)...</translation>
+        <translation type="vanished">打印预览(&amp;P)...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -508,12 +508,12 @@
     <message>
         <source>&amp;Find and Replace...</source>
         <comment>acFindDialog</comment>
-        <translation>查找和替换(&amp;F)...</translation>
+        <translation type="vanished">查找和替换(&amp;F)...</translation>
     </message>
     <message>
         <source>&amp;Find Next</source>
         <comment>acFindNext</comment>
-        <translation>查找下一个(&amp;F)</translation>
+        <translation type="vanished">查找下一个(&amp;F)</translation>
     </message>
     <message>
         <source>&amp;Go to Record...</source>
@@ -653,17 +653,17 @@
     <message>
         <source>&amp;Sorting...</source>
         <comment>acSort</comment>
-        <translation>排序(&amp;S)...</translation>
+        <translation type="vanished">排序(&amp;S)...</translation>
     </message>
     <message>
         <source>Advanced &amp;Statistics</source>
         <comment>acStatEx</comment>
-        <translation>高级统计(&amp;S)</translation>
+        <translation type="vanished">高级统计(&amp;S)</translation>
     </message>
     <message>
         <source>&amp;Statistics</source>
         <comment>acStat</comment>
-        <translation>统计(&amp;S)</translation>
+        <translation type="vanished">统计(&amp;S)</translation>
     </message>
     <message>
         <source>&amp;Set Code Page...</source>
@@ -703,27 +703,27 @@
     <message>
         <source>&amp;Delete Duplicates...</source>
         <comment>acDeleteDuplicates</comment>
-        <translation>删除重复记录(&amp;D)...</translation>
+        <translation type="vanished">删除重复记录(&amp;D)...</translation>
     </message>
     <message>
         <source>Co&amp;mpare Files...</source>
         <comment>acCompareFiles</comment>
-        <translation>比较文件(&amp;M)...</translation>
+        <translation type="vanished">比较文件(&amp;M)...</translation>
     </message>
     <message>
         <source>&amp;Generate SQL Scripts...</source>
         <comment>acGenerateSQL</comment>
-        <translation>生成 SQL 脚本(&amp;G)...</translation>
+        <translation type="vanished">生成 SQL 脚本(&amp;G)...</translation>
     </message>
     <message>
         <source>&amp;Chart Wizard...</source>
         <comment>acChartWizard</comment>
-        <translation>图表向导(&amp;C)...</translation>
+        <translation type="vanished">图表向导(&amp;C)...</translation>
     </message>
     <message>
         <source>Database Scheme...</source>
         <comment>acDBScheme</comment>
-        <translation>数据库架构...</translation>
+        <translation type="vanished">数据库架构...</translation>
     </message>
     <message>
         <source>&amp;Options...</source>
@@ -738,7 +738,7 @@
     <message>
         <source>Check for &amp;Updates...</source>
         <comment>acCheckUpdates</comment>
-        <translation>检查更新(&amp;U)...</translation>
+        <translation type="vanished">检查更新(&amp;U)...</translation>
     </message>
     <message>
         <source>&amp;Quenvarl Home Page...</source>
@@ -988,7 +988,7 @@
     <message>
         <source>Import from a file</source>
         <comment>acImport.Hint</comment>
-        <translation>从文件导入</translation>
+        <translation type="vanished">从文件导入</translation>
     </message>
     <message>
         <source>Export current file</source>

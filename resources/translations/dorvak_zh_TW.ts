@@ -343,12 +343,12 @@
     <message>
         <source>&amp;New...</source>
         <comment>acNew</comment>
-        <translation>新增(&amp;N)...</translation>
+        <translation type="vanished">新增(&amp;N)...</translation>
     </message>
     <message>
         <source>Create new *.DBF file</source>
         <comment>acNew.Hint</comment>
-        <translation>建立新的 *.DBF 檔案</translation>
+        <translation type="vanished">建立新的 *.DBF 檔案</translation>
     </message>
     <message>
         <source>&amp;Open</source>
@@ -368,7 +368,7 @@
     <message>
         <source>&amp;Structure...</source>
         <comment>acStructure</comment>
-        <translation>結構(&amp;S)...</translation>
+        <translation type="vanished">結構(&amp;S)...</translation>
     </message>
     <message>
         <source>Sa&amp;ve As...</source>
@@ -393,7 +393,7 @@
     <message>
         <source>&amp;Import...</source>
         <comment>acImport</comment>
-        <translation>匯入(&amp;I)...</translation>
+        <translation type="vanished">匯入(&amp;I)...</translation>
     </message>
     <message>
         <source>&amp;Export...</source>
@@ -403,12 +403,12 @@
     <message>
         <source>I&amp;mport From DBMS...</source>
         <comment>acImportFromServer</comment>
-        <translation>從資料庫管理系統匯入(&amp;M)...</translation>
+        <translation type="vanished">從資料庫管理系統匯入(&amp;M)...</translation>
     </message>
     <message>
         <source>E&amp;xport To DBMS...</source>
         <comment>acExportToServer</comment>
-        <translation>匯出至資料庫管理系統(&amp;X)...</translation>
+        <translation type="vanished">匯出至資料庫管理系統(&amp;X)...</translation>
     </message>
     <message>
         <source>ANSI -&gt; UTF-8</source>
@@ -433,7 +433,7 @@
     <message>
         <source>&amp;Print Preview...</source>
         <comment>acPrintPreview</comment>
-        <translation>預覽列印(&amp;P)...</translation>
+        <translation type="vanished">預覽列印(&amp;P)...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -508,12 +508,12 @@
     <message>
         <source>&amp;Find and Replace...</source>
         <comment>acFindDialog</comment>
-        <translation>尋找及取代(&amp;F)...</translation>
+        <translation type="vanished">尋找及取代(&amp;F)...</translation>
     </message>
     <message>
         <source>&amp;Find Next</source>
         <comment>acFindNext</comment>
-        <translation>找下一個(&amp;F)</translation>
+        <translation type="vanished">找下一個(&amp;F)</translation>
     </message>
     <message>
         <source>&amp;Go to Record...</source>
@@ -653,17 +653,17 @@
     <message>
         <source>&amp;Sorting...</source>
         <comment>acSort</comment>
-        <translation>排序(&amp;S)...</translation>
+        <translation type="vanished">排序(&amp;S)...</translation>
     </message>
     <message>
         <source>Advanced &amp;Statistics</source>
         <comment>acStatEx</comment>
-        <translation>進階統計(&amp;S)</translation>
+        <translation type="vanished">進階統計(&amp;S)</translation>
     </message>
     <message>
         <source>&amp;Statistics</source>
         <comment>acStat</comment>
-        <translation>統計(&amp;S)</translation>
+        <translation type="vanished">統計(&amp;S)</translation>
     </message>
     <message>
         <source>&amp;Set Code Page...</source>
@@ -703,27 +703,27 @@
     <message>
         <source>&amp;Delete Duplicates...</source>
         <comment>acDeleteDuplicates</comment>
-        <translation>刪除重複記錄(&amp;D)...</translation>
+        <translation type="vanished">刪除重複記錄(&amp;D)...</translation>
     </message>
     <message>
         <source>Co&amp;mpare Files...</source>
         <comment>acCompareFiles</comment>
-        <translation>比較檔案(&amp;M)...</translation>
+        <translation type="vanished">比較檔案(&amp;M)...</translation>
     </message>
     <message>
         <source>&amp;Generate SQL Scripts...</source>
         <comment>acGenerateSQL</comment>
-        <translation>產生 SQL 指令碼(&amp;G)...</translation>
+        <translation type="vanished">產生 SQL 指令碼(&amp;G)...</translation>
     </message>
     <message>
         <source>&amp;Chart Wizard...</source>
         <comment>acChartWizard</comment>
-        <translation>圖表精靈(&amp;C)...</translation>
+        <translation type="vanished">圖表精靈(&amp;C)...</translation>
     </message>
     <message>
         <source>Database Scheme...</source>
         <comment>acDBScheme</comment>
-        <translation>資料庫結構描述...</translation>
+        <translation type="vanished">資料庫結構描述...</translation>
     </message>
     <message>
         <source>&amp;Options...</source>
@@ -738,7 +738,7 @@
     <message>
         <source>Check for &amp;Updates...</source>
         <comment>acCheckUpdates</comment>
-        <translation>檢查更新(&amp;U)...</translation>
+        <translation type="vanished">檢查更新(&amp;U)...</translation>
     </message>
     <message>
         <source>&amp;Quenvarl Home Page...</source>
@@ -988,7 +988,7 @@
     <message>
         <source>Import from a file</source>
         <comment>acImport.Hint</comment>
-        <translation>從檔案匯入</translation>
+        <translation type="vanished">從檔案匯入</translation>
     </message>
     <message>
         <source>Export current file</source>

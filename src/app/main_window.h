@@ -1,12 +1,13 @@
 #pragma once
 // main_window.h: TfrmDorvak, the frame of the windowed program.
 //
-// It owns the command set (one QAction per command, named as the command), the
-// menus, toolbar and pop-up menus bound to them, the strip of table tabs over
-// the workspace of table windows, the status bar, the recent-file list, drag
-// and drop, and the enabling rule (UpdateActs). The table commands act on the
-// active table window. Settings are loaded when the window is made and saved
-// when it closes.
+// It owns the command set (one QAction per row of its command table, named as
+// the command), the menus, toolbar and pop-up menus made from the table, the
+// strip of table tabs over the workspace of table windows, the status bar, the
+// recent-file list, drag and drop, and the enabling rule (UpdateActs). The table
+// commands act on the active table window. Settings are loaded when the window
+// is made and saved when it closes.
+#include "app/main_window_commands.h"
 #include "app/settings.h"
 
 #include <QHash>
@@ -16,6 +17,7 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 
 class QAction;
 class QFileDialog;
@@ -67,6 +69,8 @@ public:
     Settings& settings() { return *m_settings; }
     /// The command of that name ("acOpen"); null for an unknown name.
     QAction* action(const QString& name) const { return m_actions.value(name); }
+    /// The command table: one row per command, in menu order.
+    static std::span<const Command> commands();
 
     // Opening (the window side of opening a table).
     /// Opens a table in a window of its own, or brings forward the window that
@@ -141,27 +145,54 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    // main_window.cpp
+    // main_window_commands.cpp: the command table and what is made from it.
+    static const Command CommandTable[];
     void createActions();
     void createMenus();
     void createToolBar();
-    void createStatusBar();
+    void addKeysOutOfSight();
     void retranslate();
+    QMenu* menu(const QString& name) const;
+    QMenu* buildMenu(const MenuLayout& layout);
+    static const MenuLayout* menuLayout(QLatin1String name);
+    /// What is true now, for the commands' Need.
+    Need currentState() const;
+    /// Esc ends the program only when the options ask for it.
+    void updateExitKey();
+
+    // main_window.cpp: the frame, the table windows and their tabs, recent files.
+    void createStatusBar();
     void loadRecentMenu();
     void saveRecentList();
     void recentClicked(const QString& fileName);
     void openCommand();
     void exitCommand();
+    void closeFileCommand();
+    void closeAllCommand();
     void closeAllButThis();
     void openTableFolder();
+    void cascadeCommand();
+    /// Qt::Vertical: one above the other (Tile Horizontal); Qt::Horizontal: side by side.
+    void tileWindows(Qt::Orientation direction);
+    void nextWindowCommand();
+    void priorWindowCommand();
+    void maximizeCommand();
+    void adjustColumnsCommand();
+    void selectDeselectFieldCommand();
     void tabChanged(int index);
     void subWindowActivated(QMdiSubWindow* window);
+    /// Takes from a part of the window (a table window's frame, the SQL panel) the keys that commands have.
+    void releaseCommandKeys(QWidget* part);
     void tableFormActivated(tablewin::TfrmTableForm* form);
     void tableFormClosing(tablewin::TfrmTableForm* form);
     void showTabMenu(const QPoint& position);
-    void applyGridOptions(tablewin::TfrmTableForm* form);
     void updateLockPanels(QKeyEvent* event);
     void showGridMenu(const QPoint& position);
+    /// F1 over an open menu: the help topic of its highlighted command; false when it has none.
+    bool showMenuHelp(QObject* watched);
+
+    // main_window_theme.cpp: the look of the program and of the grids.
+    void applyGridOptions(tablewin::TfrmTableForm* form);
 
     // main_window_records.cpp: the record and table commands.
     void packCommand();
@@ -196,15 +227,22 @@ private:
     void goToFieldCommand();
     void optionsCommand();
     void aboutCommand();
+    void helpCommand();
     void editValue(tablewin::TfrmTableForm* form, int column);
     /// Applies a code page line to the active table's header (close, write, reopen).
     void applyCodePageLine(const QString& line);
     void applySettingsToWindows();
     void connectExchangeCommands();
+    /// The Windows and MS-DOS code pages of the Convert to menu.
+    void fillCodePageMenus();
 
     // main_window_sql.cpp: the SQL panel.
     class SqlHost;
     void createSqlPanel();
+    void toggleSqlPanel();
+    /// F5: runs the panel's text, or reopens the active table when the panel is hidden.
+    void executeSqlCommand();
+    void insertFilenameCommand();
     /// Puts the panel above or below the tables, as the settings say.
     void placeSqlPanel();
     /// Runs one statement off the window's thread; the window stays responsive.
@@ -218,14 +256,8 @@ private:
     QHash<QString, QAction*> m_actions;
     QMdiArea* m_mdiArea = nullptr;
     QTabBar* m_tabs = nullptr;     // pcTables
-    QMenu* m_recentMenu = nullptr; // pmRecent
-    QMenu* m_convertMenu = nullptr;
-    QMenu* m_windowsMenu = nullptr;
-    QMenu* m_dosMenu = nullptr;
-    QMenu* m_trimMenu = nullptr;
-    QMenu* m_gridMenu = nullptr; // PM
-    QMenu* m_tabMenu = nullptr;
-    QAction* m_recallAll = nullptr; // miRecallAll
+    QHash<QString, QMenu*> m_menus; // every menu of the layouts, by object name
+    QMenu* m_recentMenu = nullptr;  // pmRecent
     QToolBar* m_toolBar = nullptr;
     QLabel* m_statusPanels[4] = {};
     QString m_applPath;

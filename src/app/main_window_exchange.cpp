@@ -67,30 +67,48 @@ void TfrmDorvak::connectExchangeCommands()
         m_toolBar->setEnabled(!suspended);
         IsExporting = suspended;
     });
-    auto on = [this](const char* name, auto slot) {
-        connect(action(QLatin1String(name)), &QAction::triggered, this, slot);
-    };
-    on("acExport", [this] { exportCommand(); });
-    on("acSaveAs", [this] { saveAsCommand(); });
-    on("acAppendFrom", [this] { appendFromCommand(); });
-    on("acEncrypt", [this] { encryptOrDecrypt(true); });
-    on("acDecrypt", [this] { encryptOrDecrypt(false); });
-    on("acANSIToUTF8", [this] { convertUtf8Command(true); });
-    on("acUTF8ToANSI", [this] { convertUtf8Command(false); });
-    on("acSetCP", [this] { setCodePageCommand(); });
-    on("acGoTo", [this] { goToCommand(); });
-    on("acGoToField", [this] { goToFieldCommand(); });
-    on("acOptions", [this] { optionsCommand(); });
-    on("acAbout", [this] { aboutCommand(); });
-    on("acHelp", [this] {
-        showHelpFor(QApplication::activeModalWidget() ? QApplication::activeModalWidget()
-                                                      : QApplication::focusWidget());
-    });
-    for (QMenu* menu : {m_windowsMenu, m_dosMenu})
-        for (QAction* item : menu->actions()) {
-            item->setEnabled(true);
+    fillCodePageMenus();
+}
+
+void TfrmDorvak::fillCodePageMenus()
+{
+    // An item's tag is the row of the code page table.
+    static const std::pair<int, const char*> windowsPages[] = {{9, "874 Thai Windows"},
+                                                               {11, "932 Japanese Windows"},
+                                                               {12, "936 Chinese Simplified Windows"},
+                                                               {13, "949 Korean Windows"},
+                                                               {14, "950 Traditional Chinese Windows"},
+                                                               {15, "1250 Eastern European Windows"},
+                                                               {16, "1251 Russian Windows"},
+                                                               {17, "1252 Windows ANSI"},
+                                                               {18, "1253 Greek Windows"},
+                                                               {19, "1254 Turkish Windows"},
+                                                               {20, "1255 Hebrew Windows"},
+                                                               {21, "1256 Arabic Windows"}};
+    static const std::pair<int, const char*> dosPages[] = {{0, "437 U.S. MS-DOS"},
+                                                           {1, "620 Mazovia (Polish) MS-DOS"},
+                                                           {2, "737 Greek MS-DOS (437G)"},
+                                                           {3, "850 International MS-DOS"},
+                                                           {4, "852 Eastern European MS-DOS"},
+                                                           {5, "857 Turkish MS-DOS"},
+                                                           {6, "861 Icelandic MS-DOS"},
+                                                           {7, "865 Nordic MS-DOS"},
+                                                           {8, "866 Russian MS-DOS"},
+                                                           {10, "895 Kamenicky (Czech) MS-DOS"}};
+    auto fill = [this](QMenu* target, std::span<const std::pair<int, const char*>> pages) {
+        for (const auto& [tag, text] : pages) {
+            QAction* item = target->addAction(QString::fromLatin1(text));
+            item->setData(tag);
             connect(item, &QAction::triggered, this, [this, item] { convertToCodePage(item->text()); });
         }
+    };
+    fill(menu(QStringLiteral("miWindows")), windowsPages);
+    fill(menu(QStringLiteral("miMSDOS")), dosPages);
+}
+
+void TfrmDorvak::helpCommand()
+{
+    showHelpFor(QApplication::activeModalWidget() ? QApplication::activeModalWidget() : QApplication::focusWidget());
 }
 
 void TfrmDorvak::showHelp(int topic)
@@ -509,7 +527,7 @@ void TfrmDorvak::optionsCommand()
 void TfrmDorvak::applySettingsToWindows()
 {
     placeSqlPanel();
-    action("acClose")->setShortcut(m_settings->exitOnEsc() ? QKeySequence(Qt::Key_Escape) : QKeySequence());
+    updateExitKey();
     for (TfrmTableForm* form : tableForms()) {
         applyGridOptions(form);
         for (int i = 0; i < m_tabs->count(); ++i)

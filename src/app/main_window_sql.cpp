@@ -154,40 +154,13 @@ void TfrmDorvak::createSqlPanel()
 
     // F5, Ctrl+F5 and the panel's F1 are the main window's keys (F5 also works with
     // the panel hidden); the panel's buttons trigger the same commands.
-    for (const char* name : {"acExecuteSQL", "acInsertFilename", "acSQLHelp"})
-        if (QAction* act = m_sqlPanel->action(QLatin1String(name)))
-            act->setShortcut(QKeySequence());
-    auto* execute = new QAction(this);
-    execute->setObjectName(QStringLiteral("acExecuteSQL"));
-    execute->setShortcut(QKeySequence(Qt::Key_F5));
-    addAction(execute);
-    m_actions.insert(execute->objectName(), execute);
-    connect(execute, &QAction::triggered, this, [this] {
-        if (!m_sqlPanel->isVisible()) {
-            ReOpenCurrTable(true); // without the panel, F5 reads the table again
-            return;
-        }
-        executeSql(m_sqlPanel->executionText());
-    });
-    auto* insertName = new QAction(this);
-    insertName->setObjectName(QStringLiteral("acInsertFilename"));
-    insertName->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F5));
-    addAction(insertName);
-    m_actions.insert(insertName->objectName(), insertName);
-    connect(insertName, &QAction::triggered, this, [this] {
-        if (TfrmTableForm* form = activeTableForm(); form && m_sqlPanel->isVisible())
-            m_sqlPanel->InsertAtCaret(u'"' + form->FFileName() + u'"');
-    });
+    releaseCommandKeys(m_sqlPanel);
     connect(m_sqlPanel, &sql::TSQLPanel::executeRequested, this, [this](const QString& text) { executeSql(text); });
     connect(m_sqlPanel, &sql::TSQLPanel::executeStatementRequested, this,
             [this](const QString& statement) { executeSql(statement); });
-    connect(m_sqlPanel, &sql::TSQLPanel::insertFilenameRequested, insertName, &QAction::trigger);
+    connect(m_sqlPanel, &sql::TSQLPanel::insertFilenameRequested, this, &TfrmDorvak::insertFilenameCommand);
     connect(m_sqlPanel, &sql::TSQLPanel::helpRequested, this, [this](int topic) { showHelp(topic); });
     connect(m_sqlPanel, &sql::TSQLPanel::hideRequested, this, [this] { setSqlPanelShown(false); });
-
-    QAction* toggle = action(QStringLiteral("acSQLPanel"));
-    toggle->setChecked(m_settings->showSqlPanel());
-    connect(toggle, &QAction::toggled, this, [this](bool on) { setSqlPanelShown(on); });
 
     m_stopButton = new QPushButton(statusBar());
     m_stopButton->setObjectName(QStringLiteral("btStopSQL"));
@@ -216,19 +189,36 @@ void TfrmDorvak::placeSqlPanel()
     m_splitter->setStretchFactor(atTop ? 0 : 1, 0);
     const int total = std::max(m_splitter->height(), height + 200);
     m_splitter->setSizes(atTop ? QList<int>{height, total - height} : QList<int>{total - height, height});
-    m_sqlPanel->setVisible(m_settings->showSqlPanel());
+    setSqlPanelShown(m_settings->showSqlPanel());
 }
 
 void TfrmDorvak::setSqlPanelShown(bool shown)
 {
     m_settings->setShowSqlPanel(shown);
     m_sqlPanel->setVisible(shown);
-    QAction* toggle = action(QStringLiteral("acSQLPanel"));
-    if (toggle->isChecked() != shown) {
-        const QSignalBlocker block(toggle);
-        toggle->setChecked(shown);
-    }
+    // The check mark follows the panel, however it was shown or hidden.
+    action(QStringLiteral("acSQLPanel"))->setChecked(shown);
     UpdateActs();
+}
+
+void TfrmDorvak::toggleSqlPanel()
+{
+    setSqlPanelShown(m_sqlPanel->isHidden());
+}
+
+void TfrmDorvak::executeSqlCommand()
+{
+    if (m_sqlPanel->isHidden()) {
+        ReOpenCurrTable(true); // without the panel, F5 reads the table again
+        return;
+    }
+    executeSql(m_sqlPanel->executionText());
+}
+
+void TfrmDorvak::insertFilenameCommand()
+{
+    if (TfrmTableForm* form = activeTableForm(); form && !m_sqlPanel->isHidden())
+        m_sqlPanel->InsertAtCaret(u'"' + form->FFileName() + u'"');
 }
 
 void TfrmDorvak::executeSql(const QString& text)

@@ -212,13 +212,15 @@ QString literalText(const QString& literals)
     return text;
 }
 
-/// Every translate() call of the text folders. A call the scan cannot read (a text not written
-/// as a literal, a missing id) or a tr() call is a failure: the translation files could not be
-/// checked against it.
+/// Every translate() call of the text folders, and every text marked for a later translate()
+/// with QT_TRANSLATE_NOOP3 (the rows of the command table). A call the scan cannot read (a text
+/// not written as a literal, a missing id) or a tr() call is a failure: the translation files
+/// could not be checked against it.
 std::set<Message> textsOfTheCode()
 {
     // A member call (painter.translate, polygon.translate) is not a text.
-    static const QRegularExpression call(QStringLiteral(R"re((?<![.>\w])(translate|tr)\s*\()re"));
+    static const QRegularExpression call(
+        QStringLiteral(R"re((?<![.>\w])(translate|tr|QT_TRANSLATE_NOOP3)\s*\()re"));
     static const QRegularExpression arguments(QStringLiteral(
         R"re(\s*("(?:[^"\\]|\\.)*")\s*,\s*((?:"(?:[^"\\]|\\.)*"\s*)+),\s*("(?:[^"\\]|\\.)*")\s*\))re"));
     std::set<Message> found;
@@ -253,7 +255,9 @@ std::set<Message> textsOfTheCode()
     return found;
 }
 
-/// The messages of a .ts file with their translations.
+/// The messages of a .ts file with their translations. A message whose text has left the code
+/// (lupdate marks its translation "vanished") is kept for the day the text comes back; it is
+/// not compiled into the program, so it is not read here.
 std::map<Message, QString> translationsIn(const QString& tsFile)
 {
     std::map<Message, QString> messages;
@@ -263,6 +267,7 @@ std::map<Message, QString> translationsIn(const QString& tsFile)
     QString context;
     Message message;
     QString translation;
+    bool vanished = false;
     while (!xml.atEnd()) {
         xml.readNext();
         if (xml.isStartElement()) {
@@ -272,14 +277,18 @@ std::map<Message, QString> translationsIn(const QString& tsFile)
             else if (name == QLatin1String("message")) {
                 message = Message{context, {}, {}};
                 translation.clear();
+                vanished = false;
             }
             else if (name == QLatin1String("source"))
                 message.source = xml.readElementText();
             else if (name == QLatin1String("comment"))
                 message.id = xml.readElementText();
-            else if (name == QLatin1String("translation"))
+            else if (name == QLatin1String("translation")) {
+                const auto type = xml.attributes().value(QLatin1String("type"));
+                vanished = type == QLatin1String("vanished") || type == QLatin1String("obsolete");
                 translation = xml.readElementText();
-        } else if (xml.isEndElement() && xml.name() == QLatin1String("message")) {
+            }
+        } else if (xml.isEndElement() && xml.name() == QLatin1String("message") && !vanished) {
             EXPECT_TRUE(messages.emplace(message, translation).second)
                 << "twice in " << str(tsFile) << ": " << describe(message);
         }
