@@ -16,6 +16,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <stdlib.h>
+#include <unistd.h>
+
 namespace dorvak::app {
 namespace {
 
@@ -36,8 +40,9 @@ protected:
         std::filesystem::create_directories(home / "config");
     }
 
-    /// Runs dorvak with `arguments` in the work folder.
-    Outcome dorvak(const QStringList& arguments)
+    /// Runs dorvak with `arguments` in the work folder; stdin reads `input`
+    /// (nothing by default).
+    Outcome dorvak(const QStringList& arguments, const QString& input = QProcess::nullDevice())
     {
         QProcess process;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -49,7 +54,7 @@ protected:
         environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), QString::fromStdString(home.path().string()));
         process.setProcessEnvironment(environment);
         process.setWorkingDirectory(QString::fromStdString(work.path().string()));
-        process.setStandardInputFile(QProcess::nullDevice());
+        process.setStandardInputFile(input);
         process.start(QStringLiteral(DORVAK_BINARY), arguments);
         Outcome run;
         if (!process.waitForFinished(60000))
@@ -73,11 +78,23 @@ protected:
 
 TEST_F(Batch, ErrorsGoToStderrOrToTheLogFile)
 {
-    // Without silent mode: stderr, and no wait with stdin closed.
+    // Without silent mode: stderr. "Press Enter" is asked, and waited for, only
+    // when stdin is a terminal (issue 15: it was printed to scripts and pipes too).
     Outcome run = dorvak({"-e", "missing.dbf", "out.csv"});
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_NE(run.err.find("Error: File \"missing.dbf\" does not exist\nPress Enter to continue"), std::string::npos)
-        << run.err;
+    EXPECT_EQ(run.err, "Error: File \"missing.dbf\" does not exist\n");
+    {
+        const int terminal = ::posix_openpt(O_RDWR | O_NOCTTY);
+        ASSERT_GE(terminal, 0);
+        ASSERT_EQ(::grantpt(terminal), 0);
+        ASSERT_EQ(::unlockpt(terminal), 0);
+        const QString device = QString::fromLocal8Bit(::ptsname(terminal));
+        ASSERT_EQ(::write(terminal, "\n", 1), 1); // Enter, waiting in the terminal's input
+        run = dorvak({"-e", "missing.dbf", "out.csv"}, device);
+        ::close(terminal);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.err, "Error: File \"missing.dbf\" does not exist\nPress Enter to continue\n");
+    }
 
     const auto log = work / "batch.log";
     EXPECT_EQ(dorvak({"-silent", "batch.log"}).exitCode, 0);
