@@ -179,6 +179,23 @@ TEST_F(Batch, CodePagesAndFileTypes)
     EXPECT_NE(dbf::FileTypeName(path).find("Visual FoxPro"), std::string::npos);
 }
 
+TEST_F(Batch, AReadOnlyTableIsNotConverted)
+{
+    // Issue 15: -dbase and -vfp replaced a table of mode 444 by a writable file.
+    const auto path = table("t.dbf");
+    const std::string before = readFile(path);
+    const auto readOnly = std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                          std::filesystem::perms::others_read;
+    std::filesystem::permissions(path, readOnly);
+    for (const char* command : {"-dbase", "-vfp"}) {
+        const Outcome run = dorvak({command, "t.dbf"});
+        EXPECT_EQ(run.exitCode, 1) << command;
+        EXPECT_EQ(run.err, "Error: cannot convert 't.dbf': the file is read-only\n") << command;
+        EXPECT_EQ(readFile(path), before) << command;
+        EXPECT_EQ(std::filesystem::status(path).permissions() & std::filesystem::perms::all, readOnly) << command;
+    }
+}
+
 TEST_F(Batch, XmlDocumentsThroughAMapIntoAFolderOrOneTable)
 {
     makeTable(work / "map.dbf",
