@@ -414,7 +414,9 @@ void BatchCommand::runEncryption(bool encrypt)
         BatchError(incorrectParameters());
         return;
     }
-    security::EncDecFile(source, destination, arg(3), encrypt);
+    // A decrypted file that is no table (a wrong pass phrase, a cut file) is an
+    // error, and nothing is written.
+    security::EncDecFile(source, destination, arg(3), encrypt, true);
 }
 
 void BatchCommand::runFileType(bool toDBase)

@@ -278,6 +278,54 @@ TEST_F(Batch, EncryptionRoundTrip)
     EXPECT_EQ(dorvak({"-enc", "t.dbf", "T.DBF", "secret"}).exitCode, 1);
 }
 
+// Issue 15: the example of --help wrote the encrypted memo over the source's own
+// memo file, a .dbt memo was left out, and -dec with a wrong pass phrase or a
+// cut file wrote garbage and exited 0.
+TEST_F(Batch, EncryptionCarriesTheMemoAndDecryptionChecksItsResult)
+{
+    for (const dbf::Layout layout : {dbf::Layout::VisualFoxPro, dbf::Layout::DBase3}) {
+        const std::string memoExtension = layout == dbf::Layout::DBase3 ? ".dbt" : ".fpt";
+        SCOPED_TRACE(memoExtension);
+        for (const auto& entry : std::filesystem::directory_iterator(work.path()))
+            std::filesystem::remove(entry.path());
+        dbf::TableDefinition definition;
+        definition.layout = layout;
+        definition.fields = {field("NAME", 'C', 10), field("NOTE", 'M')};
+        dbf::Table::create(work / "orders.dbf", definition)
+            ->appendRecord(std::vector<Value>{text("Ann"), text(std::string(700, 'n'))});
+        const auto memo = [&](const std::string& base) { return work / (base + memoExtension); };
+        const std::string table = readFile(work / "orders.dbf");
+        const std::string notes = readFile(memo("orders"));
+
+        Outcome run = dorvak({"-enc", "orders.dbf", "orders.enc", "secret"});
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.err, "Error: cannot write 'orders" + memoExtension + "', the memo file of 'orders.enc': it is "
+                           "the memo file of 'orders.dbf'; choose a destination name of its own\n");
+        EXPECT_FALSE(std::filesystem::exists(work / "orders.enc"));
+        EXPECT_EQ(readFile(memo("orders")), notes);
+
+        EXPECT_EQ(dorvak({"-enc", "orders.dbf", "orders_enc.dbf", "secret"}).exitCode, 0);
+        EXPECT_NE(readFile(memo("orders_enc")), notes);
+        EXPECT_EQ(readFile(memo("orders_enc")).size(), notes.size());
+
+        run = dorvak({"-dec", "orders_enc.dbf", "plain.dbf", "Secret"});
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.err, "Error: cannot decrypt 'orders_enc.dbf': wrong pass phrase or damaged file\n");
+        EXPECT_FALSE(std::filesystem::exists(work / "plain.dbf"));
+        EXPECT_FALSE(std::filesystem::exists(memo("plain")));
+
+        EXPECT_EQ(dorvak({"-dec", "orders_enc.dbf", "plain.dbf", "secret"}).exitCode, 0);
+        EXPECT_EQ(readFile(work / "plain.dbf"), table);
+        EXPECT_EQ(readFile(memo("plain")), notes);
+
+        std::filesystem::resize_file(work / "orders_enc.dbf", table.size() - 5);
+        run = dorvak({"-dec", "orders_enc.dbf", "plain.dbf", "secret"});
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.err, "Error: cannot decrypt 'orders_enc.dbf': wrong pass phrase or damaged file\n");
+        EXPECT_EQ(readFile(work / "plain.dbf"), table) << "the earlier result stays as it was";
+    }
+}
+
 TEST_F(Batch, CommandsOfLaterVersionsAndNoCommand)
 {
     for (const char* command : {"-idb", "-edb", "-chart"}) {
