@@ -159,6 +159,31 @@ TEST_F(Batch, ImportsCsvAndXml)
               std::string::npos);
 }
 
+TEST_F(Batch, AFailedCsvImportSaysWhereAndLeavesTheTablesAsTheyWere)
+{
+    // Issue 15: extra values were dropped and an open quote taken with exit 0, and
+    // a binary file gave the message "Error: '".
+    const auto existing = table("t.dbf");
+    const std::string before = readFile(existing);
+    writeFile(work / "ragged.csv", "NAME;QTY\r\nZoe;7\r\nYan;8;9\r\n");
+    Outcome run = dorvak({"-i", "ragged.csv", "t.dbf", ";", "2", "-frfn"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err, "Error: ragged.csv: line 3: more values (3) than fields (2)\n");
+    EXPECT_EQ(readFile(existing), before);
+
+    writeFile(work / "quote.csv", "NAME;QTY\r\n\"Zoe;7\r\n");
+    run = dorvak({"-i", "quote.csv", "new.dbf", ";", "2", "-frfn"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err, "Error: quote.csv: line 2: a quoted value has no closing quote\n");
+    EXPECT_FALSE(std::filesystem::exists(work / "new.dbf"));
+
+    writeFile(work / "binary.csv", std::string("\x7F" "ELF\x02\x01\x01\0\0\0", 10));
+    run = dorvak({"-i", "binary.csv", "new.dbf", ";", "2", "-frfn"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err, "Error: binary.csv: line 1: the file holds a NUL byte, so it is not a text file\n");
+    EXPECT_FALSE(std::filesystem::exists(work / "new.dbf"));
+}
+
 TEST_F(Batch, CodePagesAndFileTypes)
 {
     const auto path = table("t.dbf");
