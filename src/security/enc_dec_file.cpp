@@ -6,6 +6,10 @@
 // the chain in a way CBC mode does not know, and the memo file continues from
 // there. Key bytes, the pass phrase's UTF-16 copy and the data buffers are
 // wiped before their memory is released; nothing of the pass phrase is logged.
+//
+// The format has no check value, so a decryption that is asked to prove its
+// result reads the finished temporary file back as a table (or memo file)
+// before anything is renamed into place.
 
 #include "security/enc_dec_file.h"
 #include "impexp/file_path.h"
