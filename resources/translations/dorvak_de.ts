@@ -1335,6 +1335,36 @@
         <comment>IDS_9</comment>
         <translation>SQL-Abfrage wird ausgeführt, bitte warten...</translation>
     </message>
+    <message>
+        <source>%1: line %2: %3</source>
+        <comment>strSCsvLine</comment>
+        <translation>%1: Zeile %2: %3</translation>
+    </message>
+    <message>
+        <source>a quoted value has no closing quote</source>
+        <comment>strSCsvOpenQuote</comment>
+        <translation>einem Wert in Anführungszeichen fehlt das schließende Anführungszeichen</translation>
+    </message>
+    <message>
+        <source>column %1 has no field name</source>
+        <comment>strSCsvNoName</comment>
+        <translation>Spalte %1 hat keinen Feldnamen</translation>
+    </message>
+    <message>
+        <source>the file holds a NUL byte, so it is not a text file</source>
+        <comment>strSCsvNotText</comment>
+        <translation>die Datei enthält ein NUL-Byte und ist daher keine Textdatei</translation>
+    </message>
+    <message>
+        <source>more values (%1) than fields (%2)</source>
+        <comment>strSCsvTooManyValues</comment>
+        <translation>mehr Werte (%1) als Felder (%2)</translation>
+    </message>
+    <message>
+        <source>%1: no field in common with %2</source>
+        <comment>strSCsvNoCommonField</comment>
+        <translation>%1: keine gemeinsamen Felder mit %2</translation>
+    </message>
 </context>
 <context>
     <name>TfrmGoTo</name>

@@ -1335,6 +1335,36 @@
         <comment>IDS_9</comment>
         <translation>Ejecutando la consulta SQL, espere...</translation>
     </message>
+    <message>
+        <source>%1: line %2: %3</source>
+        <comment>strSCsvLine</comment>
+        <translation>%1: línea %2: %3</translation>
+    </message>
+    <message>
+        <source>a quoted value has no closing quote</source>
+        <comment>strSCsvOpenQuote</comment>
+        <translation>a un valor entre comillas le falta la comilla de cierre</translation>
+    </message>
+    <message>
+        <source>column %1 has no field name</source>
+        <comment>strSCsvNoName</comment>
+        <translation>la columna %1 no tiene nombre de campo</translation>
+    </message>
+    <message>
+        <source>the file holds a NUL byte, so it is not a text file</source>
+        <comment>strSCsvNotText</comment>
+        <translation>el archivo contiene un byte NUL, así que no es un archivo de texto</translation>
+    </message>
+    <message>
+        <source>more values (%1) than fields (%2)</source>
+        <comment>strSCsvTooManyValues</comment>
+        <translation>más valores (%1) que campos (%2)</translation>
+    </message>
+    <message>
+        <source>%1: no field in common with %2</source>
+        <comment>strSCsvNoCommonField</comment>
+        <translation>%1: no hay campos comunes con %2</translation>
+    </message>
 </context>
 <context>
     <name>TfrmGoTo</name>

@@ -1335,6 +1335,36 @@
         <comment>IDS_9</comment>
         <translation>Suoritetaan SQL-kyselyä, odota...</translation>
     </message>
+    <message>
+        <source>%1: line %2: %3</source>
+        <comment>strSCsvLine</comment>
+        <translation>%1: rivi %2: %3</translation>
+    </message>
+    <message>
+        <source>a quoted value has no closing quote</source>
+        <comment>strSCsvOpenQuote</comment>
+        <translation>lainausmerkeissä olevalta arvolta puuttuu loppulainausmerkki</translation>
+    </message>
+    <message>
+        <source>column %1 has no field name</source>
+        <comment>strSCsvNoName</comment>
+        <translation>sarakkeella %1 ei ole kentän nimeä</translation>
+    </message>
+    <message>
+        <source>the file holds a NUL byte, so it is not a text file</source>
+        <comment>strSCsvNotText</comment>
+        <translation>tiedostossa on NUL-tavu, joten se ei ole tekstitiedosto</translation>
+    </message>
+    <message>
+        <source>more values (%1) than fields (%2)</source>
+        <comment>strSCsvTooManyValues</comment>
+        <translation>enemmän arvoja (%1) kuin kenttiä (%2)</translation>
+    </message>
+    <message>
+        <source>%1: no field in common with %2</source>
+        <comment>strSCsvNoCommonField</comment>
+        <translation>%1: ei yhteisiä kenttiä tiedoston %2 kanssa</translation>
+    </message>
 </context>
 <context>
     <name>TfrmGoTo</name>

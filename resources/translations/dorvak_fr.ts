@@ -1335,6 +1335,36 @@
         <comment>IDS_9</comment>
         <translation>Exécution de la requête SQL, veuillez patienter...</translation>
     </message>
+    <message>
+        <source>%1: line %2: %3</source>
+        <comment>strSCsvLine</comment>
+        <translation>%1 : ligne %2 : %3</translation>
+    </message>
+    <message>
+        <source>a quoted value has no closing quote</source>
+        <comment>strSCsvOpenQuote</comment>
+        <translation>une valeur entre guillemets n'a pas de guillemet fermant</translation>
+    </message>
+    <message>
+        <source>column %1 has no field name</source>
+        <comment>strSCsvNoName</comment>
+        <translation>la colonne %1 n'a pas de nom de champ</translation>
+    </message>
+    <message>
+        <source>the file holds a NUL byte, so it is not a text file</source>
+        <comment>strSCsvNotText</comment>
+        <translation>le fichier contient un octet NUL, ce n'est donc pas un fichier texte</translation>
+    </message>
+    <message>
+        <source>more values (%1) than fields (%2)</source>
+        <comment>strSCsvTooManyValues</comment>
+        <translation>plus de valeurs (%1) que de champs (%2)</translation>
+    </message>
+    <message>
+        <source>%1: no field in common with %2</source>
+        <comment>strSCsvNoCommonField</comment>
+        <translation>%1 : aucun champ commun avec %2</translation>
+    </message>
 </context>
 <context>
     <name>TfrmGoTo</name>

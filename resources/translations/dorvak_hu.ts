@@ -1335,6 +1335,36 @@
         <comment>IDS_9</comment>
         <translation>SQL-lekérdezés végrehajtása, kérem, várjon...</translation>
     </message>
+    <message>
+        <source>%1: line %2: %3</source>
+        <comment>strSCsvLine</comment>
+        <translation>%1: %2. sor: %3</translation>
+    </message>
+    <message>
+        <source>a quoted value has no closing quote</source>
+        <comment>strSCsvOpenQuote</comment>
+        <translation>egy idézőjeles értékből hiányzik a záró idézőjel</translation>
+    </message>
+    <message>
+        <source>column %1 has no field name</source>
+        <comment>strSCsvNoName</comment>
+        <translation>a(z) %1. oszlopnak nincs mezőneve</translation>
+    </message>
+    <message>
+        <source>the file holds a NUL byte, so it is not a text file</source>
+        <comment>strSCsvNotText</comment>
+        <translation>a fájl NUL bájtot tartalmaz, tehát nem szövegfájl</translation>
+    </message>
+    <message>
+        <source>more values (%1) than fields (%2)</source>
+        <comment>strSCsvTooManyValues</comment>
+        <translation>több érték (%1), mint mező (%2)</translation>
+    </message>
+    <message>
+        <source>%1: no field in common with %2</source>
+        <comment>strSCsvNoCommonField</comment>
+        <translation>%1: nincsenek közös mezők ezzel: %2</translation>
+    </message>
 </context>
 <context>
     <name>TfrmGoTo</name>

@@ -1335,6 +1335,36 @@
         <comment>IDS_9</comment>
         <translation>Menjalankan kueri SQL, harap tunggu...</translation>
     </message>
+    <message>
+        <source>%1: line %2: %3</source>
+        <comment>strSCsvLine</comment>
+        <translation>%1: baris %2: %3</translation>
+    </message>
+    <message>
+        <source>a quoted value has no closing quote</source>
+        <comment>strSCsvOpenQuote</comment>
+        <translation>nilai berkutip tidak memiliki tanda kutip penutup</translation>
+    </message>
+    <message>
+        <source>column %1 has no field name</source>
+        <comment>strSCsvNoName</comment>
+        <translation>kolom %1 tidak memiliki nama field</translation>
+    </message>
+    <message>
+        <source>the file holds a NUL byte, so it is not a text file</source>
+        <comment>strSCsvNotText</comment>
+        <translation>file berisi byte NUL, jadi bukan file teks</translation>
+    </message>
+    <message>
+        <source>more values (%1) than fields (%2)</source>
+        <comment>strSCsvTooManyValues</comment>
+        <translation>nilai (%1) lebih banyak daripada field (%2)</translation>
+    </message>
+    <message>
+        <source>%1: no field in common with %2</source>
+        <comment>strSCsvNoCommonField</comment>
+        <translation>%1: tidak ada field yang sama dengan %2</translation>
+    </message>
 </context>
 <context>
     <name>TfrmGoTo</name>

@@ -1335,6 +1335,36 @@
         <comment>IDS_9</comment>
         <translation>Esecuzione della query SQL in corso, attendere...</translation>
     </message>
+    <message>
+        <source>%1: line %2: %3</source>
+        <comment>strSCsvLine</comment>
+        <translation>%1: riga %2: %3</translation>
+    </message>
+    <message>
+        <source>a quoted value has no closing quote</source>
+        <comment>strSCsvOpenQuote</comment>
+        <translation>a un valore tra virgolette manca la virgoletta di chiusura</translation>
+    </message>
+    <message>
+        <source>column %1 has no field name</source>
+        <comment>strSCsvNoName</comment>
+        <translation>la colonna %1 non ha un nome di campo</translation>
+    </message>
+    <message>
+        <source>the file holds a NUL byte, so it is not a text file</source>
+        <comment>strSCsvNotText</comment>
+        <translation>il file contiene un byte NUL, quindi non è un file di testo</translation>
+    </message>
+    <message>
+        <source>more values (%1) than fields (%2)</source>
+        <comment>strSCsvTooManyValues</comment>
+        <translation>più valori (%1) che campi (%2)</translation>
+    </message>
+    <message>
+        <source>%1: no field in common with %2</source>
+        <comment>strSCsvNoCommonField</comment>
+        <translation>%1: nessun campo in comune con %2</translation>
+    </message>
 </context>
 <context>
     <name>TfrmGoTo</name>

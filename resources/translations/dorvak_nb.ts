@@ -1335,6 +1335,36 @@
         <comment>IDS_9</comment>
         <translation>Utfører SQL-spørring, vent litt...</translation>
     </message>
+    <message>
+        <source>%1: line %2: %3</source>
+        <comment>strSCsvLine</comment>
+        <translation>%1: linje %2: %3</translation>
+    </message>
+    <message>
+        <source>a quoted value has no closing quote</source>
+        <comment>strSCsvOpenQuote</comment>
+        <translation>en verdi i anførselstegn mangler avsluttende anførselstegn</translation>
+    </message>
+    <message>
+        <source>column %1 has no field name</source>
+        <comment>strSCsvNoName</comment>
+        <translation>kolonne %1 har ikke noe feltnavn</translation>
+    </message>
+    <message>
+        <source>the file holds a NUL byte, so it is not a text file</source>
+        <comment>strSCsvNotText</comment>
+        <translation>filen inneholder en NUL-byte og er derfor ikke en tekstfil</translation>
+    </message>
+    <message>
+        <source>more values (%1) than fields (%2)</source>
+        <comment>strSCsvTooManyValues</comment>
+        <translation>flere verdier (%1) enn felt (%2)</translation>
+    </message>
+    <message>
+        <source>%1: no field in common with %2</source>
+        <comment>strSCsvNoCommonField</comment>
+        <translation>%1: ingen felles felt med %2</translation>
+    </message>
 </context>
 <context>
     <name>TfrmGoTo</name>

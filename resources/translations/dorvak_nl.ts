@@ -1335,6 +1335,36 @@
         <comment>IDS_9</comment>
         <translation>SQL-query wordt uitgevoerd, even geduld...</translation>
     </message>
+    <message>
+        <source>%1: line %2: %3</source>
+        <comment>strSCsvLine</comment>
+        <translation>%1: regel %2: %3</translation>
+    </message>
+    <message>
+        <source>a quoted value has no closing quote</source>
+        <comment>strSCsvOpenQuote</comment>
+        <translation>bij een waarde tussen aanhalingstekens ontbreekt het sluitende aanhalingsteken</translation>
+    </message>
+    <message>
+        <source>column %1 has no field name</source>
+        <comment>strSCsvNoName</comment>
+        <translation>kolom %1 heeft geen veldnaam</translation>
+    </message>
+    <message>
+        <source>the file holds a NUL byte, so it is not a text file</source>
+        <comment>strSCsvNotText</comment>
+        <translation>het bestand bevat een NUL-byte en is dus geen tekstbestand</translation>
+    </message>
+    <message>
+        <source>more values (%1) than fields (%2)</source>
+        <comment>strSCsvTooManyValues</comment>
+        <translation>meer waarden (%1) dan velden (%2)</translation>
+    </message>
+    <message>
+        <source>%1: no field in common with %2</source>
+        <comment>strSCsvNoCommonField</comment>
+        <translation>%1: geen gemeenschappelijke velden met %2</translation>
+    </message>
 </context>
 <context>
     <name>TfrmGoTo</name>

@@ -1335,6 +1335,36 @@
         <comment>IDS_9</comment>
         <translation>Wykonywanie zapytania SQL, proszę czekać...</translation>
     </message>
+    <message>
+        <source>%1: line %2: %3</source>
+        <comment>strSCsvLine</comment>
+        <translation>%1: wiersz %2: %3</translation>
+    </message>
+    <message>
+        <source>a quoted value has no closing quote</source>
+        <comment>strSCsvOpenQuote</comment>
+        <translation>w wartości w cudzysłowie brakuje cudzysłowu zamykającego</translation>
+    </message>
+    <message>
+        <source>column %1 has no field name</source>
+        <comment>strSCsvNoName</comment>
+        <translation>kolumna %1 nie ma nazwy pola</translation>
+    </message>
+    <message>
+        <source>the file holds a NUL byte, so it is not a text file</source>
+        <comment>strSCsvNotText</comment>
+        <translation>plik zawiera bajt NUL, więc nie jest plikiem tekstowym</translation>
+    </message>
+    <message>
+        <source>more values (%1) than fields (%2)</source>
+        <comment>strSCsvTooManyValues</comment>
+        <translation>więcej wartości (%1) niż pól (%2)</translation>
+    </message>
+    <message>
+        <source>%1: no field in common with %2</source>
+        <comment>strSCsvNoCommonField</comment>
+        <translation>%1: brak wspólnych pól z %2</translation>
+    </message>
 </context>
 <context>
     <name>TfrmGoTo</name>

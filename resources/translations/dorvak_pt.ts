@@ -1335,6 +1335,36 @@
         <comment>IDS_9</comment>
         <translation>Executando a consulta SQL, aguarde...</translation>
     </message>
+    <message>
+        <source>%1: line %2: %3</source>
+        <comment>strSCsvLine</comment>
+        <translation>%1: linha %2: %3</translation>
+    </message>
+    <message>
+        <source>a quoted value has no closing quote</source>
+        <comment>strSCsvOpenQuote</comment>
+        <translation>um valor entre aspas não tem as aspas de fechamento</translation>
+    </message>
+    <message>
+        <source>column %1 has no field name</source>
+        <comment>strSCsvNoName</comment>
+        <translation>a coluna %1 não tem nome de campo</translation>
+    </message>
+    <message>
+        <source>the file holds a NUL byte, so it is not a text file</source>
+        <comment>strSCsvNotText</comment>
+        <translation>o arquivo contém um byte NUL, portanto não é um arquivo de texto</translation>
+    </message>
+    <message>
+        <source>more values (%1) than fields (%2)</source>
+        <comment>strSCsvTooManyValues</comment>
+        <translation>mais valores (%1) do que campos (%2)</translation>
+    </message>
+    <message>
+        <source>%1: no field in common with %2</source>
+        <comment>strSCsvNoCommonField</comment>
+        <translation>%1: nenhum campo em comum com %2</translation>
+    </message>
 </context>
 <context>
     <name>TfrmGoTo</name>

@@ -1335,6 +1335,36 @@
         <comment>IDS_9</comment>
         <translation>正在执行 SQL 查询，请稍候...</translation>
     </message>
+    <message>
+        <source>%1: line %2: %3</source>
+        <comment>strSCsvLine</comment>
+        <translation>%1：第 %2 行：%3</translation>
+    </message>
+    <message>
+        <source>a quoted value has no closing quote</source>
+        <comment>strSCsvOpenQuote</comment>
+        <translation>带引号的值缺少右引号</translation>
+    </message>
+    <message>
+        <source>column %1 has no field name</source>
+        <comment>strSCsvNoName</comment>
+        <translation>第 %1 列没有字段名</translation>
+    </message>
+    <message>
+        <source>the file holds a NUL byte, so it is not a text file</source>
+        <comment>strSCsvNotText</comment>
+        <translation>文件含有 NUL 字节，因此不是文本文件</translation>
+    </message>
+    <message>
+        <source>more values (%1) than fields (%2)</source>
+        <comment>strSCsvTooManyValues</comment>
+        <translation>值的个数 (%1) 多于字段数 (%2)</translation>
+    </message>
+    <message>
+        <source>%1: no field in common with %2</source>
+        <comment>strSCsvNoCommonField</comment>
+        <translation>%1：与 %2 没有公共字段</translation>
+    </message>
 </context>
 <context>
     <name>TfrmGoTo</name>

@@ -1335,6 +1335,36 @@
         <comment>IDS_9</comment>
         <translation>正在執行 SQL 查詢，請稍候...</translation>
     </message>
+    <message>
+        <source>%1: line %2: %3</source>
+        <comment>strSCsvLine</comment>
+        <translation>%1：第 %2 行：%3</translation>
+    </message>
+    <message>
+        <source>a quoted value has no closing quote</source>
+        <comment>strSCsvOpenQuote</comment>
+        <translation>帶引號的值缺少右引號</translation>
+    </message>
+    <message>
+        <source>column %1 has no field name</source>
+        <comment>strSCsvNoName</comment>
+        <translation>第 %1 欄沒有欄位名稱</translation>
+    </message>
+    <message>
+        <source>the file holds a NUL byte, so it is not a text file</source>
+        <comment>strSCsvNotText</comment>
+        <translation>檔案含有 NUL 位元組，因此不是文字檔</translation>
+    </message>
+    <message>
+        <source>more values (%1) than fields (%2)</source>
+        <comment>strSCsvTooManyValues</comment>
+        <translation>值的個數 (%1) 多於欄位數 (%2)</translation>
+    </message>
+    <message>
+        <source>%1: no field in common with %2</source>
+        <comment>strSCsvNoCommonField</comment>
+        <translation>%1：與 %2 沒有共同的欄位</translation>
+    </message>
 </context>
 <context>
     <name>TfrmGoTo</name>

@@ -146,14 +146,17 @@ void BatchCommand::BatchError(const QString& message)
         appendLogLine(m_env.logFile, line.toStdString());
         return;
     }
-    const QString prompt = QCoreApplication::translate("TfrmDorvak", "Press Enter to continue", "IDS_58");
-    std::fprintf(stderr, "%s\n%s\n", line.toLocal8Bit().constData(), prompt.toLocal8Bit().constData());
-    std::fflush(stderr);
-    // Wait for Enter only when someone can press it.
+    std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
+    // Ask for Enter only when someone can press it: a script or a pipe on stdin
+    // would otherwise see a prompt nobody answers.
     if (::isatty(STDIN_FILENO)) {
+        const QString prompt = QCoreApplication::translate("TfrmDorvak", "Press Enter to continue", "IDS_58");
+        std::fprintf(stderr, "%s\n", prompt.toLocal8Bit().constData());
+        std::fflush(stderr);
         std::string ignored;
         std::getline(std::cin, ignored);
     }
+    std::fflush(stderr);
 }
 
 void BatchCommand::preOpen(const QString& file) const
@@ -405,7 +408,9 @@ void BatchCommand::runEncryption(bool encrypt)
         BatchError(incorrectParameters());
         return;
     }
-    security::EncDecFile(source, destination, arg(3), encrypt);
+    // A decrypted file that is no table (a wrong pass phrase, a cut file) is an
+    // error, and nothing is written.
+    security::EncDecFile(source, destination, arg(3), encrypt, true);
 }
 
 void BatchCommand::runFileType(bool toDBase)

@@ -442,7 +442,7 @@ void TfrmDorvak::encryptOrDecrypt(bool encrypt)
         SetStatus(encrypt ? QCoreApplication::translate("TfrmDorvak", "Encrypting file, please wait...", "IDS_32")
                           : QCoreApplication::translate("TfrmDorvak", "Decrypting file, please wait...", "IDS_45"));
         try {
-            security::EncDecFile(source, target, m_passwordDialog->password(), encrypt);
+            security::EncDecFile(source, target, m_passwordDialog->password(), encrypt, true);
         } catch (const std::exception& failure) {
             error = QString::fromUtf8(failure.what());
         }

@@ -13,12 +13,24 @@
 // standing for one, and text between the closing quote and the next delimiter
 // stays part of that value (so the columns after it keep their places); a line
 // ending with the delimiter gives a last empty value; an empty line gives none.
+// The names and types rows split the same way at the whole delimiter text.
+//
+// A failed import leaves nothing behind. A line with more values than there are
+// fields, or with a quote left open, ends it, and so does a file with a NUL
+// byte (not text) or one whose columns meet no field that takes a value. An
+// existing table records the import in its change journal and rolls it back on
+// failure: only the header and the old end of the file are kept aside, since
+// appended records are cut off again, so memory stays bounded however long the
+// file. (A first pass that checks every line would read a large file twice and
+// still not cover a write that fails; a copy of the table to import into would
+// cost its whole size again.) A table the import created is removed.
 
 #include "impexp/csv_import.h"
 #include "impexp/file_path.h"
 
 #include "engine/codepage/codec.h"
 #include "engine/codepage/system_code_page.h"
+#include "engine/dbf/companion_files.h"
 #include "engine/dbf/dbf_error.h"
 #include "engine/dbf/dbf_utils.h"
 #include "engine/dbf/table.h"
@@ -32,12 +44,14 @@
 #include <QDate>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringDecoder>
 #include <QTime>
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string_view>
@@ -141,26 +155,13 @@ private:
     std::string m_scratch;
 };
 
-std::vector<std::string> splitAtEvery(const std::string& text, const std::string& delimiter)
-{
-    std::vector<std::string> parts;
-    size_t start = 0;
-    for (;;) {
-        const size_t at = text.find(delimiter, start);
-        if (at == std::string::npos) {
-            parts.push_back(text.substr(start));
-            return parts;
-        }
-        parts.push_back(text.substr(start, at - start));
-        start = at + delimiter.size();
-    }
-}
-
 /// Splits a line into values (see the rules at the top of the file). `values`
 /// keeps its strings' buffers from line to line; `count` says how many are set.
-void splitValues(std::string_view line, std::string_view delimiter, std::vector<std::string>& values, size_t& count)
+/// Returns false when a quoted value has no closing quote on the line.
+bool splitValues(std::string_view line, std::string_view delimiter, std::vector<std::string>& values, size_t& count)
 {
     count = 0;
+    bool closed = true;
     auto nextValue = [&]() -> std::string& {
         if (values.size() <= count)
             values.emplace_back();
@@ -175,6 +176,7 @@ void splitValues(std::string_view line, std::string_view delimiter, std::vector<
         std::string& value = nextValue();
         if (line[pos] == '"') {
             ++pos;
+            closed = false;
             while (pos < line.size()) {
                 if (line[pos] == '"') {
                     if (pos + 1 < line.size() && line[pos + 1] == '"') {
@@ -183,6 +185,7 @@ void splitValues(std::string_view line, std::string_view delimiter, std::vector<
                         continue;
                     }
                     ++pos; // the closing quote
+                    closed = true;
                     break;
                 }
                 value += line[pos++];
@@ -198,6 +201,7 @@ void splitValues(std::string_view line, std::string_view delimiter, std::vector<
                 nextValue(); // a line that ends with the delimiter
         }
     }
+    return closed;
 }
 
 void replacePilcrows(std::string& text)
@@ -225,29 +229,81 @@ std::string splitCharacter(const QString& delimiter)
     return delimiter.left(length).toStdString();
 }
 
+/// What the messages of an import say about its file and lines.
+struct SourceText {
+    QString fileName; // without its folder
+    const codepage::Codec* codec = nullptr;
+
+    QString lineProblem(qint64 lineNo, const QString& problem) const
+    {
+        return QCoreApplication::translate("TfrmDorvak", "%1: line %2: %3", "strSCsvLine")
+            .arg(fileName, QString::number(lineNo), problem);
+    }
+
+    /// A text from the file as the user wrote it: the file is read as ANSI, so
+    /// a name saved as UTF-8 would show as several characters per letter; its
+    /// bytes are shown as UTF-8 when they are that. Invisible characters (a byte
+    /// order mark, control bytes) are written as \uXXXX.
+    QString shown(const std::string& utf8) const
+    {
+        QString text = QString::fromStdString(utf8);
+        std::string bytes;
+        if (codec && codec->encode(utf8, bytes)) {
+            QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+            const QString asUtf8 = decoder(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+            if (!decoder.hasError())
+                text = asUtf8;
+        }
+        QString result;
+        for (QChar c : text) {
+            if (c.category() == QChar::Other_Control || c.category() == QChar::Other_Format)
+                result += QStringLiteral("\\u") + QString::number(c.unicode(), 16).toUpper().rightJustified(4, u'0');
+            else
+                result += c;
+        }
+        return result;
+    }
+};
+
+/// Splits a names or types line at every occurrence of the delimiter text,
+/// quoted values read as values are. Throws naming the line when a quote is
+/// left open.
+std::vector<std::string> splitHeaderLine(const std::string& line, const std::string& delimiter, qint64 lineNo,
+                                         const SourceText& source)
+{
+    std::vector<std::string> parts;
+    size_t count = 0;
+    if (!splitValues(line, delimiter, parts, count))
+        throw std::runtime_error(source.lineProblem(lineNo, QCoreApplication::translate(
+                                     "TfrmDorvak", "a quoted value has no closing quote", "strSCsvOpenQuote"))
+                                     .toStdString());
+    parts.resize(count);
+    return parts;
+}
+
 /// What a new table is made of: the field list of CREATE TABLE, checked.
 struct NewTable {
-    std::vector<std::string> names; // per column, trimmed; empty for a column left out
+    std::vector<std::string> names; // per column, trimmed
     std::vector<bool> autoinc;      // per column
     std::string fieldList;
 };
 
 NewTable newTableFrom(const std::string& line1, const std::string& line2, bool namesRow, bool typesRow,
-                      const std::string& delimiter)
+                      const std::string& delimiter, const SourceText& source)
 {
     std::vector<std::string> names;
     std::vector<std::string> types;
     if (namesRow) {
-        names = splitAtEvery(line1, delimiter);
+        names = splitHeaderLine(line1, delimiter, 1, source);
         if (typesRow)
-            types = splitAtEvery(line2, delimiter);
+            types = splitHeaderLine(line2, delimiter, 2, source);
         for (std::string& type : types) {
             const QString text = QString::fromStdString(type).trimmed();
             if (!dbf::TypeLetterOfName(text.left(text.indexOf('(')).trimmed().toStdString()))
                 type = DefaultType;
         }
     } else {
-        const size_t columns = splitAtEvery(line1, delimiter).size();
+        const size_t columns = splitHeaderLine(line1, delimiter, 1, source).size();
         for (size_t column = 1; column <= columns; ++column)
             names.push_back("field" + std::to_string(column));
     }
@@ -261,9 +317,15 @@ NewTable newTableFrom(const std::string& line1, const std::string& line2, bool n
         const QString type = QString::fromStdString(types[column]);
         const bool autoinc = type.contains(QLatin1String("autoinc"), Qt::CaseInsensitive);
         result.autoinc.push_back(autoinc);
+        // A column without a name would have no field to go to: the import
+        // stops before a table is made.
         if (name.isEmpty())
-            continue;
-        requireFieldName(name);
+            throw std::runtime_error(
+                source.lineProblem(1, QCoreApplication::translate("TfrmDorvak", "column %1 has no field name",
+                                                                  "strSCsvNoName")
+                                          .arg(column + 1))
+                    .toStdString());
+        requireFieldName(name, source.shown(name.toStdString()));
         if (autoinc)
             list += "[" + name.toStdString() + "]  I AUTOINC NEXTVALUE 0 STEP 1, ";
         else
@@ -317,7 +379,7 @@ bool readDisplayMoment(const std::string& text, char type, Value& out)
 // ---------------------------------------------------------------------------
 // Shared helpers
 
-void requireFieldName(const QString& name)
+void requireFieldName(const QString& name, const QString& shownAs)
 {
     bool valid = !name.isEmpty() && name.size() <= dbf::MaxFieldNameLength;
     for (qsizetype idx = 0; valid && idx < name.size(); ++idx) {
@@ -327,7 +389,7 @@ void requireFieldName(const QString& name)
         valid = letter || (digit && idx > 0);
     }
     if (!valid) {
-        throw std::runtime_error("'" + name.toStdString() +
+        throw std::runtime_error("'" + (shownAs.isNull() ? name : shownAs).toStdString() +
                                  "' is not a valid field name: a field name has 1 to 10 letters, digits or "
                                  "underscores and does not start with a digit");
     }
@@ -462,8 +524,26 @@ QString ImportCSV(int startRow, int rowCount, const QString& source, Progress* p
 {
     ExportingScope busy;
     QString lastError;
+    // What a failure takes back: the records appended to an existing table
+    // (through its change journal), or the whole table this import created.
+    std::unique_ptr<dbf::Table> table;
+    fs::path createdTable;
     try {
         const FileBytes bytes(source);
+        SourceText text;
+        text.fileName = QFileInfo(source).fileName();
+
+        // A NUL byte never occurs in text; without this check a binary file is
+        // read as names of garbage, and the first NUL cuts its message short.
+        if (const void* nul = std::memchr(bytes.data().data(), '\0', bytes.data().size())) {
+            const size_t at = static_cast<size_t>(static_cast<const char*>(nul) - bytes.data().data());
+            const qint64 lineNo = countLinesExactly(bytes.data().substr(0, at + 1));
+            throw std::runtime_error(text.lineProblem(lineNo, QCoreApplication::translate(
+                                                                  "TfrmDorvak",
+                                                                  "the file holds a NUL byte, so it is not a text file",
+                                                                  "strSCsvNotText"))
+                                         .toStdString());
+        }
         // Every line up to the real end is imported, so the count is exact here
         // whatever the file's size (CountLines only estimates large files).
         qint64 last = countLinesExactly(bytes.data()) - 1;
@@ -480,6 +560,7 @@ QString ImportCSV(int startRow, int rowCount, const QString& source, Progress* p
         const codepage::Codec* codec = codepage::Codec::forCodePage(codepage::systemAnsiCodePage());
         if (!codec)
             codec = codepage::Codec::forCodePage(1252);
+        text.codec = codec;
         LineCursor header(bytes.data());
         std::string_view raw;
         std::string line1;
@@ -500,20 +581,21 @@ QString ImportCSV(int startRow, int rowCount, const QString& source, Progress* p
         // The file a statement naming the destination means: ".dbf" added to a
         // name without extension, found in any letter case.
         const fs::path tablePath = connection.newTablePath(toPath(destinationInfo.absoluteFilePath()).string());
-        std::unique_ptr<dbf::Table> table;
         if (fs::exists(tablePath)) {
             table = dbf::Table::open(tablePath, dbf::OpenOptions{.writable = true});
             for (int fieldIdx : table->userFields())
                 positions.push_back(table->fields()[fieldIdx].isAutoinc() ? Skip
                                                                           : static_cast<int>(positions.size()));
+            table->beginChanges();
         } else {
-            const NewTable created = newTableFrom(line1, line2, namesRow, typesRow, fullDelimiter);
+            const NewTable created = newTableFrom(line1, line2, namesRow, typesRow, fullDelimiter, text);
             connection.execute("CREATE TABLE " + quotedFileName(destinationInfo.absoluteFilePath()).toStdString() +
                                " (" + created.fieldList + ")");
+            createdTable = tablePath;
             table = dbf::Table::open(tablePath, dbf::OpenOptions{.writable = true});
             const std::vector<int>& userFields = table->userFields();
             for (size_t column = 0; column < created.names.size(); ++column) {
-                const int fieldIdx = created.names[column].empty() ? -1 : table->fieldIndex(created.names[column]);
+                const int fieldIdx = table->fieldIndex(created.names[column]);
                 const auto found = std::find(userFields.begin(), userFields.end(), fieldIdx);
                 if (created.autoinc[column] && found != userFields.end()) {
                     positions.push_back(Skip);
@@ -544,53 +626,91 @@ QString ImportCSV(int startRow, int rowCount, const QString& source, Progress* p
         std::string decoded;
         std::vector<std::string> values;
         size_t valueCount = 0;
-        try {
-            for (qint64 lineIdx = first; lineIdx <= last; ++lineIdx) {
-                decoded.clear();
-                if (cursor.next(raw))
-                    codec->decodeAppend(reinterpret_cast<const uint8_t*>(raw.data()), raw.size(), decoded);
-                splitValues(decoded, splitter, values, valueCount);
-                if (valueCount > 0) {
-                    if (!missingNames.empty()) {
-                        throw std::runtime_error(dbf::quotedName(tablePath) + " has no field '" + missingNames.front() +
-                                                 "'");
-                    }
-                    std::vector<Value>& row = writer.nextRow(lineIdx);
-                    for (size_t column = 0; column < positions.size(); ++column) {
-                        if (positions[column] < 0)
-                            continue;
-                        Value& value = row[static_cast<size_t>(positions[column])];
-                        value.kind = Value::Kind::Text;
-                        if (column < valueCount)
-                            value.bytes.swap(values[column]);
-                        replacePilcrows(value.bytes);
-                        const dbf::Field& field = table->fields()[userFields[static_cast<size_t>(positions[column])]];
-                        try {
-                            sql::fitToField(value, field);
-                        } catch (const sql::SqlError&) {
-                            // A text the field cannot take is stored as NULL.
-                            const bool dated = (field.type == 'D' || field.type == 'T') &&
-                                               readDisplayMoment(value.bytes, field.type, value);
-                            if (!dated)
-                                value.clear();
-                        }
+        bool sawValues = false;
+        for (qint64 lineIdx = first; lineIdx <= last; ++lineIdx) {
+            decoded.clear();
+            if (cursor.next(raw))
+                codec->decodeAppend(reinterpret_cast<const uint8_t*>(raw.data()), raw.size(), decoded);
+            // A line the columns cannot take whole ends the import: a value
+            // dropped, or one running on past its line, would go unnoticed.
+            if (!splitValues(decoded, splitter, values, valueCount))
+                throw std::runtime_error(text.lineProblem(lineIdx + 1, QCoreApplication::translate(
+                                                                           "TfrmDorvak",
+                                                                           "a quoted value has no closing quote",
+                                                                           "strSCsvOpenQuote"))
+                                             .toStdString());
+            if (valueCount > positions.size())
+                throw std::runtime_error(
+                    text.lineProblem(lineIdx + 1, QCoreApplication::translate("TfrmDorvak",
+                                                                             "more values (%1) than fields (%2)",
+                                                                             "strSCsvTooManyValues")
+                                                      .arg(valueCount)
+                                                      .arg(positions.size()))
+                        .toStdString());
+            if (valueCount > 0) {
+                if (!missingNames.empty()) {
+                    throw std::runtime_error(dbf::quotedName(tablePath) + " has no field '" + missingNames.front() +
+                                             "'");
+                }
+                // The first line with values shows whether any column has a
+                // field to go to (auto-increment fields take none): without one,
+                // every record would be blank.
+                if (!sawValues) {
+                    sawValues = true;
+                    if (std::none_of(positions.begin(), positions.begin() + static_cast<std::ptrdiff_t>(valueCount),
+                                     [](int position) { return position >= 0; }))
+                        throw std::runtime_error(
+                            QCoreApplication::translate("TfrmDorvak", "%1: no field in common with %2",
+                                                        "strSCsvNoCommonField")
+                                .arg(text.fileName, QString::fromStdString(dbf::quotedName(tablePath)))
+                                .toStdString());
+                }
+                std::vector<Value>& row = writer.nextRow(lineIdx);
+                for (size_t column = 0; column < positions.size(); ++column) {
+                    if (positions[column] < 0)
+                        continue;
+                    Value& value = row[static_cast<size_t>(positions[column])];
+                    value.kind = Value::Kind::Text;
+                    if (column < valueCount)
+                        value.bytes.swap(values[column]);
+                    replacePilcrows(value.bytes);
+                    const dbf::Field& field = table->fields()[userFields[static_cast<size_t>(positions[column])]];
+                    try {
+                        sql::fitToField(value, field);
+                    } catch (const sql::SqlError&) {
+                        // A text the field cannot take is stored as NULL.
+                        const bool dated = (field.type == 'D' || field.type == 'T') &&
+                                           readDisplayMoment(value.bytes, field.type, value);
+                        if (!dated)
+                            value.clear();
                     }
                 }
-                if (lineIdx % 10 == 0 && progress && !shown.update(lineIdx))
-                    break;
             }
-            writer.flush();
-        } catch (...) {
-            // The records read before the failure stay, as they would have been
-            // stored one by one; a failing write is not tried twice.
-            try {
-                writer.flush();
-            } catch (const std::exception&) {
-            }
-            throw;
+            if (lineIdx % 10 == 0 && progress && !shown.update(lineIdx))
+                break;
         }
+        // Cancel ends up here too: the records stored so far stay.
+        writer.flush();
         table->flush();
+        if (table->inChanges())
+            table->commitChanges();
     } catch (const std::exception& error) {
+        // Nothing of a failed import stays: an existing table is put back as it
+        // was, a table made for it is removed.
+        try {
+            if (table && table->inChanges())
+                table->rollbackChanges();
+        } catch (const std::exception&) {
+        }
+        table.reset();
+        if (!createdTable.empty()) {
+            std::error_code ignored;
+            for (const char* extension : {".fpt", ".dbt"}) {
+                if (const std::optional<fs::path> memo = dbf::findCompanion(createdTable, extension))
+                    fs::remove(*memo, ignored);
+            }
+            fs::remove(createdTable, ignored);
+        }
         return QString::fromStdString(error.what());
     }
     return lastError;

@@ -36,15 +36,19 @@ qint64 CountLines(const QString& file);
 /// `delimiter` "\t" (any case) stands for TAB. A record the table refuses is
 /// reported through progress->ShowWarning and skipped; a null `progress` is
 /// silent. Returns the error text, empty on success (the message of the last
-/// refused record when records were refused).
+/// refused record when records were refused). A failure (a line with more values
+/// than fields or an open quote, a binary file, a column without a name, no
+/// column that meets a field) names the file and line and leaves no records in
+/// an existing destination and no new destination; Cancel keeps what was stored.
 QString ImportCSV(int startRow, int rowCount, const QString& source, Progress* progress, bool typesRow, bool namesRow,
                   const QString& delimiter, const QString& destination);
 
 // Shared with the XML importers.
 
 /// Throws std::runtime_error unless `name` can name a field of a new table: 1 to 10
-/// ASCII letters, digits and underscores, not starting with a digit.
-void requireFieldName(const QString& name);
+/// ASCII letters, digits and underscores, not starting with a digit. The message
+/// shows the name as `shownAs` when that is given.
+void requireFieldName(const QString& name, const QString& shownAs = QString());
 
 /// A field type text from a file, "Numeric(10,2)", split and checked.
 struct TypeText {

@@ -28,6 +28,10 @@
 #include <string>
 #include <system_error>
 
+#include <cerrno>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace dorvak::impexp {
 
 namespace fs = std::filesystem;
@@ -96,6 +100,35 @@ int codePageNumber(const QString& text, const fs::path& table)
     return number;
 }
 
+/// True when `file` must not be replaced by a conversion: it has no write
+/// permission bit, or this user may not write it. The bits are looked at
+/// first because root passes every access() check, read-only files included.
+bool isReadOnly(const fs::path& file)
+{
+    struct stat info {};
+    if (::stat(file.c_str(), &info) != 0)
+        return false; // missing: the copy reports it
+    if ((info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
+        return true;
+    return ::access(file.c_str(), W_OK) != 0 && (errno == EACCES || errno == EROFS);
+}
+
+/// Refuses to convert a table whose file or memo file is read-only: the
+/// conversion replaces both by new, writable files.
+void requireWritable(const fs::path& table)
+{
+    if (isReadOnly(table))
+        throw DbfError(ErrorKind::ReadOnly, table,
+                       "cannot convert " + dbf::quotedName(table) + ": the file is read-only");
+    for (const char* extension : {".fpt", ".dbt"}) {
+        const std::optional<fs::path> memo = dbf::findCompanion(table, extension);
+        if (memo && isReadOnly(*memo))
+            throw DbfError(ErrorKind::ReadOnly, table,
+                           "cannot convert " + dbf::quotedName(table) + ": its memo file " +
+                               dbf::quotedName(*memo) + " is read-only");
+    }
+}
+
 } // namespace
 
 void ConvertFileType(bool toDBase, const QString& file, const QString& codePageText, bool createBackups)
@@ -104,6 +137,7 @@ void ConvertFileType(bool toDBase, const QString& file, const QString& codePageT
     const fs::path temporary = temporaryPath(table);
     const char* newMemoExtension = toDBase ? ".dbt" : ".fpt";
     const char* oldMemoExtension = toDBase ? ".fpt" : ".dbt";
+    requireWritable(table);
 
     // An error of the copy reaches the caller before any file is moved.
     ops::CopyOptions options;

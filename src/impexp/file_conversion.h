@@ -14,7 +14,8 @@ namespace dorvak::impexp {
 /// page number; empty keeps the table's). The copy is made beside it as name~.dbf
 /// first; a failure there leaves every file as it was. With `createBackups` the
 /// old table is kept as name.bak and its old memo file as name.tbk. Records
-/// flagged deleted are not carried over.
+/// flagged deleted are not carried over. A table or memo file that is read-only
+/// (no write permission bit, also for root) is refused before anything is written.
 void ConvertFileType(bool toDBase, const QString& file, const QString& codePageText, bool createBackups);
 
 /// Copies `file` to `target` with its memo file (.dbt for a dBase III plus table,

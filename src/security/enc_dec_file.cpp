@@ -6,12 +6,18 @@
 // the chain in a way CBC mode does not know, and the memo file continues from
 // there. Key bytes, the pass phrase's UTF-16 copy and the data buffers are
 // wiped before their memory is released; nothing of the pass phrase is logged.
+//
+// The format has no check value, so a decryption that is asked to prove its
+// result reads the finished temporary file back as a table (or memo file)
+// before anything is renamed into place.
 
 #include "security/enc_dec_file.h"
 #include "impexp/file_path.h"
 
+#include "engine/dbf/byte_order.h"
 #include "engine/dbf/companion_files.h"
 #include "engine/dbf/dbf_error.h"
+#include "engine/dbf/header.h"
 
 #include <QFile>
 
@@ -27,6 +33,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -269,6 +276,9 @@ public:
             dbf::throwIoError(m_target, "write", syncError);
     }
 
+    /// The finished data, before commit() puts it in place.
+    const fs::path& temporary() const { return m_temp; }
+
     /// Replaces the target by the finished file.
     void commit()
     {
@@ -293,32 +303,123 @@ void processFile(InputFile& in, PendingOutput& out, FileCipher& cipher, SecureBu
     out.finish();
 }
 
-/// The source's memo file. A source that is itself a .fpt file (a memo file
-/// picked for decryption alone) has none: it would otherwise be read a second
-/// time as its own memo.
+bool isMemoName(const fs::path& file)
+{
+    const std::string extension = file.extension().string();
+    return dbf::equalsIgnoringCase(extension, ".fpt") || dbf::equalsIgnoringCase(extension, ".dbt");
+}
+
+/// The source's memo file: the .fpt beside it, else the .dbt. A source that is
+/// itself a memo file (picked for decryption alone) has none: it would
+/// otherwise be read a second time as its own memo.
 std::optional<fs::path> sourceMemo(const fs::path& source)
 {
-    if (dbf::equalsIgnoringCase(source.extension().string(), ".fpt"))
+    if (isMemoName(source))
         return std::nullopt;
-    std::optional<fs::path> memo = dbf::findCompanion(source, ".fpt");
-    std::error_code ec;
-    if (memo && fs::is_directory(*memo, ec))
-        return std::nullopt;
-    return memo;
+    for (const char* extension : {".fpt", ".dbt"}) {
+        std::optional<fs::path> memo = dbf::findCompanion(source, extension);
+        std::error_code ec;
+        if (memo && !fs::is_directory(*memo, ec))
+            return memo;
+    }
+    return std::nullopt;
 }
 
 /// Where the destination's memo goes: over an existing memo of that name in
-/// whatever letter case it has, else the name with .fpt in the table's case.
-fs::path destinationMemo(const fs::path& destination)
+/// whatever letter case it has, else the name with the source memo's extension
+/// in the table's case.
+fs::path destinationMemo(const fs::path& destination, const std::string& extension)
 {
-    if (std::optional<fs::path> existing = dbf::findCompanion(destination, ".fpt"))
+    if (std::optional<fs::path> existing = dbf::findCompanion(destination, extension))
         return *existing;
-    return dbf::companionPath(destination, ".fpt");
+    return dbf::companionPath(destination, extension);
+}
+
+/// True when both paths name one existing file.
+bool sameFile(const fs::path& a, const fs::path& b)
+{
+    std::error_code ec;
+    return fs::equivalent(a, b, ec) && !ec;
+}
+
+/// Reads up to `buffer.size()` bytes from the start of `file`; returns the
+/// count read and the file's size in `fileSize`.
+size_t readStart(const fs::path& file, SecureBuffer& buffer, uint64_t& fileSize)
+{
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        dbf::throwIoError(file, "open", errno);
+    struct stat info {};
+    size_t got = 0;
+    if (::fstat(fd, &info) == 0) {
+        fileSize = static_cast<uint64_t>(info.st_size);
+        while (got < buffer.size()) {
+            const ssize_t n = ::read(fd, buffer.data() + got, buffer.size() - got);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                break;
+            got += static_cast<size_t>(n);
+        }
+    }
+    ::close(fd);
+    return got;
+}
+
+/// True when `file` reads as a table: a header the engine accepts and room in
+/// the file for every record it counts. A wrong pass phrase or a cut file
+/// fails this; random bytes pass it about never.
+bool readsAsTable(const fs::path& file, dbf::Header& header)
+{
+    SecureBuffer start(64 * 1024 + 32); // the longest header there is
+    uint64_t fileSize = 0;
+    const size_t got = readStart(file, start, fileSize);
+    try {
+        header = dbf::parseHeader(std::span<const uint8_t>(start.data(), got), fileSize, file);
+    } catch (const dbf::DbfError&) {
+        return false;
+    }
+    return uint64_t{header.headerLength} + uint64_t{header.recordCount} * header.recordLength <= fileSize;
+}
+
+/// True when `file` reads as a memo file, .fpt (`fpt`) or .dbt in the form the
+/// table's `layout` uses: a whole header, and the next free block it names not
+/// past the end (the last block may be unpadded).
+bool readsAsMemo(const fs::path& file, bool fpt, dbf::Layout layout)
+{
+    static constexpr uint32_t HeaderSize = 512;
+    SecureBuffer start(HeaderSize);
+    uint64_t fileSize = 0;
+    if (readStart(file, start, fileSize) < HeaderSize)
+        return false;
+    const unsigned char* bytes = start.data();
+    uint32_t nextFree = 0;
+    uint32_t blockSize = HeaderSize;
+    uint32_t firstData = 1;
+    if (fpt) {
+        nextFree = dbf::readBe32(bytes);
+        blockSize = (uint32_t{bytes[6]} << 8) | bytes[7];
+        if (blockSize == 0)
+            return false;
+        firstData = (HeaderSize + blockSize - 1) / blockSize;
+    } else {
+        nextFree = dbf::readLe32(bytes);
+        const uint32_t stated = dbf::readLe16(bytes + 20);
+        if (layout == dbf::Layout::DBase4 && stated != 0 && stated % HeaderSize == 0)
+            blockSize = stated;
+    }
+    return nextFree <= firstData || uint64_t{nextFree - 1} * blockSize < fileSize;
+}
+
+[[noreturn]] void throwNotDecrypted(const fs::path& source)
+{
+    throw dbf::DbfError(dbf::ErrorKind::Corrupted, source,
+                        "cannot decrypt " + dbf::quotedName(source) + ": wrong pass phrase or damaged file");
 }
 
 } // namespace
 
-void EncDecFile(const QString& sSrcFN, const QString& sDstFN, const QString& sInitKey, bool Encrypt)
+void EncDecFile(const QString& sSrcFN, const QString& sDstFN, const QString& sInitKey, bool Encrypt, bool checkResult)
 {
     const fs::path source = toPath(sSrcFN);
     const fs::path destination = toPath(sDstFN);
@@ -328,13 +429,23 @@ void EncDecFile(const QString& sSrcFN, const QString& sDstFN, const QString& sIn
     const std::optional<fs::path> memoSource = sourceMemo(source);
     std::optional<fs::path> memoTarget;
     if (memoSource) {
-        // A destination named .fpt would be replaced by its own memo file.
-        if (dbf::equalsIgnoringCase(destination.extension().string(), ".fpt"))
+        const std::string memoExtension = memoSource->extension().string();
+        // A destination named like a memo file would be replaced by its own memo.
+        if (dbf::equalsIgnoringCase(destination.extension().string(), memoExtension))
             throw dbf::DbfError(dbf::ErrorKind::BadArgument, destination,
                                 "cannot write " + dbf::quotedName(destination) + ": the memo file of "
                                     + dbf::quotedName(source) + " would take the same name");
-        memoTarget = destinationMemo(destination);
+        memoTarget = destinationMemo(destination, memoExtension);
+        // orders.dbf to orders.enc would put the encrypted memo over orders.fpt,
+        // the source's own. Only a table written over itself may do that.
+        if (!sameFile(destination, source) && (sameFile(*memoTarget, *memoSource) || sameFile(*memoTarget, source)))
+            throw dbf::DbfError(dbf::ErrorKind::BadArgument, destination,
+                                "cannot write " + dbf::quotedName(*memoTarget) + ", the memo file of "
+                                    + dbf::quotedName(destination) + ": it is the memo file of "
+                                    + dbf::quotedName(source) + "; choose a destination name of its own");
     }
+    const bool checking = checkResult && !Encrypt;
+    auto isFpt = [](const fs::path& file) { return dbf::equalsIgnoringCase(file.extension().string(), ".fpt"); };
 
     FileCipher cipher(sInitKey, Encrypt);
     SecureBuffer input(ChunkSize);
@@ -343,6 +454,15 @@ void EncDecFile(const QString& sSrcFN, const QString& sDstFN, const QString& sIn
     InputFile tableIn(source);
     PendingOutput tableOut(destination);
     processFile(tableIn, tableOut, cipher, input, output);
+    // A result that fails its check is never put in place: the outputs go with
+    // their temporary files.
+    dbf::Header header;
+    if (checking) {
+        const bool readable = isMemoName(source) ? readsAsMemo(tableOut.temporary(), isFpt(source), header.layout)
+                                                 : readsAsTable(tableOut.temporary(), header);
+        if (!readable)
+            throwNotDecrypted(source);
+    }
 
     std::optional<InputFile> memoIn;
     std::optional<PendingOutput> memoOut;
@@ -350,6 +470,8 @@ void EncDecFile(const QString& sSrcFN, const QString& sDstFN, const QString& sIn
         memoIn.emplace(*memoSource);
         memoOut.emplace(*memoTarget);
         processFile(*memoIn, *memoOut, cipher, input, output);
+        if (checking && !readsAsMemo(memoOut->temporary(), isFpt(*memoSource), header.layout))
+            throwNotDecrypted(*memoSource);
     }
 
     // Nothing is replaced until both files are complete. The memo goes first:

@@ -16,6 +16,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <stdlib.h>
+#include <unistd.h>
+
 namespace dorvak::app {
 namespace {
 
@@ -36,8 +40,9 @@ protected:
         std::filesystem::create_directories(home / "config");
     }
 
-    /// Runs dorvak with `arguments` in the work folder.
-    Outcome dorvak(const QStringList& arguments)
+    /// Runs dorvak with `arguments` in the work folder; stdin reads `input`
+    /// (nothing by default).
+    Outcome dorvak(const QStringList& arguments, const QString& input = QProcess::nullDevice())
     {
         QProcess process;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -49,7 +54,7 @@ protected:
         environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), QString::fromStdString(home.path().string()));
         process.setProcessEnvironment(environment);
         process.setWorkingDirectory(QString::fromStdString(work.path().string()));
-        process.setStandardInputFile(QProcess::nullDevice());
+        process.setStandardInputFile(input);
         process.start(QStringLiteral(DORVAK_BINARY), arguments);
         Outcome run;
         if (!process.waitForFinished(60000))
@@ -73,11 +78,23 @@ protected:
 
 TEST_F(Batch, ErrorsGoToStderrOrToTheLogFile)
 {
-    // Without silent mode: stderr, and no wait with stdin closed.
+    // Without silent mode: stderr. "Press Enter" is asked, and waited for, only
+    // when stdin is a terminal (issue 15: it was printed to scripts and pipes too).
     Outcome run = dorvak({"-e", "missing.dbf", "out.csv"});
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_NE(run.err.find("Error: File \"missing.dbf\" does not exist\nPress Enter to continue"), std::string::npos)
-        << run.err;
+    EXPECT_EQ(run.err, "Error: File \"missing.dbf\" does not exist\n");
+    {
+        const int terminal = ::posix_openpt(O_RDWR | O_NOCTTY);
+        ASSERT_GE(terminal, 0);
+        ASSERT_EQ(::grantpt(terminal), 0);
+        ASSERT_EQ(::unlockpt(terminal), 0);
+        const QString device = QString::fromLocal8Bit(::ptsname(terminal));
+        ASSERT_EQ(::write(terminal, "\n", 1), 1); // Enter, waiting in the terminal's input
+        run = dorvak({"-e", "missing.dbf", "out.csv"}, device);
+        ::close(terminal);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.err, "Error: File \"missing.dbf\" does not exist\nPress Enter to continue\n");
+    }
 
     const auto log = work / "batch.log";
     EXPECT_EQ(dorvak({"-silent", "batch.log"}).exitCode, 0);
@@ -146,6 +163,31 @@ TEST_F(Batch, ImportsCsvAndXml)
               std::string::npos);
 }
 
+TEST_F(Batch, AFailedCsvImportSaysWhereAndLeavesTheTablesAsTheyWere)
+{
+    // Issue 15: extra values were dropped and an open quote taken with exit 0, and
+    // a binary file gave the message "Error: '".
+    const auto existing = table("t.dbf");
+    const std::string before = readFile(existing);
+    writeFile(work / "ragged.csv", "NAME;QTY\r\nZoe;7\r\nYan;8;9\r\n");
+    Outcome run = dorvak({"-i", "ragged.csv", "t.dbf", ";", "2", "-frfn"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err, "Error: ragged.csv: line 3: more values (3) than fields (2)\n");
+    EXPECT_EQ(readFile(existing), before);
+
+    writeFile(work / "quote.csv", "NAME;QTY\r\n\"Zoe;7\r\n");
+    run = dorvak({"-i", "quote.csv", "new.dbf", ";", "2", "-frfn"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err, "Error: quote.csv: line 2: a quoted value has no closing quote\n");
+    EXPECT_FALSE(std::filesystem::exists(work / "new.dbf"));
+
+    writeFile(work / "binary.csv", std::string("\x7F" "ELF\x02\x01\x01\0\0\0", 10));
+    run = dorvak({"-i", "binary.csv", "new.dbf", ";", "2", "-frfn"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err, "Error: binary.csv: line 1: the file holds a NUL byte, so it is not a text file\n");
+    EXPECT_FALSE(std::filesystem::exists(work / "new.dbf"));
+}
+
 TEST_F(Batch, CodePagesAndFileTypes)
 {
     const auto path = table("t.dbf");
@@ -164,6 +206,23 @@ TEST_F(Batch, CodePagesAndFileTypes)
     EXPECT_NE(dbf::FileTypeName(path).find("dBase III"), std::string::npos);
     EXPECT_EQ(dorvak({"-vfp", "t.dbf"}).exitCode, 0);
     EXPECT_NE(dbf::FileTypeName(path).find("Visual FoxPro"), std::string::npos);
+}
+
+TEST_F(Batch, AReadOnlyTableIsNotConverted)
+{
+    // Issue 15: -dbase and -vfp replaced a table of mode 444 by a writable file.
+    const auto path = table("t.dbf");
+    const std::string before = readFile(path);
+    const auto readOnly = std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                          std::filesystem::perms::others_read;
+    std::filesystem::permissions(path, readOnly);
+    for (const char* command : {"-dbase", "-vfp"}) {
+        const Outcome run = dorvak({command, "t.dbf"});
+        EXPECT_EQ(run.exitCode, 1) << command;
+        EXPECT_EQ(run.err, "Error: cannot convert 't.dbf': the file is read-only\n") << command;
+        EXPECT_EQ(readFile(path), before) << command;
+        EXPECT_EQ(std::filesystem::status(path).permissions() & std::filesystem::perms::all, readOnly) << command;
+    }
 }
 
 TEST_F(Batch, XmlDocumentsThroughAMapIntoAFolderOrOneTable)
@@ -246,6 +305,54 @@ TEST_F(Batch, EncryptionRoundTrip)
     EXPECT_EQ(dorvak({"-dec", "t.enc", "u.dbf", "secret"}).exitCode, 0);
     EXPECT_EQ(readFile(work / "u.dbf"), readFile(work / "t.dbf"));
     EXPECT_EQ(dorvak({"-enc", "t.dbf", "T.DBF", "secret"}).exitCode, 1);
+}
+
+// Issue 15: the example of --help wrote the encrypted memo over the source's own
+// memo file, a .dbt memo was left out, and -dec with a wrong pass phrase or a
+// cut file wrote garbage and exited 0.
+TEST_F(Batch, EncryptionCarriesTheMemoAndDecryptionChecksItsResult)
+{
+    for (const dbf::Layout layout : {dbf::Layout::VisualFoxPro, dbf::Layout::DBase3}) {
+        const std::string memoExtension = layout == dbf::Layout::DBase3 ? ".dbt" : ".fpt";
+        SCOPED_TRACE(memoExtension);
+        for (const auto& entry : std::filesystem::directory_iterator(work.path()))
+            std::filesystem::remove(entry.path());
+        dbf::TableDefinition definition;
+        definition.layout = layout;
+        definition.fields = {field("NAME", 'C', 10), field("NOTE", 'M')};
+        dbf::Table::create(work / "orders.dbf", definition)
+            ->appendRecord(std::vector<Value>{text("Ann"), text(std::string(700, 'n'))});
+        const auto memo = [&](const std::string& base) { return work / (base + memoExtension); };
+        const std::string table = readFile(work / "orders.dbf");
+        const std::string notes = readFile(memo("orders"));
+
+        Outcome run = dorvak({"-enc", "orders.dbf", "orders.enc", "secret"});
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.err, "Error: cannot write 'orders" + memoExtension + "', the memo file of 'orders.enc': it is "
+                           "the memo file of 'orders.dbf'; choose a destination name of its own\n");
+        EXPECT_FALSE(std::filesystem::exists(work / "orders.enc"));
+        EXPECT_EQ(readFile(memo("orders")), notes);
+
+        EXPECT_EQ(dorvak({"-enc", "orders.dbf", "orders_enc.dbf", "secret"}).exitCode, 0);
+        EXPECT_NE(readFile(memo("orders_enc")), notes);
+        EXPECT_EQ(readFile(memo("orders_enc")).size(), notes.size());
+
+        run = dorvak({"-dec", "orders_enc.dbf", "plain.dbf", "Secret"});
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.err, "Error: cannot decrypt 'orders_enc.dbf': wrong pass phrase or damaged file\n");
+        EXPECT_FALSE(std::filesystem::exists(work / "plain.dbf"));
+        EXPECT_FALSE(std::filesystem::exists(memo("plain")));
+
+        EXPECT_EQ(dorvak({"-dec", "orders_enc.dbf", "plain.dbf", "secret"}).exitCode, 0);
+        EXPECT_EQ(readFile(work / "plain.dbf"), table);
+        EXPECT_EQ(readFile(memo("plain")), notes);
+
+        std::filesystem::resize_file(work / "orders_enc.dbf", table.size() - 5);
+        run = dorvak({"-dec", "orders_enc.dbf", "plain.dbf", "secret"});
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.err, "Error: cannot decrypt 'orders_enc.dbf': wrong pass phrase or damaged file\n");
+        EXPECT_EQ(readFile(work / "plain.dbf"), table) << "the earlier result stays as it was";
+    }
 }
 
 TEST_F(Batch, CommandsOfLaterVersionsAndNoCommand)

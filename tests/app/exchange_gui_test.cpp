@@ -159,6 +159,48 @@ TEST_F(ExchangeTest, EncryptionThenDecryptionGivesTheFilesBack)
     EXPECT_EQ(readFile(dir / "plain.fpt"), memo) << "the memo file follows the case of the table's extension";
 }
 
+// Issue 15: File > Encrypt left a dBase table's .dbt memo out, and a wrong pass
+// phrase decrypted into garbage without a word.
+TEST_F(ExchangeTest, ADbaseTableTravelsWithItsDbtAndAWrongPassPhraseWritesNothing)
+{
+    auto window = makeWindow();
+    dbf::TableDefinition definition;
+    definition.layout = dbf::Layout::DBase3;
+    definition.fields = {field("NAME", 'C', 10), field("NOTE", 'M')};
+    dbf::Table::create(dir / "old.dbf", definition)
+        ->appendRecord(std::vector<Value>{text("Ann"), text(std::string(600, 'm'))});
+    const std::string table = readFile(dir / "old.dbf");
+    const std::string memo = readFile(dir / "old.dbt");
+    ASSERT_TRUE(window->CreateTableForm(q(dir / "old.dbf")));
+    {
+        ModalScript script({ModalScript::chooseFile(q(dir / "old_Enc.dbf")), password("Pass phrase"),
+                            ModalScript::press(QMessageBox::Ok)});
+        window->action("acEncrypt")->trigger();
+        EXPECT_EQ(script.messages(), QStringList{"The file has been encrypted!"});
+    }
+    EXPECT_EQ(readFile(dir / "old_Enc.dbt").size(), memo.size());
+    {
+        ModalScript script({ModalScript::chooseFile(q(dir / "old_Enc.dbf")),
+                            ModalScript::chooseFile(q(dir / "plain.dbf")), password("Pass Phrase"),
+                            ModalScript::press(QMessageBox::Ok)});
+        window->action("acDecrypt")->trigger();
+        EXPECT_EQ(script.messages(),
+                  QStringList{"cannot decrypt 'old_Enc.dbf': wrong pass phrase or damaged file"});
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir / "plain.dbf"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "plain.dbt"));
+    EXPECT_EQ(window->statusText(), "Ready");
+    {
+        ModalScript script({ModalScript::chooseFile(q(dir / "old_Enc.dbf")),
+                            ModalScript::chooseFile(q(dir / "plain.dbf")), password("Pass phrase"),
+                            ModalScript::press(QMessageBox::No)});
+        window->action("acDecrypt")->trigger();
+        EXPECT_EQ(script.messages(), QStringList{"Decryption has been completed. Open the decrypted file?"});
+    }
+    EXPECT_EQ(readFile(dir / "plain.dbf"), table);
+    EXPECT_EQ(readFile(dir / "plain.dbt"), memo);
+}
+
 TEST_F(ExchangeTest, SaveAsOpensTheCopyAndAppendFromFillsTheCommonFields)
 {
     auto window = makeWindow();

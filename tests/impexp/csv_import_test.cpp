@@ -105,8 +105,6 @@ INSTANTIATE_TEST_SUITE_P(
         SplitCase{"text after the closing quote stays with its value", "\"ab\"cd;y;z", {"abcd", "y", "z"}},
         SplitCase{"a trailing delimiter gives a last empty value", "x;y;", {"x", "y", ""}},
         SplitCase{"missing values are empty", "x", {"x", "", ""}},
-        SplitCase{"surplus values are ignored", "x;y;z;w", {"x", "y", "z"}},
-        SplitCase{"an unclosed quote runs to the end of the line", "\"x;y;z", {"x;y;z", "", ""}},
         SplitCase{"a pilcrow becomes CR LF", "l1\xB6l2;y;z", {"l1\r\nl2", "y", "z"}},
         SplitCase{"a lone CR is dropped", "x\ry;y;z", {"xy", "y", "z"}},
         SplitCase{"bytes are read in the ANSI code page", "caf\xE9;\xC3\xA9;z", {"caf\xC3\xA9", "\xC3\x83\xC2\xA9", "z"}}),
@@ -120,9 +118,13 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ImportCSV, OnlyTheFirstDelimiterCharacterSplitsValuesAndTabIsWrittenBackslashT)
 {
     TempDir dir;
-    EXPECT_EQ(importText(dir, "a;;b\r\nx;;y\r\n", false, 2, nullptr, 0, ";;"), "");
+    EXPECT_EQ(importText(dir, "a;;b\r\nx;y\r\n", false, 2, nullptr, 0, ";;"), "");
     // The names row splits at ";;", the values at every ";".
-    EXPECT_EQ(dump(dir / "out.dbf"), (std::vector<std::string>{"x|"}));
+    EXPECT_EQ(dump(dir / "out.dbf"), (std::vector<std::string>{"x|y"}));
+    // So a line written with ";;" has more values than fields, which stops the import.
+    TempDir doubled;
+    EXPECT_EQ(importText(doubled, "a;;b\r\nx;;y\r\n", false, 2, nullptr, 0, ";;"),
+              "data.csv: line 2: more values (3) than fields (2)");
 
     TempDir tabs;
     EXPECT_EQ(importText(tabs, "a\tb\r\nx\ty\r\n", false, 2, nullptr, 0, "\\T"), "");
@@ -239,13 +241,116 @@ TEST(ImportCSV, NamesAndTypesThatCannotMakeAFieldAreRefusedBeforeAnyTableExists)
     }
 }
 
-TEST(ImportCSV, AnEmptyNameLeavesItsColumnOutAndStoringThenFails)
+TEST(ImportCSV, QuotedNamesAreReadWithoutTheirQuotesAndThenChecked)
 {
+    // Issue 15: a quoted names row ("abc","b") was refused.
     TempDir dir;
-    EXPECT_EQ(importText(dir, "a;;c\r\nx;y;z\r\n", false, 2), "'out.dbf' has no field ''");
-    EXPECT_EQ(structure(dir / "out.dbf"), (std::vector<std::string>{"A C254", "C C254"}));
-    EXPECT_TRUE(dump(dir / "out.dbf").empty());
+    EXPECT_EQ(importText(dir, "\"abc\",\" b\"\r\nx,y\r\n", false, 2, nullptr, 0, ","), "");
+    EXPECT_EQ(structure(dir / "out.dbf"), (std::vector<std::string>{"ABC C254", "B C254"}));
+    EXPECT_EQ(dump(dir / "out.dbf"), (std::vector<std::string>{"x|y"}));
+
+    TempDir bad;
+    EXPECT_TRUE(importText(bad, "\"a\";\"b c\"\r\nx;y\r\n", false, 2).contains("'b c' is not a valid field name"));
+    EXPECT_FALSE(fs::exists(bad / "out.dbf"));
 }
+
+TEST(ImportCSV, NamesInMessagesAreShownAsTheFileHoldsThem)
+{
+    // Issue 15: a name saved as UTF-8 showed as several characters per letter.
+    struct Case {
+        std::string names;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"Gr\xC3\xB6\xC3\x9F" "e;b", "'Gr\xC3\xB6\xC3\x9F" "e'"}, // UTF-8 bytes
+        {"Gr\xF6\xDF" "e;b", "'Gr\xC3\xB6\xC3\x9F" "e'"},            // the same name in ANSI
+        {"\xEF\xBB\xBF" "a;b", "'\\uFEFFa'"},                          // an invisible byte order mark
+    };
+    for (const Case& test : cases) {
+        TempDir dir;
+        const QString error = importText(dir, test.names + "\r\nx;y\r\n", false, 2);
+        EXPECT_TRUE(error.startsWith(QString::fromStdString(test.shown + " is not a valid field name")))
+            << error.toStdString();
+    }
+}
+
+// Issue 15: ragged rows, open quotes, binary input, an empty name and a table no
+// column reaches were taken silently, half done, or with a garbled message. Each
+// now fails naming the file and line, and leaves nothing: no new table, and an
+// existing one as it was, also after whole batches of records were written.
+struct FailureCase {
+    const char* what;
+    std::string csv; // names row, data from line 2
+    std::string message;
+    bool intoExistingTable; // out.dbf (ID autoinc, NAME C(10), QTY N(5)) exists with one record
+};
+
+void PrintTo(const FailureCase& test, std::ostream* out)
+{
+    *out << test.what;
+}
+
+class CsvFailure : public testing::TestWithParam<FailureCase> {};
+
+TEST_P(CsvFailure, ReportsTheLineAndLeavesNothing)
+{
+    const FailureCase& test = GetParam();
+    TempDir dir;
+    if (test.intoExistingTable) {
+        using ops::test::fieldDef;
+        auto id = fieldDef("ID", 'I');
+        id.autoinc = true;
+        ops::test::createTable(dir / "out.dbf",
+                               ops::test::definition({id, fieldDef("NAME", 'C', 10), fieldDef("QTY", 'N', 5)}),
+                               {{Value::null(), Value::fromText("old"), Value::fromInteger(1)}});
+    }
+    const std::string before = test.intoExistingTable ? dorvak::test::readFile(dir / "out.dbf") : std::string();
+
+    EXPECT_EQ(importText(dir, test.csv, false, 2).toStdString(), test.message);
+    if (test.intoExistingTable) {
+        EXPECT_EQ(dorvak::test::readFile(dir / "out.dbf"), before);
+    } else {
+        EXPECT_FALSE(fs::exists(dir / "out.dbf"));
+    }
+}
+
+std::string manyLinesThen(const std::string& lastLine)
+{
+    std::string csv = "a;b;c\r\n";
+    for (int line = 0; line < 3000; ++line)
+        csv += "x;y;" + std::to_string(line) + "\r\n";
+    return csv + lastLine + "\r\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ImportCSV, CsvFailure,
+    testing::Values(
+        FailureCase{"more values than fields", "a;b\r\nx;y\r\nx;y;z\r\n",
+                    "data.csv: line 3: more values (3) than fields (2)", false},
+        FailureCase{"more values than the table has fields", "a;b;c\r\n1;x;2\r\n1;x;2;w\r\n",
+                    "data.csv: line 3: more values (4) than fields (3)", true},
+        FailureCase{"a quote left open", "a;b\r\nx;y\r\n\"x;y\r\n", "data.csv: line 3: a quoted value has no closing quote",
+                    false},
+        FailureCase{"a quote left open in the names", "\"a;b\r\nx;y\r\n",
+                    "data.csv: line 1: a quoted value has no closing quote", false},
+        FailureCase{"a quote left open after written batches", manyLinesThen("1;\"x;2"),
+                    "data.csv: line 3002: a quoted value has no closing quote", true},
+        FailureCase{"too many values after written batches", manyLinesThen("1;x;2;3"),
+                    "data.csv: line 3002: more values (4) than fields (3)", true},
+        FailureCase{"a NUL byte", std::string("a;b\r\nx;y\r\nx\0y;z\r\n", 16),
+                    "data.csv: line 3: the file holds a NUL byte, so it is not a text file", false},
+        FailureCase{"a NUL byte in a table's import", std::string("\x7F" "ELF\0\x01", 6) + "\n\n",
+                    "data.csv: line 1: the file holds a NUL byte, so it is not a text file", true},
+        FailureCase{"a column without a name", "a;;c\r\nx;y;z\r\n", "data.csv: line 1: column 2 has no field name",
+                    false},
+        FailureCase{"no column reaches a field", "id\r\n7\r\n8\r\n", "data.csv: no field in common with 'out.dbf'",
+                    true}),
+    [](const testing::TestParamInfo<FailureCase>& info) {
+        std::string name;
+        for (const char* c = info.param.what; *c; ++c)
+            name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+        return name;
+    });
 
 TEST(ImportCSV, ProgressEveryTenLinesAndCancelKeepsWhatWasStored)
 {

@@ -97,6 +97,39 @@ TEST(ConvertFileType, AFailedCopyMovesNoFile)
     }
 }
 
+// Issue 15: a table of mode 444 was replaced by a new, writable file. The mode
+// bits decide, so the refusal holds when the tests run as root too.
+TEST(ConvertFileType, AReadOnlyTableOrMemoIsRefusedAndStaysAsItWas)
+{
+    struct Case {
+        const char* readOnlyFile;
+        const char* message;
+    };
+    for (const Case& test : {Case{"orders.dbf", "cannot convert 'orders.dbf': the file is read-only"},
+                             Case{"orders.fpt", "cannot convert 'orders.dbf': its memo file 'orders.fpt' is read-only"}}) {
+        for (const bool toDBase : {true, false}) {
+            SCOPED_TRACE(std::string(test.readOnlyFile) + (toDBase ? " to dBase" : " to Visual FoxPro"));
+            TempDir dir;
+            const fs::path table = ordersTable(dir.path());
+            const std::string oldTable = readFile(table);
+            const std::string oldMemo = readFile(dir / "orders.fpt");
+            fs::permissions(dir / test.readOnlyFile, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+
+            try {
+                ConvertFileType(toDBase, q(table), "", true);
+                ADD_FAILURE() << "no error";
+            } catch (const dbf::DbfError& error) {
+                EXPECT_EQ(std::string(error.what()), test.message);
+            }
+            EXPECT_EQ(listing(dir.path()), (std::set<std::string>{"orders.dbf", "orders.fpt"}));
+            EXPECT_EQ(readFile(table), oldTable);
+            EXPECT_EQ(readFile(dir / "orders.fpt"), oldMemo);
+            EXPECT_EQ(fs::status(dir / test.readOnlyFile).permissions() & fs::perms::all,
+                      fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+        }
+    }
+}
+
 TEST(SaveAsCopy, CopiesTheTableWithItsMemoAndBackupsOverAnyOldCopy)
 {
     TempDir dir;

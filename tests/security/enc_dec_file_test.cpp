@@ -5,6 +5,8 @@
 #include "security/enc_dec_file.h"
 
 #include "engine/dbf/dbf_error.h"
+#include "engine/dbf/table.h"
+#include "support/table_builder.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -231,13 +233,24 @@ TEST(EncDecFile, MemoFilePickedAloneMatchesReferenceForOneFile)
     EXPECT_FALSE(fs::exists(dir / "out.FPT"));
 }
 
-TEST(EncDecFile, DbtMemoIsNeitherProcessedNorCopied)
+TEST(EncDecFile, DbtMemoIsCarriedChainedLikeAnFptMemo)
 {
+    // Issue 15: a dBase table's .dbt stayed behind, so the decrypted table had
+    // lost its memos.
     TempDir dir;
-    writeFile(dir / "d.dbf", sampleBytes(64, 9));
-    writeFile(dir / "d.dbt", sampleBytes(512, 10));
+    const std::string memo = sampleBytes(512, 10);
+    writeFile(dir / "d.dbf", sampleBytes(65, 9));
+    writeFile(dir / "D.DBT", memo);
     EncDecFile(q(dir / "d.dbf"), q(dir / "e.dbf"), "Secret", true);
-    EXPECT_EQ(folderNames(dir.path()), (std::vector<std::string>{"d.dbf", "d.dbt", "e.dbf"}));
+    ASSERT_EQ(referenceEncrypt("Secret", {{dir / "d.dbf", dir / "x.dbf"}, {dir / "D.DBT", dir / "x.dbt"}}), "");
+    EXPECT_EQ(readFile(dir / "e.dbf"), readFile(dir / "x.dbf"));
+    EXPECT_EQ(readFile(dir / "e.dbt"), readFile(dir / "x.dbt")) << "named in the table's letter case";
+
+    EncDecFile(q(dir / "e.dbf"), q(dir / "p.dbf"), "Secret", false);
+    EXPECT_EQ(readFile(dir / "p.dbf"), readFile(dir / "d.dbf"));
+    EXPECT_EQ(readFile(dir / "p.dbt"), memo);
+    EXPECT_EQ(folderNames(dir.path()),
+              (std::vector<std::string>{"D.DBT", "d.dbf", "e.dbf", "e.dbt", "p.dbf", "p.dbt", "x.dbf", "x.dbt"}));
 }
 
 TEST(EncDecFile, DestinationMayBeTheSourceItself)
@@ -283,6 +296,12 @@ TEST(EncDecFile, FailuresLeaveExistingFilesAsTheyWere)
         {"empty pass phrase", "t.dbf", "out.dbf", "", dorvak::dbf::ErrorKind::BadArgument, "the pass phrase is empty"},
         {"destination named like its own memo", "t.dbf", "out.fpt", "Secret", dorvak::dbf::ErrorKind::BadArgument,
          "cannot write 'out.fpt': the memo file of 't.dbf' would take the same name"},
+        // Issue 15: the example of --help, orders.dbf to orders.enc, wrote the
+        // encrypted memo over the source's own orders.fpt.
+        {"destination whose memo is the source's memo", "t.dbf", "t.enc", "Secret",
+         dorvak::dbf::ErrorKind::BadArgument,
+         "cannot write 't.fpt', the memo file of 't.enc': it is the memo file of 't.dbf'; choose a destination name "
+         "of its own"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -306,6 +325,70 @@ TEST(EncDecFile, FailuresLeaveExistingFilesAsTheyWere)
         EXPECT_EQ(folderNames(dir.path()), before);
         EXPECT_EQ(readFile(dir / "out.dbf"), "old table");
         EXPECT_TRUE(fs::is_empty(dir / "out.FPT"));
+    }
+}
+
+// Decryption with the result checked, as the window and the batch command ask
+// for it, on real tables of both memo families. Issue 15: a wrong pass phrase
+// or a cut file gave garbage and success.
+TEST(EncDecFile, ACheckedDecryptionWritesNothingUnlessTheResultIsATable)
+{
+    struct Case {
+        const char* name;
+        dorvak::dbf::Layout layout;
+        std::string passPhrase;
+        const char* cutFile; // the encrypted file made shorter, or nullptr
+        size_t cutBytes;
+        const char* source;  // what is decrypted
+        const char* failing; // the file the message names; nullptr: no error
+    };
+    const dorvak::dbf::Layout Vfp = dorvak::dbf::Layout::VisualFoxPro;
+    const dorvak::dbf::Layout DBase = dorvak::dbf::Layout::DBase3;
+    const std::vector<Case> cases{
+        {"fpt table, right pass phrase", Vfp, "Secret", nullptr, 0, "e.dbf", nullptr},
+        {"dbt table, right pass phrase", DBase, "Secret", nullptr, 0, "e.dbf", nullptr},
+        {"wrong pass phrase", Vfp, "secret", nullptr, 0, "e.dbf", "e.dbf"},
+        {"wrong pass phrase, dbt table", DBase, "Secret!", nullptr, 0, "e.dbf", "e.dbf"},
+        // Its last byte is the end marker, which a table can do without.
+        {"table cut into its last record", Vfp, "Secret", "e.dbf", 2, "e.dbf", "e.dbf"},
+        {"table cut by a block", DBase, "Secret", "e.dbf", 16, "e.dbf", "e.dbf"},
+        {"fpt memo cut", Vfp, "Secret", "e.fpt", 300, "e.dbf", "e.fpt"},
+        {"dbt memo cut", DBase, "Secret", "e.dbt", 1000, "e.dbf", "e.dbt"},
+        {"memo decrypted without its table", Vfp, "Secret", nullptr, 0, "e.fpt", "e.fpt"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        dorvak::dbf::TableDefinition definition;
+        definition.layout = c.layout;
+        definition.fields = {dorvak::test::field("NAME", 'C', 10), dorvak::test::field("NOTE", 'M')};
+        {
+            auto table = dorvak::dbf::Table::create(dir / "t.dbf", definition);
+            for (int recNo = 0; recNo < 3; ++recNo)
+                table->appendRecord(std::vector<dorvak::dbf::Value>{dorvak::test::text("row " + std::to_string(recNo)),
+                                     dorvak::test::text(std::string(1500, static_cast<char>('a' + recNo)))});
+        }
+        const char* memoExtension = c.layout == DBase ? ".dbt" : ".fpt";
+        const fs::path memo = fs::path(dir / "t.dbf").replace_extension(memoExtension);
+        EncDecFile(q(dir / "t.dbf"), q(dir / "e.dbf"), "Secret", true, true);
+        if (c.cutFile)
+            fs::resize_file(dir / c.cutFile, fs::file_size(dir / c.cutFile) - c.cutBytes);
+        writeFile(dir / "out.dbf", "old table");
+        const std::vector<std::string> before = folderNames(dir.path());
+
+        try {
+            EncDecFile(q(dir / c.source), q(dir / "out.dbf"), QString::fromStdString(c.passPhrase), false, true);
+            EXPECT_FALSE(c.failing) << "no error";
+            EXPECT_EQ(readFile(dir / "out.dbf"), readFile(dir / "t.dbf"));
+            EXPECT_EQ(readFile(fs::path(dir / "out.dbf").replace_extension(memoExtension)), readFile(memo));
+        } catch (const dorvak::dbf::DbfError& error) {
+            ASSERT_TRUE(c.failing) << error.what();
+            EXPECT_EQ(error.kind(), dorvak::dbf::ErrorKind::Corrupted);
+            EXPECT_EQ(std::string(error.what()),
+                      "cannot decrypt '" + std::string(c.failing) + "': wrong pass phrase or damaged file");
+            EXPECT_EQ(folderNames(dir.path()), before) << "nothing written, no temporary file left";
+            EXPECT_EQ(readFile(dir / "out.dbf"), "old table");
+        }
     }
 }
 

@@ -63,7 +63,7 @@ void copyTo(const fs::path& source, const fs::path& target, const CopyOptions& o
 {
     std::unique_ptr<dbf::Table> from = dbf::Table::open(source);
     requireMemoFile(*from);
-    if (sameFile(source, target) || sameFile(source, TableRewrite::temporaryPathFor(target))) {
+    if (sameFile(source, target)) {
         throw DbfError(ErrorKind::BadArgument, target,
                        "cannot copy " + dbf::quotedName(source) + " to " + dbf::quotedName(target) +
                            ": the target would overwrite the table being copied");

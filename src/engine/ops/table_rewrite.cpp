@@ -1,9 +1,10 @@
-// table_rewrite.cpp: the "~" table a rewrite fills, the record copy, and the
+// table_rewrite.cpp: the temporary table a rewrite fills, the record copy, and the
 // renames that put the result in place.
 
 #include "engine/ops/table_rewrite.h"
 
 #include "engine/ops/cancellation.h"
+#include "engine/ops/temporary_file.h"
 
 #include "engine/codepage/code_page_table.h"
 #include "engine/codepage/codec.h"
@@ -105,7 +106,7 @@ std::string recode(std::string_view bytes, const codepage::Codec& from, const co
 // TableRewrite ------------------------------------------------------------------
 
 TableRewrite::TableRewrite(const fs::path& destination, const dbf::TableDefinition& definition)
-    : m_destination(destination), m_temporary(temporaryPathFor(destination))
+    : m_destination(destination)
 {
     start([&] {
         std::unique_ptr<dbf::Table> created = dbf::Table::create(m_temporary, definition);
@@ -121,7 +122,7 @@ TableRewrite::TableRewrite(const fs::path& destination, const dbf::TableDefiniti
 TableRewrite::TableRewrite(const fs::path& destination, std::string header,
                            std::optional<dbf::MemoFile::Format> memoFormat, uint32_t memoBlockSize,
                            std::string_view memoExtension)
-    : m_destination(destination), m_temporary(temporaryPathFor(destination))
+    : m_destination(destination)
 {
     assert(header.size() >= 32);
     start([&] {
@@ -143,7 +144,9 @@ TableRewrite::TableRewrite(const fs::path& destination, std::string header,
 
 void TableRewrite::start(const std::function<void()>& createFiles)
 {
-    removeTemporaryFiles();
+    // A name of our own: a file the user keeps under a similar name is never
+    // written over, nor removed with our temporary files.
+    m_temporary = createTemporaryBeside(m_destination, "~");
     try {
         createFiles();
         std::unique_ptr<dbf::Table> created = dbf::Table::open(m_temporary);
@@ -162,13 +165,6 @@ void TableRewrite::start(const std::function<void()>& createFiles)
     }
 }
 
-fs::path TableRewrite::temporaryPathFor(const fs::path& destination)
-{
-    fs::path result = destination;
-    result.replace_filename(destination.stem().string() + "~" + destination.extension().string());
-    return result;
-}
-
 TableRewrite::~TableRewrite()
 {
     if (m_committed)
@@ -180,6 +176,8 @@ TableRewrite::~TableRewrite()
 
 void TableRewrite::removeTemporaryFiles()
 {
+    // Each of these names was free when the temporary table was created, so
+    // whatever has them now is ours.
     std::error_code ec;
     fs::remove(m_temporary, ec);
     fs::remove(dbf::companionPath(m_temporary, ".fpt"), ec);

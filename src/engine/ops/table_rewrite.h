@@ -2,12 +2,14 @@
 // table_rewrite.h: writing a table anew beside itself and putting it in place.
 //
 // Every command that changes a table's structure or drops records writes a new
-// table (and memo file) under a "~" name in the same folder, fills it, and only
-// then renames it over the old one. Until that rename the old files are never
-// written, so a failure, or an interrupted run, leaves the old table as it was;
-// the temporary files are removed on failure. The table is renamed first and its
-// memo file right after: those two renames are the one moment a crash could part
-// a table from its memo, and the "~" memo file left behind then completes it.
+// table (and memo file) under a new temporary name in the same folder
+// (orders~k3x9qa.dbf), fills it, and only then renames it over the old one.
+// Until that rename the old files are never written, so a failure, or an
+// interrupted run, leaves the old table as it was; the temporary files are
+// removed on failure, and no other file is touched. The table is renamed first
+// and its memo file right after: those two renames are the one moment a crash
+// could part a table from its memo, and the "~" memo file left behind then
+// completes it.
 //
 // Records are copied as bytes wherever the field did not change, so a rewrite
 // keeps what the typed reader would tidy away (odd number texts, undefined
@@ -27,8 +29,9 @@
 
 namespace dorvak::ops {
 
-/// The new table of a rewrite, under the "~" name beside its destination. It is
-/// put in place by commit(); destroyed before that, it removes its files.
+/// The new table of a rewrite, under a temporary "~" name of its own beside its
+/// destination. It is put in place by commit(); destroyed before that, it
+/// removes its files.
 class TableRewrite {
 public:
     /// Creates the new table from a definition. Errors name `destination`.
@@ -42,9 +45,6 @@ public:
     ~TableRewrite();
     TableRewrite(const TableRewrite&) = delete;
     TableRewrite& operator=(const TableRewrite&) = delete;
-
-    /// The "~" name a rewrite of `destination` writes under: orders.dbf gives orders~.dbf.
-    static std::filesystem::path temporaryPathFor(const std::filesystem::path& destination);
 
     const std::filesystem::path& destination() const { return m_destination; }
     const std::filesystem::path& temporaryPath() const { return m_temporary; }
@@ -74,8 +74,9 @@ public:
     void commit();
 
 private:
-    /// Runs `createFiles` (the new table and memo file), then reads the new header;
-    /// on failure removes what was written and rethrows naming the destination.
+    /// Picks the temporary name, runs `createFiles` (the new table and memo file),
+    /// then reads the new header; on failure removes what was written and rethrows
+    /// naming the destination.
     void start(const std::function<void()>& createFiles);
     void removeTemporaryFiles();
     void flushBuffer();

@@ -4,6 +4,7 @@
 
 #include "engine/dbf/companion_files.h"
 #include "engine/dbf/dbf_error.h"
+#include "engine/ops/temporary_file.h"
 
 #include <cerrno>
 #include <system_error>
@@ -11,13 +12,6 @@
 namespace dorvak::ops {
 
 namespace {
-
-std::filesystem::path undoPath(const std::filesystem::path& file)
-{
-    std::filesystem::path result = file;
-    result.replace_filename(file.stem().string() + "~undo" + file.extension().string());
-    return result;
-}
 
 void copyOrThrow(const std::filesystem::path& from, const std::filesystem::path& to)
 {
@@ -29,21 +23,24 @@ void copyOrThrow(const std::filesystem::path& from, const std::filesystem::path&
 
 } // namespace
 
-TableSnapshot::TableSnapshot(const std::filesystem::path& table) : m_table(table), m_tableCopy(undoPath(table))
+TableSnapshot::TableSnapshot(const std::filesystem::path& table)
+    : m_table(table), m_tableCopy(createTemporaryBeside(table, "~undo"))
 {
     m_memo = dbf::findCompanion(table, ".fpt");
     if (!m_memo)
         m_memo = dbf::findCompanion(table, ".dbt");
-    copyOrThrow(m_table, m_tableCopy);
-    if (m_memo) {
-        m_memoCopy = undoPath(*m_memo);
-        try {
+    try {
+        copyOrThrow(m_table, m_tableCopy);
+        if (m_memo) {
+            m_memoCopy = createTemporaryBeside(*m_memo, "~undo");
             copyOrThrow(*m_memo, m_memoCopy);
-        } catch (...) {
-            std::error_code ec;
-            std::filesystem::remove(m_tableCopy, ec);
-            throw;
         }
+    } catch (...) {
+        std::error_code ec;
+        std::filesystem::remove(m_tableCopy, ec);
+        if (!m_memoCopy.empty())
+            std::filesystem::remove(m_memoCopy, ec);
+        throw;
     }
 }
 

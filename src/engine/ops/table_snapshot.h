@@ -5,8 +5,8 @@
 // Each rewrite on its own leaves the old table or the new one; a statement made of
 // several (ALTER TABLE with an ADD and a DROP) takes a snapshot first and restores
 // it when a later step fails, so the statement as a whole leaves the table as it
-// was. The copies sit beside the table under a "~undo" name and go when the
-// snapshot does.
+// was. The copies sit beside the table under "~undo" names of their own
+// (orders~undo4kq0zt.dbf) and go when the snapshot does.
 
 #include <filesystem>
 #include <optional>
