@@ -1,7 +1,7 @@
 // file_conversion.cpp: converting a table's file type, saving a copy, appending
 // from another table.
 //
-// A conversion copies the table to name~.dbf with the engine's COPY TO (as
+// A conversion copies the table to a new name~xxxxxx.dbf with the engine's COPY TO (as
 // EXECSCRIPT's "USE t / COPY TO t~ [TYPE FOXPLUS] [AS n]" would; the copy is
 // called directly, so no file name has to be written into a script), and only
 // when that succeeded are files moved: the table and its memo to the backups,
@@ -15,6 +15,7 @@
 #include "engine/dbf/dbf_error.h"
 #include "engine/dbf/dbf_utils.h"
 #include "engine/ops/copy_to.h"
+#include "engine/ops/temporary_file.h"
 #include "engine/sql/connection.h"
 #include "engine/sql/sql_error.h"
 #include "impexp/csv_import.h"
@@ -39,14 +40,6 @@ using dbf::DbfError;
 using dbf::ErrorKind;
 
 namespace {
-
-/// orders.dbf gives orders~.dbf.
-fs::path temporaryPath(const fs::path& table)
-{
-    fs::path result = table;
-    result.replace_filename(table.stem().string() + "~" + table.extension().string());
-    return result;
-}
 
 fs::path withExtension(const fs::path& file, const char* extension)
 {
@@ -134,16 +127,25 @@ void requireWritable(const fs::path& table)
 void ConvertFileType(bool toDBase, const QString& file, const QString& codePageText, bool createBackups)
 {
     const fs::path table = toPath(file);
-    const fs::path temporary = temporaryPath(table);
     const char* newMemoExtension = toDBase ? ".dbt" : ".fpt";
     const char* oldMemoExtension = toDBase ? ".fpt" : ".dbt";
     requireWritable(table);
 
-    // An error of the copy reaches the caller before any file is moved.
+    // An error of the copy reaches the caller before any file is moved. The copy
+    // gets a name no file had, so a user's own orders~.dbf is never replaced.
     ops::CopyOptions options;
     options.foxplus = toDBase;
     options.codePage = codePageNumber(codePageText, table);
-    ops::copyTo(table, temporary, options);
+    const fs::path temporary = ops::createTemporaryBeside(table, "~");
+    try {
+        ops::copyTo(table, temporary, options);
+    } catch (...) {
+        std::error_code ec;
+        fs::remove(temporary, ec);
+        if (const std::optional<fs::path> memo = dbf::findCompanion(temporary, newMemoExtension))
+            fs::remove(*memo, ec);
+        throw;
+    }
     // Without the copy nothing is moved, the backups included: renaming the table
     // to name.bak would otherwise leave no table at all.
     if (!fs::exists(temporary))

@@ -97,6 +97,25 @@ TEST(ConvertFileType, AFailedCopyMovesNoFile)
     }
 }
 
+// Issue 15: the copy was made as orders~.dbf, so a user's own file of that name
+// (and its memo) beside the table was replaced and then moved into place.
+TEST(ConvertFileType, AUsersFilesNamedLikeTheOldCopyStayUntouched)
+{
+    for (const bool toDBase : {true, false}) {
+        TempDir dir;
+        const fs::path table = ordersTable(dir.path());
+        for (const char* name : {"orders~.dbf", "orders~.dbt", "orders~.fpt"})
+            writeFile(dir / name, std::string("mine: ") + name);
+
+        ConvertFileType(toDBase, q(table), "", false);
+
+        for (const char* name : {"orders~.dbf", "orders~.dbt", "orders~.fpt"})
+            EXPECT_EQ(readFile(dir / name), std::string("mine: ") + name);
+        EXPECT_EQ(dump(table), (std::vector<std::string>{"Ann|3|first note", "Bob|-4|second\r\nnote"}));
+        EXPECT_EQ(listing(dir.path()).size(), 5u) << "the table, its memo and the three files of the user";
+    }
+}
+
 // Issue 15: a table of mode 444 was replaced by a new, writable file. The mode
 // bits decide, so the refusal holds when the tests run as root too.
 TEST(ConvertFileType, AReadOnlyTableOrMemoIsRefusedAndStaysAsItWas)
