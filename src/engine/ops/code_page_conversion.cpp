@@ -101,9 +101,9 @@ private:
 /// The words that end an expression in the statement language, and NULL: none of
 /// them is read as a field.
 constexpr std::string_view ReservedWords[] = {
-    "NULL",  "FROM", "WHERE", "GROUP", "HAVING", "ORDER",    "UNION",     "INTO",     "JOIN", "INNER", "LEFT",
-    "RIGHT", "FULL", "OUTER", "CROSS", "ON",     "AS",       "AND",       "OR",       "NOT",  "LIKE",  "IN",
-    "BETWEEN", "IS", "ASC",   "DESC",  "SELECT", "TO",       "NOFILTER",  "READWRITE", "DISTINCT", "ALL",
+    "NULL",  "FROM",  "WHERE", "GROUP", "HAVING", "ORDER", "UNION", "INTO",     "JOIN",      "INNER",    "LEFT",
+    "RIGHT", "FULL",  "OUTER", "CROSS", "ON",     "AS",    "AND",   "OR",       "NOT",       "LIKE",     "IN",
+    "BETWEEN", "IS",  "ASC",   "DESC",  "SELECT", "TO",    "NOFILTER", "READWRITE", "DISTINCT", "ALL",
 };
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
@@ -197,11 +197,14 @@ void recodeRecords(const fs::path& file, const std::vector<TextField>& fields, c
     dbf::OpenOptions options;
     options.writable = true;
     const std::unique_ptr<dbf::Table> table = dbf::Table::open(file, options);
-    // A field is the first of its name, as a statement names it: a second field of
-    // the same name in a damaged header gets the first one's value.
+    // A field is found by its name, as the statement found it: of two text fields
+    // of one name in a damaged header, the first is written twice and the second
+    // keeps its bytes.
     std::vector<int> fieldIdxs;
     for (const TextField& field : fields) {
         const int fieldIdx = table->fieldIndex(field.name);
+        if (fieldIdx < 0)
+            continue;
         const char type = table->fields()[static_cast<size_t>(fieldIdx)].type;
         if (type == dbf::FieldType::Character || type == dbf::FieldType::Memo)
             fieldIdxs.push_back(fieldIdx);
