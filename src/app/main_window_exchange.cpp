@@ -9,8 +9,8 @@
 #include "app/code_page_dialog.h"
 #include "app/help_window.h"
 #include "app/options_dialog.h"
+#include "engine/dbf/backup.h"
 #include "engine/dbf/dbf_utils.h"
-#include "engine/ops/backup.h"
 #include "engine/ops/code_page_conversion.h"
 #include "impexp/csv_dialog.h"
 #include "impexp/export.h"
@@ -336,7 +336,7 @@ void TfrmDorvak::convertToCodePage(const QString& caption)
             message = QCoreApplication::translate("TfrmDorvak", "Current file is a %1-file already", "IDS_22")
                           .arg(QString::fromStdString(dbf::CodePagePlatform(from)));
         } else {
-            ops::makeBackupCopy(path, m_settings->createBackups());
+            dbf::makeBackupCopy(path, m_settings->createBackups());
             CloseTableForm(file);
             QString error;
             try {
@@ -374,7 +374,7 @@ void TfrmDorvak::convertUtf8Command(bool toUtf8)
         WaitCursor wait;
         SetStatus(QCoreApplication::translate("TfrmDorvak", "Converting file, please wait...", "IDS_24"));
         QCoreApplication::processEvents();
-        ops::makeBackupCopy(path, m_settings->createBackups());
+        dbf::makeBackupCopy(path, m_settings->createBackups());
         form->closeTable();
         try {
             ops::ConvertUtf8(path, toUtf8);

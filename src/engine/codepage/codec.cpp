@@ -537,4 +537,43 @@ std::string encode(int codePage, std::string_view utf8) {
 
 bool isSupported(int number) { return Codec::forCodePage(number) != nullptr; }
 
+namespace {
+
+/// The length of the UTF-8 sequence at `pos` (1 for ASCII), or 0 when the byte
+/// there starts no complete sequence of a lead byte and its continuation bytes.
+size_t utf8SequenceLength(std::string_view bytes, size_t pos) {
+    const auto lead = static_cast<unsigned char>(bytes[pos]);
+    if (lead < 0x80)
+        return 1;
+    const size_t length = (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
+    if (length == 0 || pos + length > bytes.size())
+        return 0;
+    for (size_t idx = 1; idx < length; ++idx) {
+        if ((static_cast<unsigned char>(bytes[pos + idx]) & 0xC0) != 0x80)
+            return 0;
+    }
+    return length;
+}
+
+} // namespace
+
+std::string utf8ToCodePage(std::string_view bytes, const Codec& codec) {
+    std::string out;
+    out.reserve(bytes.size());
+    size_t runStart = 0;
+    for (size_t pos = 0; pos < bytes.size();) {
+        const size_t length = utf8SequenceLength(bytes, pos);
+        if (length > 0) {
+            pos += length;
+            continue;
+        }
+        codec.encode(bytes.substr(runStart, pos - runStart), out);
+        out += bytes[pos];
+        runStart = ++pos;
+    }
+    std::string tail;
+    codec.encode(bytes.substr(runStart), tail);
+    return out + tail;
+}
+
 } // namespace dorvak::codepage

@@ -52,4 +52,9 @@ std::string encode(int codePage, std::string_view utf8);
 /// True when the code page number has a codec.
 bool isSupported(int number);
 
+/// The bytes with each valid UTF-8 sequence written in `codec` ('?' for a character
+/// it lacks); bytes that start no valid sequence stay as they are. This turns the
+/// UTF-8 bytes stored in a table back into its code page.
+std::string utf8ToCodePage(std::string_view bytes, const Codec& codec);
+
 } // namespace dorvak::codepage

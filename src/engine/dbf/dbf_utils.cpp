@@ -11,18 +11,16 @@
 #include "engine/codepage/code_page_table.h"
 #include "engine/codepage/codec.h"
 #include "engine/codepage/system_code_page.h"
+#include "engine/dbf/backup.h"
 #include "engine/dbf/companion_files.h"
 #include "engine/dbf/dbf_error.h"
 #include "engine/dbf/field.h"
 #include "engine/dbf/header.h"
-#include "engine/ops/alter_column.h"
-#include "engine/ops/backup.h"
 
 #include <algorithm>
 #include <array>
 #include <cerrno>
 #include <charconv>
-#include <exception>
 #include <system_error>
 
 #include <fcntl.h>
@@ -307,14 +305,6 @@ uint64_t backlinkStart(const std::string& header, uint32_t headerLength)
     return 0;
 }
 
-void removeCompanion(const fs::path& table, std::string_view extension)
-{
-    if (auto companion = findCompanion(table, extension)) {
-        std::error_code ignored;
-        fs::remove(*companion, ignored);
-    }
-}
-
 } // namespace
 
 // Header readers.
@@ -450,6 +440,16 @@ std::string CommonFields(const fs::path& file1, const fs::path& file2)
     return joinNames(common);
 }
 
+std::vector<std::string> MemoFieldNames(const fs::path& file)
+{
+    OpenFile f(file, O_RDONLY);
+    std::vector<std::string> names;
+    for (const FieldSlot& slot : readFieldSlots(f))
+        if (fieldTypeTextAt(f, slot.index).find("Memo") != std::string::npos)
+            names.push_back(slot.name);
+    return names;
+}
+
 // Fixed tables by name.
 
 std::string FileTypeNameOf(uint8_t fileTypeByte)
@@ -555,7 +555,7 @@ void WriteCodePage(const fs::path& file, int index)
 
 void TruncateFile(const fs::path& file, int count, bool createBackups)
 {
-    ops::makeBackupCopy(file, createBackups);
+    makeBackupCopy(file, createBackups);
     OpenFile f(file, O_WRONLY);
     uint64_t size = f.size();
     uint64_t cut = static_cast<uint64_t>(std::max(count, 0));
@@ -574,51 +574,6 @@ void ClearBacklink(const fs::path& file)
         return;
     std::string zeros(headerLength - 1 - start, '\0');
     f.writeAt(start, zeros.data(), zeros.size());
-}
-
-void RemoveMemoFields(const fs::path& file, bool createBackups)
-{
-    ops::makeBackupCopy(file, createBackups);
-
-    std::vector<std::string> memoFields;
-    {
-        OpenFile f(file, O_RDONLY);
-        for (const FieldSlot& slot : readFieldSlots(f))
-            if (fieldTypeTextAt(f, slot.index).find("Memo") != std::string::npos)
-                memoFields.push_back(slot.name);
-    }
-
-    std::exception_ptr failure;
-    try {
-        for (const std::string& name : memoFields) {
-            ClearMemoFlag(file);
-            FieldSpec fieldSpec;
-            fieldSpec.name = name;
-            fieldSpec.type = 'C';
-            fieldSpec.width = 254;
-            fieldSpec.decimals = 0;
-            fieldSpec.nullable = true;
-            try {
-                ops::alterColumn(file, name, fieldSpec);
-            } catch (const std::exception&) {
-                // A field that cannot be rewritten stays as it is; the memo file is dropped regardless.
-            }
-        }
-    } catch (...) {
-        failure = std::current_exception();
-    }
-
-    removeCompanion(file, ".fpt");
-    removeCompanion(file, ".tbk");
-    if (failure) {
-        try {
-            ClearMemoFlag(file);
-        } catch (...) {
-            // The first failure is the one to report.
-        }
-        std::rethrow_exception(failure);
-    }
-    ClearMemoFlag(file);
 }
 
 void ClearMemoFlag(const fs::path& file)

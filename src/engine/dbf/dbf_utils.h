@@ -31,6 +31,8 @@ std::string ReadBacklink(const std::filesystem::path& file);
 /// Record numbers (1-based, ascending) whose deletion flag is "*".
 std::vector<uint32_t> ScanDeletedRecords(const std::filesystem::path& file);
 std::string CommonFields(const std::filesystem::path& file1, const std::filesystem::path& file2);
+/// The names of the memo fields, as the descriptors store them, in field order.
+std::vector<std::string> MemoFieldNames(const std::filesystem::path& file);
 
 // Fixed tables by name.
 std::string FileTypeNameOf(uint8_t fileTypeByte);
@@ -52,7 +54,6 @@ std::vector<std::string> CodePageLines();
 void WriteCodePage(const std::filesystem::path& file, int index);
 void TruncateFile(const std::filesystem::path& file, int count, bool createBackups);
 void ClearBacklink(const std::filesystem::path& file);
-void RemoveMemoFields(const std::filesystem::path& file, bool createBackups);
 /// Clears the memo flag: 0x03 at offset 0 for dBase-type files, else table flags 2, 3, 6, 7 become 0.
 void ClearMemoFlag(const std::filesystem::path& file);
 

@@ -178,12 +178,15 @@ private:
     void setNullFlagBit(uint8_t* record, int bit, bool on) const;
     uint32_t readMemoPointer(const uint8_t* fieldBytes, const Field& field) const;
     std::string memoPointerBytes(uint32_t block, const Field& field) const;
-    // Inlined into read() and readRecord(): a full scan calls it for every field.
+    // Inlined into read() and readRecord() (table_read.cpp): a full scan calls it for every field.
     [[gnu::always_inline]] inline void decodeField(const uint8_t* record, const Field& field, Value& out) const;
     [[gnu::noinline]] void decodeMemo(const uint8_t* fieldBytes, const Field& field, Value& out) const;
     /// Puts a value into a copy of a record: its bytes, null and length bits, memo.
     void encodeInto(uint8_t* record, int fieldIdx, const Value& value);
     void encodeValue(uint8_t* record, const Field& field, const Value& value, std::string& out);
+    /// Writes a memo's data in place of the block the field points to and returns
+    /// the block number the field gets (0 for no data).
+    uint32_t replaceMemo(const uint8_t* record, const Field& field, const std::string& data);
     void writeChangedBytes(uint32_t recNo, const std::string& record);
     void checkRecordValues(std::span<const Value> values) const;
     /// Appends to `records` the bytes of a new record holding `values` (memos are

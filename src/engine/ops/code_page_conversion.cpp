@@ -1,32 +1,34 @@
 // code_page_conversion.cpp: the code page and UTF-8 conversions of a table's texts.
 //
-// Each conversion is one statement, "UPDATE "<table>" SET [f]=CPCONVERT(866, 1251, f), ...",
-// run on a connection in the table's folder with code page 0, so that every text
-// is read in the code page the header names. For CPCONVERT the header first says
-// "no code page" (0x00): the stored bytes are then read in the system ANSI code
-// page, which gives them back unchanged to the function, and the new mark is
-// written after the statement.
+// Every Character and Memo value is read, recoded and written back, record by
+// record (those flagged deleted too), inside the table's change journal, so a
+// conversion that fails part-way leaves every record as it was. Values are read
+// and written in the table's working code page; for CPCONVERT the header first
+// says "no code page" (0x00), so the system ANSI code page reads the stored bytes
+// and gives them back unchanged, and the recoded bytes reach the file as they are.
+// The new mark is written after the records.
 //
-// Nothing from outside reaches the statement unchecked: code pages must be known
-// numbers, the table path must be one a double-quoted name can hold, and every
-// field reference is parsed back before use, so that a field called FROM or ORDER
-// is still read as the field and never as a keyword or a literal.
+// Both conversions once ran as an UPDATE of the SQL engine. The tables refused
+// then are refused still, so that a table converts, or does not, as before: one
+// with a text field that no expression of the statement language could name
+// (its rules for names are kept below), or whose path a quoted table name cannot
+// hold. The recoding repeats the steps of CPCONVERT and STRCONV, codec by codec.
 
 #include "engine/ops/code_page_conversion.h"
 
 #include "engine/codepage/code_page_table.h"
+#include "engine/codepage/codec.h"
+#include "engine/dbf/companion_files.h"
 #include "engine/dbf/dbf_error.h"
 #include "engine/dbf/dbf_utils.h"
 #include "engine/dbf/table.h"
-#include "engine/sql/ast.h"
-#include "engine/sql/connection.h"
-#include "engine/sql/parser.h"
-#include "engine/sql/sql_error.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include <fcntl.h>
@@ -94,36 +96,81 @@ private:
     int m_fd;
 };
 
-/// A field whose values the conversion rewrites.
-struct TextField {
-    int index = 0; // into Table::fields()
-    std::string name;
-    std::string reference; // how an expression names it
+// The names a statement could name -----------------------------------------------
+
+/// The words that end an expression in the statement language, and NULL: none of
+/// them is read as a field.
+constexpr std::string_view ReservedWords[] = {
+    "NULL",  "FROM",  "WHERE", "GROUP", "HAVING", "ORDER", "UNION", "INTO",     "JOIN",      "INNER",    "LEFT",
+    "RIGHT", "FULL",  "OUTER", "CROSS", "ON",     "AS",    "AND",   "OR",       "NOT",       "LIKE",     "IN",
+    "BETWEEN", "IS",  "ASC",   "DESC",  "SELECT", "TO",    "NOFILTER", "READWRITE", "DISTINCT", "ALL",
 };
 
-/// How an expression of an UPDATE on `file` names field `name`: the bare name
-/// where the parser reads it as that field, else qualified by the table's alias
-/// (which the UPDATE gives the table: its file name without extension).
-std::string fieldReference(const fs::path& file, const std::string& name)
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+bool isNameStart(char c)
 {
-    auto namesTheField = [&](const std::string& text, const std::string& qualifier) {
-        try {
-            const sql::ExprPtr expr = sql::Parser::parseExpression(text);
-            return expr->kind == sql::ExprKind::Column && expr->text == name && expr->qualifier == qualifier;
-        } catch (const sql::SqlError&) {
-            return false;
-        }
-    };
-    if (namesTheField(name, {}))
-        return name;
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || static_cast<unsigned char>(c) >= 0x80;
+}
+
+bool isNamePart(char c) { return isNameStart(c) || isDigit(c); }
+
+/// True when the whole text is one name of the statement language: letters,
+/// digits, '_' and bytes beyond ASCII, where leading digits must run into a
+/// letter that does not start an exponent (2024q1 is a name, 1e5 a number).
+bool isNameToken(std::string_view text)
+{
+    if (text.empty() || !std::all_of(text.begin(), text.end(), isNamePart))
+        return false;
+    if (isNameStart(text.front()))
+        return true;
+    const size_t digitsEnd = text.find_first_not_of("0123456789");
+    if (digitsEnd == std::string_view::npos)
+        return false;
+    const bool exponent = (text[digitsEnd] == 'e' || text[digitsEnd] == 'E') && digitsEnd + 1 < text.size() &&
+                          isDigit(text[digitsEnd + 1]);
+    return !exponent;
+}
+
+/// True when the text alone is read as a column: a name that is no reserved word.
+bool standsForAColumn(std::string_view text)
+{
+    return isNameToken(text) && std::none_of(std::begin(ReservedWords), std::end(ReservedWords),
+                                             [&](std::string_view word) { return dbf::equalsIgnoringCase(text, word); });
+}
+
+/// Refuses a field that an expression on `file` could not name: neither by its
+/// bare name nor qualified by the table's alias (its file name without extension).
+void checkFieldCanBeNamed(const fs::path& file, const std::string& name)
+{
+    if (standsForAColumn(name))
+        return;
     const std::string alias = file.stem().string();
-    const std::string qualified = alias + "." + name;
-    if (namesTheField(qualified, alias))
-        return qualified;
+    if (standsForAColumn(alias) && isNameStart(name.empty() ? '0' : name.front()) && isNameToken(name))
+        return;
     throw DbfError(ErrorKind::BadArgument, file,
                    dbf::quotedName(file) + ": field " + name +
                        " cannot be named in a statement; nothing was converted");
 }
+
+/// Refuses a path that a double-quoted table name cannot hold: inside the quotes a
+/// double quote cannot be written, and a backslash is read as a folder separator.
+void checkPathCanBeNamed(const fs::path& file)
+{
+    const std::string text = file.string();
+    if (text.find_first_of("\"\\") != std::string::npos) {
+        throw DbfError(ErrorKind::BadArgument, file,
+                       "cannot name '" + text + "' in a statement: its path holds a double quote or a backslash");
+    }
+}
+
+// Recoding ---------------------------------------------------------------------
+
+/// A field whose values the conversion rewrites.
+struct TextField {
+    int index = 0; // into Table::fields()
+    std::string name;
+};
 
 /// The Character and Memo fields, in field order. Fields declared NOCPTRANS hold
 /// bytes that no code page applies to, so they keep their bytes.
@@ -134,40 +181,62 @@ std::vector<TextField> textFields(const dbf::Table& table)
         const dbf::Field& field = table.fields()[static_cast<size_t>(fieldIdx)];
         if ((field.type != dbf::FieldType::Character && field.type != dbf::FieldType::Memo) || field.isBinary())
             continue;
-        fields.push_back({fieldIdx, field.name, fieldReference(table.path(), field.name)});
+        checkFieldCanBeNamed(table.path(), field.name);
+        fields.push_back({fieldIdx, field.name});
     }
     return fields;
 }
 
-/// The table as a statement names it: its full path in double quotes. Inside them
-/// a double quote cannot be written, and a backslash is read as a folder separator.
-std::string tableReference(const fs::path& file)
+/// Changes one text, read in the working code page, to the text to write back.
+using Recoding = std::function<void(const codepage::Codec& working, std::string& text)>;
+
+/// Rewrites the values of `fields` in every record through `recode`, all of them
+/// or, when anything fails, none.
+void recodeRecords(const fs::path& file, const std::vector<TextField>& fields, const Recoding& recode)
 {
-    const std::string text = file.string();
-    if (text.find_first_of("\"\\") != std::string::npos) {
-        throw DbfError(ErrorKind::BadArgument, file,
-                       "cannot name '" + text + "' in a statement: its path holds a double quote or a backslash");
+    dbf::OpenOptions options;
+    options.writable = true;
+    const std::unique_ptr<dbf::Table> table = dbf::Table::open(file, options);
+    // A field is found by its name, as the statement found it: of two text fields
+    // of one name in a damaged header, the first is written twice and the second
+    // keeps its bytes.
+    std::vector<int> fieldIdxs;
+    for (const TextField& field : fields) {
+        const int fieldIdx = table->fieldIndex(field.name);
+        if (fieldIdx < 0)
+            continue;
+        const char type = table->fields()[static_cast<size_t>(fieldIdx)].type;
+        if (type == dbf::FieldType::Character || type == dbf::FieldType::Memo)
+            fieldIdxs.push_back(fieldIdx);
     }
-    return "\"" + text + "\"";
+
+    std::vector<dbf::Value> values(fieldIdxs.size());
+    table->beginChanges();
+    try {
+        for (uint32_t recNo = 1; recNo <= table->recordCount(); ++recNo) {
+            for (size_t pos = 0; pos < fieldIdxs.size(); ++pos) {
+                table->read(recNo, fieldIdxs[pos], values[pos]);
+                if (values[pos].kind == dbf::Value::Kind::Text)
+                    recode(table->codec(), values[pos].bytes);
+            }
+            table->setValues(recNo, fieldIdxs, values);
+        }
+        table->commitChanges();
+    } catch (...) {
+        try {
+            table->rollbackChanges();
+        } catch (...) {
+            // The error that stopped the conversion is the one to report.
+        }
+        throw;
+    }
 }
 
-/// "UPDATE "<file>" SET [f1]=<value of f1>, [f2]=<value of f2>".
-std::string updateStatement(const fs::path& file, const std::vector<TextField>& fields,
-                            const std::function<std::string(const std::string& reference)>& valueOf)
+/// The error of a code page that has no codec here (a double-byte one without iconv's tables).
+[[noreturn]] void throwUnsupported(const fs::path& file, int number)
 {
-    std::string statement = "UPDATE " + tableReference(file) + " SET ";
-    for (const TextField& field : fields)
-        statement += "[" + field.name + "]=" + valueOf(field.reference) + ", ";
-    statement.resize(statement.size() - 2);
-    return statement;
-}
-
-/// Runs the UPDATE over every record, those flagged deleted included.
-void runUpdate(const fs::path& file, const std::string& statement)
-{
-    sql::Connection connection(file.parent_path(), 0);
-    connection.setDeleted(false);
-    connection.execute(statement);
+    throw DbfError(ErrorKind::Unsupported, file,
+                   "CPCONVERT(): code page " + std::to_string(number) + " is not supported");
 }
 
 /// Throws DbfError(BadValue) for the first Character value whose UTF-8 form,
@@ -211,19 +280,14 @@ std::string CheckConversion(const fs::path& /*file*/, const std::string& from, c
 void ConvertCodePage(const fs::path& file, const std::string& from, const std::string& to)
 {
     const fs::path table = fs::absolute(file);
-    const std::string fromNumber = codePageNumber(table, from);
-    const std::string toNumber = codePageNumber(table, to);
+    const int fromNumber = std::stoi(codePageNumber(table, from));
+    const std::string toText = codePageNumber(table, to);
+    const int toNumber = std::stoi(toText);
 
     // Everything that can be refused is refused before the header is touched.
-    std::string statement;
-    {
-        const std::vector<TextField> fields = textFields(*dbf::Table::open(table));
-        if (!fields.empty()) {
-            statement = updateStatement(table, fields, [&](const std::string& reference) {
-                return "CPCONVERT(" + fromNumber + ", " + toNumber + ", " + reference + ")";
-            });
-        }
-    }
+    const std::vector<TextField> fields = textFields(*dbf::Table::open(table));
+    if (!fields.empty())
+        checkPathCanBeNamed(table);
 
     uint8_t oldMark = 0;
     {
@@ -231,9 +295,21 @@ void ConvertCodePage(const fs::path& file, const std::string& from, const std::s
         oldMark = raw.byteAt(CodePageOffset);
     }
     dbf::WriteCodePage(table, codepage::UnknownRow);
-    if (!statement.empty()) {
+    if (!fields.empty()) {
         try {
-            runUpdate(table, statement);
+            // The stored bytes read in `from` and written in `to`; a character `to` lacks becomes '?'.
+            const codepage::Codec* source = codepage::Codec::forCodePage(fromNumber);
+            const codepage::Codec* target = codepage::Codec::forCodePage(toNumber);
+            std::string stored;
+            std::string converted;
+            recodeRecords(table, fields, [&](const codepage::Codec& working, std::string& text) {
+                if (!source || !target)
+                    throwUnsupported(table, source ? toNumber : fromNumber);
+                working.encode(text, stored);
+                target->encode(source->decode(stored), converted);
+                text.clear();
+                working.decodeAppend(reinterpret_cast<const uint8_t*>(converted.data()), converted.size(), text);
+            });
         } catch (...) {
             // No record has changed; the header gets its own mark back, byte for byte.
             try {
@@ -244,25 +320,30 @@ void ConvertCodePage(const fs::path& file, const std::string& from, const std::s
             throw;
         }
     }
-    dbf::WriteCodePage(table, dbf::CodePageIndex(toNumber));
+    dbf::WriteCodePage(table, dbf::CodePageIndex(toText));
 }
 
 void ConvertUtf8(const fs::path& file, bool toUtf8)
 {
     const fs::path table = fs::absolute(file);
-    std::string statement;
+    std::vector<TextField> fields;
     {
         const std::unique_ptr<dbf::Table> opened = dbf::Table::open(table);
-        const std::vector<TextField> fields = textFields(*opened);
+        fields = textFields(*opened);
         if (fields.empty())
             return;
         if (toUtf8)
             checkUtf8Fits(*opened, fields);
-        statement = updateStatement(table, fields, [&](const std::string& reference) {
-            return "STRCONV(" + reference + (toUtf8 ? ", 9)" : ", 11)");
-        });
+        checkPathCanBeNamed(table);
     }
-    runUpdate(table, statement);
+    // The stored bytes become their UTF-8 text (toUtf8), or UTF-8 becomes the working code page again.
+    std::string stored;
+    recodeRecords(table, fields, [&](const codepage::Codec& working, std::string& text) {
+        working.encode(text, stored);
+        const std::string converted = toUtf8 ? working.decode(stored) : codepage::utf8ToCodePage(stored, working);
+        text.clear();
+        working.decodeAppend(reinterpret_cast<const uint8_t*>(converted.data()), converted.size(), text);
+    });
 }
 
 bool ValidCodePage(const std::string& numberText)

@@ -1,13 +1,13 @@
 #pragma once
 // code_page_conversion.h: rewriting the texts of a table in another code page.
 //
-// Two conversions rewrite every Character and Memo value with one UPDATE of the
-// SQL engine: between an MS-DOS and a Windows code page (CPCONVERT, after which
-// the header names the new code page), and between the table's ANSI code page
-// and UTF-8 (STRCONV, header unchanged). Records flagged deleted are converted
-// too, so a record recalled later reads right. The UPDATE is all-or-nothing: when
-// it fails no record has changed, the header is put back as it was, and the
-// engine's error reaches the caller instead of a report of success.
+// Two conversions rewrite every Character and Memo value: between an MS-DOS and a
+// Windows code page (as CPCONVERT does, after which the header names the new code
+// page), and between the table's ANSI code page and UTF-8 (as STRCONV does, header
+// unchanged). Records flagged deleted are converted too, so a record recalled
+// later reads right. A conversion is all-or-nothing: when it fails no record has
+// changed, the header is put back as it was, and the error reaches the caller
+// instead of a report of success.
 //
 // Setting the code page mark alone, without touching the data, is WriteCodePage
 // of dbf_utils.h.
@@ -26,17 +26,18 @@ std::string CheckConversion(const std::filesystem::path& file, const std::string
 
 /// Rewrites the Character and Memo values of `file` from code page `from` to `to`
 /// and marks the header with `to`. Throws DbfError(BadArgument) with "\"x\" is
-/// incorrect codepage" for a code page that is not valid, DbfError when a field
-/// cannot be named in a statement, and the engine's SqlError when the UPDATE
-/// fails; in every one of these cases the file is as it was.
+/// incorrect codepage" for a code page that is not valid, DbfError(BadArgument)
+/// for a field that a statement could not name, as the conversion has always
+/// refused those, and DbfError when a record cannot be read or written; in every
+/// one of these cases the file is as it was.
 void ConvertCodePage(const std::filesystem::path& file, const std::string& from, const std::string& to);
 
 /// Rewrites the Character and Memo values of `file` from the table's code page to
 /// UTF-8 (`toUtf8`) or back. The header keeps its code page mark. Before anything
 /// is written, ANSI to UTF-8 checks that every Character value still fits its
 /// width as UTF-8, and throws DbfError(BadValue) naming the first record and field
-/// that would be cut; the engine's SqlError when the UPDATE fails. Either way the
-/// file is as it was.
+/// that would be cut; DbfError when a record cannot be read or written. Either way
+/// the file is as it was.
 void ConvertUtf8(const std::filesystem::path& file, bool toUtf8);
 
 /// True when the text, with surrounding blanks removed, is a whole number that

@@ -12,11 +12,12 @@
 
 #include "engine/ops/table_opening.h"
 
+#include "engine/dbf/backup.h"
 #include "engine/dbf/companion_files.h"
 #include "engine/dbf/dbf_utils.h"
 #include "engine/dbf/header.h"
 #include "engine/dbf/table.h"
-#include "engine/ops/backup.h"
+#include "engine/ops/remove_memo_fields.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -242,11 +243,11 @@ void applyRepair(const fs::path& file, const Finding& finding, bool createBackup
     switch (finding.action) {
     case Action::None: break;
     case Action::ClearBacklink: dbf::ClearBacklink(file); break;
-    case Action::RemoveMemoFields: dbf::RemoveMemoFields(file, createBackups); break;
+    case Action::RemoveMemoFields: RemoveMemoFields(file, createBackups); break;
     case Action::CutLineBreak: dbf::TruncateFile(file, 2, createBackups); break;
     case Action::CutStrayByte: dbf::TruncateFile(file, 1, createBackups); break;
     case Action::SetRecordCount:
-        makeBackupCopy(file, createBackups);
+        dbf::makeBackupCopy(file, createBackups);
         writeRecordCount(file, finding.recordCount);
         break;
     }

@@ -110,6 +110,7 @@ public:
 
 private:
     friend class ScriptRunner;
+    friend class SelectInto;
     /// Records appended with one write by INSERT ... SELECT and SELECT ... INTO.
     static constexpr size_t WriteBatch = 1024;
     /// A prepared SQLite statement, finalized on every path out.

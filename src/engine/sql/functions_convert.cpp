@@ -110,28 +110,6 @@ void cpconvert(sqlite3_context* context, int argc, sqlite3_value** args)
     resultBytes(context, args[2], working, converted);
 }
 
-// The bytes with each valid UTF-8 sequence written in `codec` ('?' for what it
-// lacks); bytes that are not UTF-8 stay as they are.
-std::string utf8ToCodePage(std::string_view bytes, const Codec& codec)
-{
-    std::string out;
-    out.reserve(bytes.size());
-    size_t runStart = 0;
-    for (size_t pos = 0; pos < bytes.size();) {
-        const size_t start = pos;
-        bool valid = true;
-        nextChar(bytes, pos, valid);
-        if (valid)
-            continue;
-        codec.encode(bytes.substr(runStart, start - runStart), out);
-        out += bytes[start];
-        runStart = pos;
-    }
-    std::string tail;
-    codec.encode(bytes.substr(runStart), tail);
-    return out + tail;
-}
-
 // STRCONV(text, 9): the stored bytes, as text of the working code page, become
 // UTF-8 bytes. STRCONV(text, 11): the reverse.
 void strconv(sqlite3_context* context, int argc, sqlite3_value** args)
@@ -144,7 +122,8 @@ void strconv(sqlite3_context* context, int argc, sqlite3_value** args)
                        " is not available (9 and 11 are)");
     const Codec& working = workingCodec(context, "STRCONV");
     const std::string bytes = storedBytes(args[0], working);
-    resultBytes(context, args[0], working, conversion == 9 ? working.decode(bytes) : utf8ToCodePage(bytes, working));
+    resultBytes(context, args[0], working,
+                conversion == 9 ? working.decode(bytes) : codepage::utf8ToCodePage(bytes, working));
 }
 
 // TRANSFORM(x): x as a person reads it: numbers in their shortest form, dates and

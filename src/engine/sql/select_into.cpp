@@ -263,31 +263,57 @@ std::filesystem::path besidePath(const std::filesystem::path& target)
 
 } // namespace
 
-int64_t Connection::runSelectInto(const SelectStatement& select)
-{
-    if (select.into == IntoKind::Array)
-        throw SqlError("SELECT ... INTO ARRAY is not supported: the engine has no variables");
+/// One SELECT ... INTO: the new table's fields planned from the statement and the
+/// result columns, the rows written to a table beside the final name, and that
+/// table moved into place.
+class SelectInto {
+public:
+    SelectInto(Connection& connection, const SelectStatement& select) : m_connection(connection), m_select(select) {}
 
-    std::vector<SourceTable> sources;
-    bool outer = false;
-    if (select.from)
-        collectSources(*select.from, *this, sources, outer);
-    m_functions.workingCodePage = sources.empty() ? (m_codePage ? m_codePage : codepage::systemAnsiCodePage())
-                                                  : workingCodePageOf(sources.front().file);
+    int64_t run()
+    {
+        if (m_select.into == IntoKind::Array)
+            throw SqlError("SELECT ... INTO ARRAY is not supported: the engine has no variables");
+        findSources();
+        m_prepared = m_connection.prepare(m_connection.translate(m_select));
+        m_columnCount = sqlite3_column_count(m_prepared->handle);
+        planColumns();
 
-    const std::unique_ptr<Prepared> prepared = prepare(translate(select));
-    sqlite3_stmt* handle = prepared->handle;
-    const int columnCount = sqlite3_column_count(handle);
+        dbf::TableDefinition definition;
+        definition.layout = dbf::Layout::VisualFoxPro;
+        definition.codePage = m_connection.m_functions.workingCodePage;
+        const codepage::Codec* codec = codepage::Codec::forCodePage(definition.codePage);
+        if (!codec)
+            throw SqlError("code page " + std::to_string(definition.codePage) + " is not supported");
+        if (!m_allFixed)
+            bufferRows();
+        defineFields(definition, *codec);
 
-    // Attached virtual tables by name, to find where a column comes from.
-    std::map<std::string, std::filesystem::path> attachedFiles;
-    for (const auto& [key, name] : m_attached)
-        attachedFiles[name] = key.substr(0, key.size() - 2);
-    std::map<std::filesystem::path, std::unique_ptr<dbf::Table>> opened;
-    auto fieldOf = [&](const std::filesystem::path& file, const std::string& name) -> std::optional<dbf::FieldSpec> {
-        auto& table = opened[file];
+        const std::filesystem::path target = m_connection.newTablePath(m_select.intoName);
+        const std::filesystem::path temporary = besidePath(target);
+        const int64_t written = writeTable(definition, temporary);
+        moveIntoPlace(temporary, target);
+        return written;
+    }
+
+private:
+    /// The tables of the FROM clause; the working code page is the first one's.
+    void findSources()
+    {
+        if (m_select.from)
+            collectSources(*m_select.from, m_connection, m_sources, m_outer);
+        const int codePage = m_connection.m_codePage;
+        m_connection.m_functions.workingCodePage =
+            m_sources.empty() ? (codePage ? codePage : codepage::systemAnsiCodePage())
+                              : m_connection.workingCodePageOf(m_sources.front().file);
+    }
+
+    /// The definition of field `name` of `file`, as a new table takes it over.
+    std::optional<dbf::FieldSpec> fieldOf(const std::filesystem::path& file, const std::string& name)
+    {
+        auto& table = m_opened[file];
         if (!table)
-            table = dbf::Table::open(file, dbf::OpenOptions{false, false, m_codePage});
+            table = dbf::Table::open(file, dbf::OpenOptions{false, false, m_connection.m_codePage});
         const int idx = table->fieldIndex(name);
         if (idx < 0 || table->fields()[idx].isSystem())
             return std::nullopt;
@@ -301,179 +327,223 @@ int64_t Connection::runSelectInto(const SelectStatement& select)
             field.binary = true;
         }
         return field;
-    };
-    auto fieldOfColumn = [&](const Expr& column) -> std::optional<dbf::FieldSpec> {
-        for (const SourceTable& source : sources) {
+    }
+
+    /// The field a column of the statement names, in the first source table that has it.
+    std::optional<dbf::FieldSpec> fieldOfColumn(const Expr& column)
+    {
+        for (const SourceTable& source : m_sources) {
             if (!column.qualifier.empty() && !dbf::equalsIgnoringCase(column.qualifier, source.alias))
                 continue;
             if (auto field = fieldOf(source.file, column.text))
                 return field;
         }
         return std::nullopt;
-    };
+    }
 
-    // Select items line up with result columns when none is a '*'.
-    const bool itemsMatch = std::none_of(select.items.begin(), select.items.end(),
-                                         [](const SelectItem& item) { return item.expr->kind == ExprKind::Star; }) &&
-                            select.items.size() == static_cast<size_t>(columnCount);
-    std::vector<ColumnPlan> plans(static_cast<size_t>(columnCount));
-    std::set<std::string> taken;
-    bool allFixed = !outer && select.unions.empty();
-    for (int column = 0; column < columnCount; ++column) {
-        ColumnPlan& plan = plans[static_cast<size_t>(column)];
-        const char* origin = sqlite3_column_origin_name(handle, column);
-        const char* originTable = sqlite3_column_table_name(handle, column);
-        if (origin && originTable && attachedFiles.count(originTable))
-            plan.fixed = fieldOf(attachedFiles[originTable], origin);
-        std::string name = sqlite3_column_name(handle, column);
-        if (itemsMatch) {
-            const SelectItem& item = select.items[static_cast<size_t>(column)];
-            const Expr& expr = *item.expr;
-            plan.type = staticType(expr, [&](const Expr& column) {
-                const auto field = fieldOfColumn(column);
-                return field ? typeOfField(field->type) : ResultType::Unknown;
-            });
-            // SUM and AVG of a numeric field keep its decimals (AVG at least 4).
-            if (!plan.fixed && expr.kind == ExprKind::Function && expr.args.size() == 1 &&
-                expr.args[0]->kind == ExprKind::Column && (expr.text == "SUM" || expr.text == "AVG")) {
-                if (const auto source = fieldOfColumn(*expr.args[0]); source && source->type != 'I') {
-                    const int kept = source->type == 'Y' ? 4 : source->decimals;
-                    plan.decimals = expr.text == "AVG" ? std::max(kept, 4) : kept;
+    /// One plan per result column: a name fit for a field, and the field itself when
+    /// it comes from a table. The fields are all known up front (m_allFixed) when
+    /// every column has one and no outer join or union can bring NULL.
+    void planColumns()
+    {
+        sqlite3_stmt* handle = m_prepared->handle;
+        // Attached virtual tables by name, to find where a column comes from.
+        std::map<std::string, std::filesystem::path> attachedFiles;
+        for (const auto& [key, name] : m_connection.m_attached)
+            attachedFiles[name] = key.substr(0, key.size() - 2);
+        // Select items line up with result columns when none is a '*'.
+        const bool itemsMatch =
+            std::none_of(m_select.items.begin(), m_select.items.end(),
+                         [](const SelectItem& item) { return item.expr->kind == ExprKind::Star; }) &&
+            m_select.items.size() == static_cast<size_t>(m_columnCount);
+        m_plans.resize(static_cast<size_t>(m_columnCount));
+        std::set<std::string> taken;
+        m_allFixed = !m_outer && m_select.unions.empty();
+        for (int column = 0; column < m_columnCount; ++column) {
+            ColumnPlan& plan = m_plans[static_cast<size_t>(column)];
+            const char* origin = sqlite3_column_origin_name(handle, column);
+            const char* originTable = sqlite3_column_table_name(handle, column);
+            if (origin && originTable && attachedFiles.count(originTable))
+                plan.fixed = fieldOf(attachedFiles[originTable], origin);
+            std::string name = sqlite3_column_name(handle, column);
+            if (itemsMatch)
+                name = planFromItem(m_select.items[static_cast<size_t>(column)], column, plan);
+            else if (origin)
+                name = origin;
+            plan.name = fieldNameFor(name, static_cast<size_t>(column), taken);
+            if (plan.fixed)
+                plan.fixed->name = plan.name;
+            m_allFixed = m_allFixed && plan.fixed.has_value();
+        }
+    }
+
+    /// What a select item tells of its column: its type, the decimals an aggregate
+    /// keeps, the field a function of one field keeps. Returns the column's name
+    /// before it is made fit for a field.
+    std::string planFromItem(const SelectItem& item, int column, ColumnPlan& plan)
+    {
+        const Expr& expr = *item.expr;
+        plan.type = staticType(expr, [&](const Expr& columnExpr) {
+            const auto field = fieldOfColumn(columnExpr);
+            return field ? typeOfField(field->type) : ResultType::Unknown;
+        });
+        // SUM and AVG of a numeric field keep its decimals (AVG at least 4).
+        if (!plan.fixed && expr.kind == ExprKind::Function && expr.args.size() == 1 &&
+            expr.args[0]->kind == ExprKind::Column && (expr.text == "SUM" || expr.text == "AVG")) {
+            if (const auto source = fieldOfColumn(*expr.args[0]); source && source->type != 'I') {
+                const int kept = source->type == 'Y' ? 4 : source->decimals;
+                plan.decimals = expr.text == "AVG" ? std::max(kept, 4) : kept;
+            }
+        }
+        if (!plan.fixed && expr.kind == ExprKind::Function && !expr.args.empty()) {
+            const FunctionInfo* info = findFunction(expr.text);
+            const size_t argIdx = info && info->result == ResultType::SecondArg ? 1 : 0;
+            if (info && (info->result == ResultType::FirstArg || info->result == ResultType::SecondArg) &&
+                argIdx < expr.args.size() && expr.args[argIdx]->kind == ExprKind::Column)
+                plan.fixed = fieldOfColumn(*expr.args[argIdx]);
+        }
+        if (!item.alias.empty())
+            return item.alias;
+        if (expr.kind == ExprKind::Column)
+            return expr.text;
+        if (expr.kind == ExprKind::Function && expr.text == "COUNT" &&
+            (expr.args.empty() || expr.args[0]->kind == ExprKind::Star))
+            return "CNT";
+        if (expr.kind == ExprKind::Function && !expr.args.empty() && expr.args[0]->kind == ExprKind::Column)
+            return expr.text + "_" + expr.args[0]->text;
+        if (plan.fixed)
+            return plan.fixed->name;
+        return "EXP_" + std::to_string(column + 1);
+    }
+
+    void readRow(std::vector<Value>& row)
+    {
+        row.resize(static_cast<size_t>(m_columnCount));
+        for (int column = 0; column < m_columnCount; ++column)
+            readSqliteValue(sqlite3_column_value(m_prepared->handle, column), row[static_cast<size_t>(column)]);
+    }
+
+    /// Every row, read before the fields are chosen, since their values decide some.
+    void bufferRows()
+    {
+        while (m_connection.step(*m_prepared)) {
+            readRow(m_buffered.emplace_back());
+            if (m_buffered.size() % 4096 == 0)
+                m_connection.checkInterrupted();
+        }
+    }
+
+    /// The fields of the new table; one that holds NULL accepts NULL.
+    void defineFields(dbf::TableDefinition& definition, const codepage::Codec& codec) const
+    {
+        for (size_t column = 0; column < m_plans.size(); ++column) {
+            const ColumnPlan& plan = m_plans[column];
+            if (plan.fixed) {
+                dbf::FieldSpec field = *plan.fixed;
+                for (const auto& row : m_buffered)
+                    field.nullable = field.nullable || row[column].isNull();
+                definition.fields.push_back(field);
+            } else {
+                definition.fields.push_back(
+                    specFromValues(plan.name, plan.type, plan.decimals, m_buffered, column, codec));
+            }
+        }
+    }
+
+    /// Writes the rows to a new table at `temporary`, a batch at a time, each batch
+    /// in one write: straight from the statement when the fields were known up
+    /// front, else from the buffer. Returns the number of records; on failure the
+    /// temporary files are gone.
+    int64_t writeTable(const dbf::TableDefinition& definition, const std::filesystem::path& temporary)
+    {
+        int64_t written = 0;
+        try {
+            std::unique_ptr<dbf::Table> table = dbf::Table::create(temporary, definition);
+            m_hasMemo = table->memoFile() != nullptr;
+            auto fit = [&](std::vector<Value>& row) {
+                for (size_t column = 0; column < row.size(); ++column)
+                    fitToField(row[column], table->fields()[table->userFields()[column]]);
+            };
+            const size_t batchSize = Connection::WriteBatch;
+            if (m_allFixed) {
+                std::vector<std::vector<Value>> batch(batchSize);
+                size_t filled = 0;
+                auto flush = [&] {
+                    table->appendRecords(std::span<const std::vector<Value>>(batch.data(), filled));
+                    written += static_cast<int64_t>(filled);
+                    filled = 0;
+                    m_connection.checkInterrupted();
+                };
+                while (m_connection.step(*m_prepared)) {
+                    readRow(batch[filled]);
+                    fit(batch[filled]);
+                    if (++filled == batch.size())
+                        flush();
+                }
+                flush();
+            } else {
+                for (auto& row : m_buffered)
+                    fit(row);
+                for (size_t first = 0; first < m_buffered.size(); first += batchSize) {
+                    const size_t count = std::min(batchSize, m_buffered.size() - first);
+                    table->appendRecords(std::span<const std::vector<Value>>(m_buffered.data() + first, count));
+                    written += static_cast<int64_t>(count);
+                    m_connection.checkInterrupted();
                 }
             }
-            if (!plan.fixed && expr.kind == ExprKind::Function && !expr.args.empty()) {
-                const FunctionInfo* info = findFunction(expr.text);
-                const size_t argIdx = info && info->result == ResultType::SecondArg ? 1 : 0;
-                if (info && (info->result == ResultType::FirstArg || info->result == ResultType::SecondArg) &&
-                    argIdx < expr.args.size() && expr.args[argIdx]->kind == ExprKind::Column)
-                    plan.fixed = fieldOfColumn(*expr.args[argIdx]);
-            }
-            if (item.alias.empty()) {
-                if (expr.kind == ExprKind::Column)
-                    name = expr.text;
-                else if (expr.kind == ExprKind::Function && expr.text == "COUNT" &&
-                         (expr.args.empty() || expr.args[0]->kind == ExprKind::Star))
-                    name = "CNT";
-                else if (expr.kind == ExprKind::Function && !expr.args.empty() &&
-                         expr.args[0]->kind == ExprKind::Column)
-                    name = expr.text + "_" + expr.args[0]->text;
-                else if (plan.fixed)
-                    name = plan.fixed->name;
-                else
-                    name = "EXP_" + std::to_string(column + 1);
-            } else {
-                name = item.alias;
-            }
-        } else if (origin) {
-            name = origin;
+            m_connection.checkInterrupted();
+            table->flush();
+        } catch (const dbf::DbfError& error) {
+            removeTemporary(temporary);
+            throw SqlError(error.what());
+        } catch (...) {
+            removeTemporary(temporary);
+            throw;
         }
-        plan.name = fieldNameFor(name, static_cast<size_t>(column), taken);
-        if (plan.fixed)
-            plan.fixed->name = plan.name;
-        allFixed = allFixed && plan.fixed.has_value();
+        return written;
     }
 
-    dbf::TableDefinition definition;
-    definition.layout = dbf::Layout::VisualFoxPro;
-    definition.codePage = m_functions.workingCodePage;
-    const codepage::Codec* codec = codepage::Codec::forCodePage(definition.codePage);
-    if (!codec)
-        throw SqlError("code page " + std::to_string(definition.codePage) + " is not supported");
-
-    std::vector<std::vector<Value>> buffered;
-    auto readRow = [&](std::vector<Value>& row) {
-        row.resize(static_cast<size_t>(columnCount));
-        for (int column = 0; column < columnCount; ++column)
-            readSqliteValue(sqlite3_column_value(handle, column), row[static_cast<size_t>(column)]);
-    };
-    if (!allFixed) {
-        while (step(*prepared)) {
-            readRow(buffered.emplace_back());
-            if (buffered.size() % 4096 == 0)
-                checkInterrupted();
-        }
-    }
-    for (size_t column = 0; column < plans.size(); ++column) {
-        if (plans[column].fixed) {
-            dbf::FieldSpec field = *plans[column].fixed;
-            for (const auto& row : buffered)
-                field.nullable = field.nullable || row[column].isNull();
-            definition.fields.push_back(field);
-        } else {
-            definition.fields.push_back(specFromValues(plans[column].name, plans[column].type, plans[column].decimals, buffered,
-                                                        column, *codec));
+    /// Renames the new table into place, with its memo file or none.
+    void moveIntoPlace(const std::filesystem::path& temporary, const std::filesystem::path& target)
+    {
+        m_connection.detachTable(target);
+        std::error_code ec;
+        const std::filesystem::path targetMemo = dbf::companionPath(target, ".fpt");
+        if (m_hasMemo)
+            std::filesystem::rename(dbf::companionPath(temporary, ".fpt"), targetMemo, ec);
+        else if (auto oldMemo = dbf::findCompanion(target, ".fpt"))
+            std::filesystem::remove(*oldMemo, ec);
+        if (!ec)
+            std::filesystem::rename(temporary, target, ec);
+        if (ec) {
+            removeTemporary(temporary);
+            throw SqlError("cannot write " + dbf::quotedName(target) + ": " + ec.message());
         }
     }
 
-    const std::filesystem::path target = newTablePath(select.intoName);
-    const std::filesystem::path temporary = besidePath(target);
-    const std::filesystem::path temporaryMemo = dbf::companionPath(temporary, ".fpt");
-    auto removeTemporary = [&] {
+    static void removeTemporary(const std::filesystem::path& temporary)
+    {
         std::error_code ec;
         std::filesystem::remove(temporary, ec);
-        std::filesystem::remove(temporaryMemo, ec);
-    };
-    int64_t written = 0;
-    bool hasMemo = false;
-    try {
-        std::unique_ptr<dbf::Table> table = dbf::Table::create(temporary, definition);
-        hasMemo = table->memoFile() != nullptr;
-        auto fit = [&](std::vector<Value>& row) {
-            for (size_t column = 0; column < row.size(); ++column)
-                fitToField(row[column], table->fields()[table->userFields()[column]]);
-        };
-        if (allFixed) {
-            // Records go out a batch at a time, each batch in one write.
-            std::vector<std::vector<Value>> batch(WriteBatch);
-            size_t filled = 0;
-            auto flush = [&] {
-                table->appendRecords(std::span<const std::vector<Value>>(batch.data(), filled));
-                written += static_cast<int64_t>(filled);
-                filled = 0;
-                checkInterrupted();
-            };
-            while (step(*prepared)) {
-                readRow(batch[filled]);
-                fit(batch[filled]);
-                if (++filled == batch.size())
-                    flush();
-            }
-            flush();
-        } else {
-            for (auto& row : buffered)
-                fit(row);
-            for (size_t first = 0; first < buffered.size(); first += WriteBatch) {
-                const size_t count = std::min(WriteBatch, buffered.size() - first);
-                table->appendRecords(std::span<const std::vector<Value>>(buffered.data() + first, count));
-                written += static_cast<int64_t>(count);
-                checkInterrupted();
-            }
-        }
-        checkInterrupted();
-        table->flush();
-    } catch (const dbf::DbfError& error) {
-        removeTemporary();
-        throw SqlError(error.what());
-    } catch (...) {
-        removeTemporary();
-        throw;
+        std::filesystem::remove(dbf::companionPath(temporary, ".fpt"), ec);
     }
 
-    // Into place: the table, and its memo file or none.
-    detachTable(target);
-    std::error_code ec;
-    const std::filesystem::path targetMemo = dbf::companionPath(target, ".fpt");
-    if (hasMemo)
-        std::filesystem::rename(temporaryMemo, targetMemo, ec);
-    else if (auto oldMemo = dbf::findCompanion(target, ".fpt"))
-        std::filesystem::remove(*oldMemo, ec);
-    if (!ec)
-        std::filesystem::rename(temporary, target, ec);
-    if (ec) {
-        removeTemporary();
-        throw SqlError("cannot write " + dbf::quotedName(target) + ": " + ec.message());
-    }
-    return written;
+    Connection& m_connection;
+    const SelectStatement& m_select;
+    std::vector<SourceTable> m_sources;
+    bool m_outer = false; // an outer join: any column may hold NULL
+    std::map<std::filesystem::path, std::unique_ptr<dbf::Table>> m_opened; // source tables read for their fields
+    std::unique_ptr<Connection::Prepared> m_prepared;
+    int m_columnCount = 0;
+    std::vector<ColumnPlan> m_plans;
+    bool m_allFixed = false;
+    std::vector<std::vector<Value>> m_buffered; // the rows, when the values decide the fields
+    bool m_hasMemo = false;
+};
+
+int64_t Connection::runSelectInto(const SelectStatement& select)
+{
+    return SelectInto(*this, select).run();
 }
 
 } // namespace dorvak::sql

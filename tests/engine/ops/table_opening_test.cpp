@@ -5,8 +5,8 @@
 
 #include "engine/ops/table_opening.h"
 
+#include "engine/dbf/backup.h"
 #include "engine/dbf/dbf_utils.h"
-#include "engine/ops/backup.h"
 #include "ops_test_support.h"
 
 #include <gtest/gtest.h>
@@ -20,6 +20,7 @@ namespace dorvak::ops {
 namespace {
 
 using namespace ops::test;
+using dbf::backupPath;
 using dorvak::test::readFile;
 using dorvak::test::writeFile;
 

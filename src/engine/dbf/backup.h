@@ -6,7 +6,7 @@
 
 #include <filesystem>
 
-namespace dorvak::ops {
+namespace dorvak::dbf {
 
 /// Copies `table` to its ".bak" name when `createBackups` is true; throws DbfError(Io).
 void makeBackupCopy(const std::filesystem::path& table, bool createBackups);
@@ -14,4 +14,4 @@ void makeBackupCopy(const std::filesystem::path& table, bool createBackups);
 /// The ".bak" name of a table: orders.dbf gives orders.bak.
 std::filesystem::path backupPath(const std::filesystem::path& table);
 
-} // namespace dorvak::ops
+} // namespace dorvak::dbf

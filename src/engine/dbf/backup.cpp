@@ -4,7 +4,7 @@
 // plain read/write loop otherwise. A table whose own name already ends in ".bak"
 // is its own backup name, so nothing is copied over it.
 
-#include "engine/ops/backup.h"
+#include "engine/dbf/backup.h"
 
 #include "engine/dbf/dbf_error.h"
 
@@ -15,7 +15,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace dorvak::ops {
+namespace dorvak::dbf {
 
 namespace fs = std::filesystem;
 
@@ -46,7 +46,7 @@ void writeAll(int fd, const char* data, size_t size, const fs::path& target)
         if (put < 0) {
             if (errno == EINTR)
                 continue;
-            dbf::throwIoError(target, "write", errno);
+            throwIoError(target, "write", errno);
         }
         data += put;
         size -= static_cast<size_t>(put);
@@ -62,7 +62,7 @@ void copyByReading(int in, int out, const fs::path& source, const fs::path& targ
         if (got < 0) {
             if (errno == EINTR)
                 continue;
-            dbf::throwIoError(source, "read", errno);
+            throwIoError(source, "read", errno);
         }
         if (got == 0)
             return;
@@ -84,8 +84,8 @@ bool copyInKernel(int in, int out, const fs::path& source, const fs::path& targe
             if (unsupported && !copiedAny)
                 return false;
             if (errno == EISDIR || errno == EIO)
-                dbf::throwIoError(source, "read", errno);
-            dbf::throwIoError(target, "write", errno);
+                throwIoError(source, "read", errno);
+            throwIoError(target, "write", errno);
         }
         if (copied == 0)
             return true;
@@ -109,27 +109,27 @@ void makeBackupCopy(const fs::path& table, bool createBackups)
 
     Descriptor in(::open(table.c_str(), O_RDONLY | O_CLOEXEC));
     if (in.get() < 0)
-        dbf::throwIoError(table, "open", errno);
+        throwIoError(table, "open", errno);
     struct stat source {};
     if (::fstat(in.get(), &source) != 0)
-        dbf::throwIoError(table, "read", errno);
+        throwIoError(table, "read", errno);
     if (S_ISDIR(source.st_mode))
-        dbf::throwIoError(table, "read", EISDIR);
+        throwIoError(table, "read", EISDIR);
 
     const fs::path target = backupPath(table);
     Descriptor out(::open(target.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, source.st_mode & 0777));
     if (out.get() < 0)
-        dbf::throwIoError(target, "create", errno);
+        throwIoError(target, "create", errno);
     struct stat existing {};
     if (::fstat(out.get(), &existing) != 0)
-        dbf::throwIoError(target, "write", errno);
+        throwIoError(target, "write", errno);
     if (existing.st_dev == source.st_dev && existing.st_ino == source.st_ino)
         return; // the table is its own backup name
     if (::ftruncate(out.get(), 0) != 0)
-        dbf::throwIoError(target, "write", errno);
+        throwIoError(target, "write", errno);
 
     if (!copyInKernel(in.get(), out.get(), table, target))
         copyByReading(in.get(), out.get(), table, target);
 }
 
-} // namespace dorvak::ops
+} // namespace dorvak::dbf

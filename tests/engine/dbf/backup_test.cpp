@@ -1,8 +1,9 @@
 // backup_test.cpp: the ".bak" copy made before a table is repaired or rewritten:
 // its name, what is copied, when nothing happens, and the errors it raises.
 
+#include "engine/dbf/backup.h"
+
 #include "engine/dbf/dbf_error.h"
-#include "engine/ops/backup.h"
 
 #include "support/temp_dir.h"
 
@@ -15,7 +16,7 @@
 #include <set>
 #include <string>
 
-namespace dorvak::ops {
+namespace dorvak::dbf {
 namespace {
 
 namespace fs = std::filesystem;
@@ -109,8 +110,8 @@ TEST_F(BackupTest, FailuresRaiseIoErrorsNamingTheFile)
     try {
         makeBackupCopy(m_dir / "missing.dbf", true);
         ADD_FAILURE() << "a missing table was copied";
-    } catch (const dbf::DbfError& error) {
-        EXPECT_EQ(error.kind(), dbf::ErrorKind::Io);
+    } catch (const DbfError& error) {
+        EXPECT_EQ(error.kind(), ErrorKind::Io);
         EXPECT_NE(std::string(error.what()).find("missing.dbf"), std::string::npos) << error.what();
     }
     EXPECT_FALSE(fs::exists(m_dir / "missing.bak"));
@@ -120,11 +121,11 @@ TEST_F(BackupTest, FailuresRaiseIoErrorsNamingTheFile)
     try {
         makeBackupCopy(table, true);
         ADD_FAILURE() << "a folder was overwritten";
-    } catch (const dbf::DbfError& error) {
-        EXPECT_EQ(error.kind(), dbf::ErrorKind::Io);
+    } catch (const DbfError& error) {
+        EXPECT_EQ(error.kind(), ErrorKind::Io);
         EXPECT_NE(std::string(error.what()).find("blocked.bak"), std::string::npos) << error.what();
     }
 }
 
 } // namespace
-} // namespace dorvak::ops
+} // namespace dorvak::dbf

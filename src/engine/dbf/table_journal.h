@@ -1,0 +1,32 @@
+#pragma once
+// table_journal.h: what Table keeps between beginChanges() and commitChanges(),
+// so that rollbackChanges() can put the table back as it was.
+
+#include "engine/dbf/memo_file.h"
+#include "engine/dbf/table.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace dorvak::dbf {
+
+struct Table::Journal {
+    std::string header;            // the header bytes as they were
+    uint32_t recordCount = 0;
+    uint64_t fileSize = 0;
+    uint8_t lastByte = 0;          // the end marker, which an append overwrites
+    std::vector<bool> saved;       // records whose old bytes are in the log
+    std::FILE* log = nullptr;      // record number, then the record's old bytes
+    std::optional<MemoFile::Mark> memo;
+
+    ~Journal()
+    {
+        if (log)
+            std::fclose(log);
+    }
+};
+
+} // namespace dorvak::dbf
