@@ -455,7 +455,8 @@ class Parser:
         if kind == "num":
             return Node("N", lambda rec, v=value: v, const=True)
         if kind == "str":
-            data = value.encode(self.table.encoding or "latin-1")
+            # The pool holds the expression in the table's code page: its bytes are the constant.
+            data = value.encode("latin-1")
             return Node("C", lambda rec, v=data: v, len(data), const=True)
         if kind == "date":
             return Node("D", lambda rec, v=value: v, const=True)

@@ -191,7 +191,7 @@ fs::path writeKinds(const fs::path& folder)
         tag("DEL", "IIF(DELETED(),'D','L')+DTOS(DAY)"),
         tag("DAYS", "DAY", "", true, true),
         tag("ALLT", "ALLTRIM(NAME)"),
-        tag("EXACT", "NAME", "NAME = 'a' OR NAME == 'b' .OR. (NAME >= 'X' AND NAME < 'Y') .OR. 'é' $ NAME"),
+        tag("EXACT", "NAME", "NAME = 'a' OR NAME == 'b' .OR. (NAME >= 'X' AND NAME < 'Y') .OR. '\xE9' $ NAME"),
         tag("NUMEXPR", "INTF / 7 + SMALL * 2 - NUM", "!EMPTY(DAY) .AND. DAY > {^1950-01-01} .AND. FLAG"),
     };
     dorvak::dbf::writeCdx(*table, tags, folder / "kinds.cdx");

@@ -226,19 +226,42 @@ void sortTag(TagBuild& build)
 {
     const size_t length = build.keys->keyLength();
     const char* bytes = build.keyBytes.data();
-    build.order.resize(build.recNos.size());
-    for (uint32_t idx = 0; idx < build.order.size(); ++idx)
-        build.order[idx] = idx;
+    // Most comparisons are settled by the first eight key bytes, compared as one
+    // big-endian number next to the entry; only equal prefixes look at the rest.
+    struct Item {
+        uint64_t prefix;
+        uint32_t idx;
+    };
+    std::vector<Item> items(build.recNos.size());
+    const size_t prefixLength = std::min<size_t>(length, 8);
+    for (uint32_t idx = 0; idx < items.size(); ++idx) {
+        uint64_t prefix = 0;
+        const auto* key = reinterpret_cast<const uint8_t*>(bytes + size_t{idx} * length);
+        for (size_t pos = 0; pos < 8; ++pos)
+            prefix = (prefix << 8) | (pos < prefixLength ? key[pos] : 0);
+        items[idx] = {prefix, idx};
+    }
     // Entries were collected in record order, so the entry number breaks ties.
-    std::sort(build.order.begin(), build.order.end(), [bytes, length](uint32_t a, uint32_t b) {
-        const int c = std::memcmp(bytes + a * length, bytes + b * length, length);
-        return c != 0 ? c < 0 : a < b;
+    std::sort(items.begin(), items.end(), [bytes, length](const Item& a, const Item& b) {
+        if (a.prefix != b.prefix)
+            return a.prefix < b.prefix;
+        if (length > 8) {
+            const int c = std::memcmp(bytes + size_t{a.idx} * length + 8, bytes + size_t{b.idx} * length + 8,
+                                      length - 8);
+            if (c != 0)
+                return c < 0;
+        }
+        return a.idx < b.idx;
     });
+    build.order.resize(items.size());
+    for (size_t pos = 0; pos < items.size(); ++pos)
+        build.order[pos] = items[pos].idx;
+    items = {};
     const CdxTagSpec& spec = build.keys->spec();
     if (!spec.unique && !spec.candidate)
         return;
     auto sameKey = [bytes, length](uint32_t a, uint32_t b) {
-        return std::memcmp(bytes + a * length, bytes + b * length, length) == 0;
+        return std::memcmp(bytes + size_t{a} * length, bytes + size_t{b} * length, length) == 0;
     };
     if (spec.candidate) {
         const auto repeat = std::adjacent_find(build.order.begin(), build.order.end(), sameKey);

@@ -11,7 +11,9 @@
 // numbers, comparisons, .AND./.OR./.NOT., and the functions UPPER, LOWER, ALLTRIM,
 // LTRIM, RTRIM, TRIM, PADR, PADL, PADC, LEFT, RIGHT, SUBSTR, STR, DTOS, DTOC(d,1),
 // TTOC(t,1), BINTOC, DELETED, EMPTY, ISNULL and IIF. Evaluation reads the record's
-// bytes: texts stay in the table's code page, as the index stores them. What we
+// bytes: texts stay in the table's code page, as the index stores them, and the
+// expression text is taken in that code page too (as an index file holds it), so
+// its text constants compare byte for byte with the fields. What we
 // cannot evaluate the way the owner of the index does (another function, a
 // variable, a code page whose case rules we do not know) is refused when compiling
 // with DbfError(Unsupported), never approximated; a syntax or type error is
