@@ -77,7 +77,7 @@ static std::string checkedName(const CdxTagSpec& spec, const std::filesystem::pa
         throw DbfError(ErrorKind::BadArgument, index, what + ": a tag is unique or candidate, not both");
     if (!spec.collation.empty() && upperName(spec.collation) != "MACHINE")
         throw DbfError(ErrorKind::Unsupported, index,
-                       what + ": its keys follow the collation '" + spec.collation +
+                       what + ": the keys of '" + spec.keyExpression + "' follow the collation '" + spec.collation +
                            "', whose weights we do not know; only MACHINE tags can be kept");
     return name;
 }

@@ -255,8 +255,8 @@ TEST_F(GeneratedIndex, anIndexThatCannotBeBuiltLeavesTheOldOneAsItWas)
               "tag 'N' of 't.cdx': FOR condition: cannot evaluate 'MYUDF()': at column 1: unknown function 'MYUDF'");
     CdxTagSpec general = spec("NAME", "NAME");
     general.collation = "GENERAL";
-    EXPECT_EQ(failure({general}), "tag 'NAME' of 't.cdx': its keys follow the collation 'GENERAL', whose weights we "
-                                  "do not know; only MACHINE tags can be kept");
+    EXPECT_EQ(failure({general}), "tag 'NAME' of 't.cdx': the keys of 'NAME' follow the collation 'GENERAL', whose "
+                                  "weights we do not know; only MACHINE tags can be kept");
     EXPECT_EQ(failure({spec("N", "N"), spec("n", "NAME")}), "tag 'N' of 't.cdx': the index has two tags of that name");
     EXPECT_EQ(failure({spec("TOO_LONG_NAME", "N")}), "tag 'TOO_LONG_NAME' of 't.cdx': a tag name has 1 to 10 letters, "
                                                      "digits and underscores and starts with a letter");
