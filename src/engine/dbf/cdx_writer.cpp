@@ -334,6 +334,12 @@ void writeCdx(const Table& table, std::span<const CdxTagSpec> tags, const std::f
             throw DbfError(error.kind(), target, error.what());
         }
         const TagKeys& tag = *build.keys;
+        // Node links are signed 32-bit offsets. A leaf holds at least this many keys,
+        // and the interior levels (two entries a node at least) need fewer nodes than the leaves.
+        const uint64_t perLeaf = (PageSize - cdx::LeafEntriesStart) / (size_t{tag.keyLength()} + 6);
+        const uint64_t pagesAtMost = 2 * (build.recNos.size() / perLeaf + 1) + 1;
+        if (offset + HeaderSize + pagesAtMost * PageSize > 0x7FFFFFFFu)
+            throw DbfError(ErrorKind::BadArgument, target, tag.describe() + ": the index would pass 2 GB");
         SortedKeys sorted{tag.keyLength(), tag.padByte(), &build.keyBytes, &build.order, &build.recNos, recordCount};
         const uint32_t headerOffset = offset;
         const uint32_t root = buildTree(sorted, headerOffset + HeaderSize, pages);
