@@ -58,6 +58,7 @@ std::unique_ptr<CdxFile> CdxFile::open(const std::filesystem::path& path)
         tag.descending = header.descending;
         tag.keyExpression = header.keyExpression;
         tag.forExpression = header.forExpression;
+        tag.collation = header.collation;
         cdx->m_tags.push_back(std::move(tag));
     }
     return cdx;
@@ -79,13 +80,18 @@ CdxFile::IndexHeader CdxFile::readIndexHeader(uint32_t offset)
     const uint8_t* pool = b + PageSize;
     header.keyExpression = poolText(pool, readLe16(b + 508), readLe16(b + 510));
     header.forExpression = poolText(pool, readLe16(b + 504), readLe16(b + 506));
+    for (size_t idx = 494; idx < 502 && b[idx] != 0; ++idx)
+        header.collation += static_cast<char>(b[idx]);
+    while (!header.collation.empty() && header.collation.back() == ' ')
+        header.collation.pop_back();
     return header;
 }
 
-void CdxFile::walkKeys(const CdxTag& tag, const std::function<bool(std::string_view, uint32_t)>& visit)
+void CdxFile::walkKeys(const CdxTag& tag, const std::function<bool(std::string_view, uint32_t)>& visit,
+                       uint8_t padByte)
 {
     const IndexHeader header = readIndexHeader(tag.headerOffset);
-    walk(header.root, header.keyLength, ' ', visit);
+    walk(header.root, header.keyLength, padByte, visit);
 }
 
 void CdxFile::walk(uint32_t root, uint16_t keyLength, uint8_t padByte,

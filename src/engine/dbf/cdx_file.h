@@ -29,6 +29,7 @@ struct CdxTag {
     bool descending = false;
     std::string keyExpression;
     std::string forExpression; // empty when the tag has none
+    std::string collation;     // empty for MACHINE (the name is stored only for the others)
 };
 
 class CdxFile {
@@ -44,7 +45,10 @@ public:
 
     /// Calls `visit` with each key (keyLength bytes) and record number of a tag, in
     /// index order; `visit` returns false to stop. Throws DbfError on damage.
-    void walkKeys(const CdxTag& tag, const std::function<bool(std::string_view key, uint32_t recNo)>& visit);
+    /// `padByte` fills the trailing bytes compact leaves leave out: a blank for
+    /// character keys, zero for numeric, date and integer keys.
+    void walkKeys(const CdxTag& tag, const std::function<bool(std::string_view key, uint32_t recNo)>& visit,
+                  uint8_t padByte = ' ');
 
 private:
     explicit CdxFile(const std::filesystem::path& path);
@@ -55,6 +59,7 @@ private:
         bool descending = false;
         std::string keyExpression;
         std::string forExpression;
+        std::string collation;
     };
     IndexHeader readIndexHeader(uint32_t offset);
     void walk(uint32_t root, uint16_t keyLength, uint8_t padByte,
