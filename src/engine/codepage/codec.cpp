@@ -560,6 +560,7 @@ size_t utf8SequenceLength(std::string_view bytes, size_t pos) {
 std::string utf8ToCodePage(std::string_view bytes, const Codec& codec) {
     std::string out;
     out.reserve(bytes.size());
+    std::string run; // encode() replaces its output, so each run is encoded apart
     size_t runStart = 0;
     for (size_t pos = 0; pos < bytes.size();) {
         const size_t length = utf8SequenceLength(bytes, pos);
@@ -567,13 +568,13 @@ std::string utf8ToCodePage(std::string_view bytes, const Codec& codec) {
             pos += length;
             continue;
         }
-        codec.encode(bytes.substr(runStart, pos - runStart), out);
+        codec.encode(bytes.substr(runStart, pos - runStart), run);
+        out += run;
         out += bytes[pos];
         runStart = ++pos;
     }
-    std::string tail;
-    codec.encode(bytes.substr(runStart), tail);
-    return out + tail;
+    codec.encode(bytes.substr(runStart), run);
+    return out + run;
 }
 
 } // namespace dorvak::codepage

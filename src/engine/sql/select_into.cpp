@@ -18,6 +18,7 @@
 #include "engine/dbf/companion_files.h"
 #include "engine/dbf/table.h"
 #include "engine/ops/alter_column.h"
+#include "engine/ops/temporary_file.h"
 #include "engine/sql/function_catalog.h"
 #include "engine/sql/quoting.h"
 #include "engine/sql/sql_error.h"
@@ -254,13 +255,6 @@ dbf::FieldSpec specFromValues(const std::string& name, ResultType type, int deci
     return field;
 }
 
-std::filesystem::path besidePath(const std::filesystem::path& target)
-{
-    std::filesystem::path temporary = target;
-    temporary.replace_filename(target.stem().string() + "~into" + target.extension().string());
-    return temporary;
-}
-
 } // namespace
 
 /// One SELECT ... INTO: the new table's fields planned from the statement and the
@@ -290,7 +284,8 @@ public:
         defineFields(definition, *codec);
 
         const std::filesystem::path target = m_connection.newTablePath(m_select.intoName);
-        const std::filesystem::path temporary = besidePath(target);
+        // A name no file had: a user's own out~into.dbf beside the target stays.
+        const std::filesystem::path temporary = ops::createTemporaryBeside(target, "~into");
         const int64_t written = writeTable(definition, temporary);
         moveIntoPlace(temporary, target);
         return written;

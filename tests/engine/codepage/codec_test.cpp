@@ -218,5 +218,15 @@ TEST(Codec, ThreadsConvertDoubleByteTextConcurrently) {
         EXPECT_EQ(failures[size_t(t)], 0) << "thread " << t;
 }
 
+// Each run of valid UTF-8 was encoded into the same output, which encode()
+// clears: everything before the last invalid byte was lost ("ab\xFFcd\xFEef"
+// came back as "cd\xFEef").
+TEST(Codec, Utf8ToCodePageKeepsEveryRunAroundInvalidBytes) {
+    EXPECT_EQ(utf8ToCodePage("ab\xFF" "cd\xFE" "ef", codec(1252)), "ab\xFF" "cd\xFE" "ef");
+    EXPECT_EQ(utf8ToCodePage("\xD0\x96\xFF\xD0\xAF", codec(1251)), "\xC6\xFF\xDF") << "Ж, a stray byte, Я";
+    EXPECT_EQ(utf8ToCodePage("plain", codec(866)), "plain");
+}
+
 } // namespace
 } // namespace dorvak::codepage
+

@@ -115,5 +115,20 @@ TEST(Connection, errorsNameTheTableOrTheFunction)
     }
 }
 
+// The result was written beside the target as out~into.dbf, a fixed name: a
+// user's own file of that name was replaced, then renamed over the target.
+TEST(Connection, selectIntoLeavesAUsersFileNamedLikeItsTemporaryAlone)
+{
+    test::TempDir dir;
+    makeOrders(dir);
+    test::writeFile(dir / "out~into.dbf", "mine");
+    Connection connection(dir.path());
+
+    EXPECT_EQ(connection.execute("SELECT name FROM orders WHERE city = 'Oslo' INTO TABLE out"), 1);
+
+    EXPECT_EQ(test::readFile(dir / "out~into.dbf"), "mine");
+    EXPECT_EQ(rows(connection.query("SELECT name FROM out")), "Anna\n");
+}
+
 } // namespace
 } // namespace dorvak::sql
