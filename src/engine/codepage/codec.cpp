@@ -557,6 +557,11 @@ size_t utf8SequenceLength(std::string_view bytes, size_t pos) {
 
 } // namespace
 
+void appendUtf8(std::string& out, char32_t codePoint) {
+    char utf8[4];
+    out.append(utf8, writeUtf8(codePoint, utf8));
+}
+
 std::string utf8ToCodePage(std::string_view bytes, const Codec& codec) {
     std::string out;
     out.reserve(bytes.size());

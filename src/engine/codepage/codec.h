@@ -57,4 +57,7 @@ bool isSupported(int number);
 /// UTF-8 bytes stored in a table back into its code page.
 std::string utf8ToCodePage(std::string_view bytes, const Codec& codec);
 
+/// Appends the UTF-8 form of a code point.
+void appendUtf8(std::string& out, char32_t codePoint);
+
 } // namespace dorvak::codepage

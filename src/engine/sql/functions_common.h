@@ -6,6 +6,7 @@
 // at the C boundary and hands the message to SQLite, so a bad argument ends the
 // statement with a message instead of unwinding through SQLite.
 
+#include "engine/codepage/codec.h"
 #include "engine/sql/sql_error.h"
 
 #include <sqlite3.h>
@@ -90,7 +91,7 @@ inline char32_t nextChar(std::string_view text, size_t& pos)
     return nextChar(text, pos, valid);
 }
 
-void appendUtf8(std::string& out, char32_t c);
+using codepage::appendUtf8;
 
 /// The number of characters of a UTF-8 text.
 size_t characterCount(std::string_view text);
