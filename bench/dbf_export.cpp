@@ -14,7 +14,7 @@
 #include "impexp/excel_export.h"
 #include "impexp/html_export.h"
 #include "impexp/xml_export.h"
-#include "tablewin/table_model.h"
+#include "model/table_model.h"
 
 #include <chrono>
 #include <cstdio>
@@ -39,7 +39,7 @@ int screen(const QString& table)
     using Clock = std::chrono::steady_clock;
     try {
         auto start = Clock::now();
-        tablewin::TableModel model;
+        model::TableModel model;
         model.open(table);
         const double opened = std::chrono::duration<double>(Clock::now() - start).count();
         start = Clock::now();
@@ -106,7 +106,7 @@ int main(int argc, char** argv)
                 return 1;
             }
         } else {
-            tablewin::TableModel model;
+            model::TableModel model;
             model.open(a);
             const QString ext = b.section(QLatin1Char('.'), -1).toLower();
             if (ext == QLatin1String("csv"))

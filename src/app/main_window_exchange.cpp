@@ -185,7 +185,7 @@ void TfrmDorvak::exportCommand()
     form->GetBM();
     QString error;
     try {
-        const tablewin::TableModel& grid = *form->model();
+        const model::TableModel& grid = *form->model();
         if (extension == QLatin1String(".xlsx") || extension == QLatin1String(".xls")) {
             impexp::ExportExcel(grid, output, QString(), false, m_progress.get());
         } else if (extension == QLatin1String(".html")) {

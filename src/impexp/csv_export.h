@@ -8,7 +8,7 @@
 // pilcrow (U+00B6), blobs are written empty. Encoding 0 writes the system ANSI
 // code page, 1 UTF-8 (with a byte order mark when the file is rewritten); the
 // field-types line is ASCII either way.
-#include "impexp/dataset.h"
+#include "model/dataset.h"
 #include "impexp/progress.h"
 
 #include <QString>
@@ -17,7 +17,7 @@ namespace dorvak::impexp {
 
 /// Writes the file; `progress` null is the silent mode. Throws dbf::DbfError on a
 /// file that cannot be created or written; rows written before stay.
-void ExportCSV(const Dataset& grid, const QString& fileName, const QString& delimiter, bool fieldNamesRow,
+void ExportCSV(const model::Dataset& grid, const QString& fileName, const QString& delimiter, bool fieldNamesRow,
                bool fieldTypesRow, bool omitDeleted, int encoding, bool append, Progress* progress);
 
 /// The delimiter as written: "\t" in any letter case is one TAB, else as typed.

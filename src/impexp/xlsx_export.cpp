@@ -14,6 +14,10 @@
 
 namespace dorvak::impexp {
 
+using model::Dataset;
+using model::DatasetColumn;
+using model::DatasetRecord;
+
 namespace fs = std::filesystem;
 
 namespace {

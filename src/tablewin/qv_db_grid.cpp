@@ -9,8 +9,8 @@
 // of records costs the header no per-row layout work.
 #include "tablewin/qv_db_grid.h"
 
-#include "impexp/dataset.h"
-#include "tablewin/table_model.h"
+#include "model/dataset.h"
+#include "model/table_model.h"
 
 #include <QClipboard>
 #include <QFocusEvent>
@@ -30,6 +30,8 @@
 #include <stdexcept>
 
 namespace dorvak::tablewin {
+
+using model::TableModel;
 
 namespace {
 
@@ -145,11 +147,11 @@ protected:
             painter->drawText(rect.adjusted(4, 0, 0, 0), flags | Qt::AlignLeft | Qt::AlignVCenter, title);
         } else {
             Qt::Alignment alignment = Qt::AlignLeft;
-            if (const auto* dataset = dynamic_cast<const impexp::Dataset*>(model());
+            if (const auto* dataset = dynamic_cast<const model::Dataset*>(model());
                 dataset && logicalIndex < dataset->columnCount()) {
-                const impexp::Alignment a = dataset->column(logicalIndex).titleAlignment;
-                alignment = a == impexp::Alignment::Right    ? Qt::AlignRight
-                            : a == impexp::Alignment::Center ? Qt::AlignHCenter
+                const model::Alignment a = dataset->column(logicalIndex).titleAlignment;
+                alignment = a == model::Alignment::Right    ? Qt::AlignRight
+                            : a == model::Alignment::Center ? Qt::AlignHCenter
                                                              : Qt::AlignLeft;
             }
             const QStringList pieces = titlePieces(title, lines);
@@ -294,7 +296,7 @@ void TQvDBGrid::updateRowHeight()
 
 void TQvDBGrid::applyModelWidths(int first, int last)
 {
-    const auto* dataset = dynamic_cast<const impexp::Dataset*>(model());
+    const auto* dataset = dynamic_cast<const model::Dataset*>(model());
     if (!dataset)
         return;
     QHeaderView* titles = horizontalHeader();
@@ -414,13 +416,13 @@ QString TQvDBGrid::cellText(const QModelIndex& index) const
 
 bool TQvDBGrid::isBlobColumn(int column) const
 {
-    const auto* dataset = dynamic_cast<const impexp::Dataset*>(model());
+    const auto* dataset = dynamic_cast<const model::Dataset*>(model());
     return dataset && column >= 0 && column < dataset->columnCount() && dataset->column(column).isBlob();
 }
 
 bool TQvDBGrid::isMemoColumn(int column) const
 {
-    const auto* dataset = dynamic_cast<const impexp::Dataset*>(model());
+    const auto* dataset = dynamic_cast<const model::Dataset*>(model());
     return dataset && column >= 0 && column < dataset->columnCount() && dataset->column(column).isMemo();
 }
 

@@ -17,9 +17,12 @@
 
 class QLabel;
 
+namespace dorvak::model {
+class TableModel;
+}
+
 namespace dorvak::tablewin {
 
-class TableModel;
 class TitleHeader;
 
 class TQvDBGrid : public QTableView {
@@ -34,10 +37,10 @@ public:
     explicit TQvDBGrid(QWidget* parent = nullptr);
 
     /// Shows `model` (the same as setModel); null clears the grid.
-    void setTableModel(TableModel* model);
+    void setTableModel(model::TableModel* model);
     /// The table model the grid edits through (Ctrl+V, Ctrl+X); null for other models.
-    TableModel* tableModel() const { return m_tableModel; }
-    /// Any model; a TableModel (or another impexp::Dataset) also gives the column
+    model::TableModel* tableModel() const { return m_tableModel; }
+    /// Any model; a TableModel (or another model::Dataset) also gives the column
     /// widths, the field types and the column moves.
     void setModel(QAbstractItemModel* model) override;
 
@@ -110,7 +113,7 @@ private:
     /// Writes `text` (Ctrl+V) or the field's empty value (Ctrl+X, `clear`) into the current cell and posts.
     void writeCurrentCell(const QModelIndex& index, const QString& text, bool clear);
 
-    TableModel* m_tableModel = nullptr;
+    model::TableModel* m_tableModel = nullptr;
     bool m_allowColumnMoved = false;
     bool m_toolTips = true;
     int m_titleLines = 1;

@@ -2,7 +2,7 @@
 
 #include "engine/dbf/dbf_error.h"
 #include "engine/dbf/value.h"
-#include "impexp/dataset.h"
+#include "model/dataset.h"
 #include "tablewin/qv_db_grid.h"
 
 #include <QApplication>
@@ -32,6 +32,8 @@
 
 namespace dorvak::tablewin {
 
+using model::TableModel;
+
 namespace {
 
 constexpr int FilterPanelHeight = 60;
@@ -59,7 +61,7 @@ public:
         const TableModel* model = m_window->model();
         const QPalette& palette = option.palette;
         const uint32_t recordNumber = model->recordNumber(index.row());
-        const impexp::DatasetColumn& column = model->column(index.column());
+        const model::DatasetColumn& column = model->column(index.column());
         const QString& fieldName = column.fieldName;
 
         QColor background = (recordNumber % 2 == 1) ? m_window->m_options.oddColor : m_window->m_options.evenColor;
@@ -175,7 +177,7 @@ TfrmTableForm::TfrmTableForm(QWidget* parent)
 {
     setObjectName(QStringLiteral("TfrmTableForm"));
     setAttribute(Qt::WA_DeleteOnClose);
-    m_emptyDate = impexp::emptyDateText();
+    m_emptyDate = model::emptyDateText();
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -786,7 +788,7 @@ void TfrmTableForm::applyColumnFilters()
 {
     if (!postEdit())
         return;
-    std::vector<ColumnFilter> filters;
+    std::vector<model::ColumnFilter> filters;
     for (size_t i = 0; i < m_columnEdits.size(); ++i)
         if (m_columnEdits[i] && !m_columnEdits[i]->text().isEmpty())
             filters.push_back({static_cast<int>(i), m_columnEdits[i]->text()});
@@ -888,7 +890,7 @@ void TfrmTableForm::onDoubleClicked(const QModelIndex& index)
 {
     if (!index.isValid())
         return;
-    const impexp::DatasetColumn& column = m_model->column(index.column());
+    const model::DatasetColumn& column = m_model->column(index.column());
     if (column.isBlob()) {
         const QFileInfo info(m_fileName);
         const QString fpt = info.dir().filePath(info.completeBaseName() + QStringLiteral(".FPT"));
@@ -914,7 +916,7 @@ bool TfrmTableForm::eventFilter(QObject* watched, QEvent* event)
         if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && key->modifiers() == Qt::NoModifier) {
             const QModelIndex index = m_grid->currentIndex();
             if (index.isValid()) {
-                const impexp::DatasetColumn& column = m_model->column(index.column());
+                const model::DatasetColumn& column = m_model->column(index.column());
                 if (column.isBlob() || column.isMemo())
                     onDoubleClicked(index);
                 else

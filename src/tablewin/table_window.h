@@ -8,7 +8,7 @@
 // marked columns, sort columns, and the saved position (GetBM/SetBM) that a
 // reopen returns to. It knows nothing of the main window: what it needs from
 // it comes in as TableWindowOptions, and what it reports goes out as signals.
-#include "tablewin/table_model.h"
+#include "model/table_model.h"
 
 #include <QColor>
 #include <QFont>
@@ -64,7 +64,7 @@ public:
     /// Reads the file again, keeping the position, columns and filter.
     void reopenTable(bool recalcDeleted);
 
-    TableModel* model() const { return m_model; }
+    model::TableModel* model() const { return m_model; }
     TQvDBGrid* grid() const { return m_grid; }
     QStatusBar* statusBar() const { return m_statusBar; }
 
@@ -74,7 +74,7 @@ public:
     void setTag(int tag) { m_tag = tag; }
 
     // View state.
-    DeletedRecords& FDeletedRecords() { return m_model->FDeletedRecords(); }
+    model::DeletedRecords& FDeletedRecords() { return m_model->FDeletedRecords(); }
     const QStringList& FFieldTypes() const { return m_model->FFieldTypes(); }
     QStringList FHiddenColumns;
     QStringList FSelectedColumns;
@@ -165,7 +165,7 @@ private:
     QString columnColor(const QString& fieldName) const;
     void retranslate();
 
-    TableModel* m_model = nullptr;
+    model::TableModel* m_model = nullptr;
     TQvDBGrid* m_grid = nullptr;
     QWidget* m_filterPanel = nullptr;      // FilterPanel
     QLabel* m_filterCaption = nullptr;     // pncFilterCaption

@@ -25,6 +25,7 @@ namespace {
 
 using namespace dorvak::test;
 using dbf::Value;
+using model::TableModel;
 
 QString q(const std::filesystem::path& path)
 {
