@@ -147,6 +147,8 @@ TEST_F(TableWindowTest, DeletedRecordsAreStruckThroughInRedAndCounted)
 {
     auto form = open(values());
     form->goToRecord(1, 0);
+    // The deletion flags are counted after the first paint; the count follows.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->model()->isDeletedSetKnown(); }));
     EXPECT_EQ(form->statusPanelText(2), "Record 1 of 5 (Del: 1)");
 
     const QImage image = form->grid()->viewport()->grab().toImage();
