@@ -52,7 +52,7 @@ void TableModel::open(const QString& fileName, const dbf::OpenOptions& options)
     endEdit();
     m_codePage = m_table->codePage();
     if (m_scanInBackground) {
-        startDeletedScan();
+        prepareDeletedScan();
     } else {
         m_deleted.assign(std::move(deleted));
         m_deletedKnown.store(true, std::memory_order_release);

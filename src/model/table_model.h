@@ -12,10 +12,10 @@
 //
 // Opening reads the header and nothing else. The deletion flags are scanned at
 // once (batch runs, which need the set before they start), or, for a table
-// window, on a thread of its own after the first paint: until its result comes
-// back, isDeletedRecord() reads a record's own flag, FDeletedRecords() and
-// deletedCount() wait for the scan, and deletedRecordsCounted() tells when it
-// is in.
+// window, on a thread of its own that the window starts after its first paint:
+// until the result comes back, isDeletedRecord() reads a record's own flag,
+// FDeletedRecords() and deletedCount() wait for the scan (starting it if need
+// be), and deletedRecordsCounted() tells when it is in.
 //
 // The methods are spread over files by topic: table_model.cpp (opening and the
 // item-model side), table_model_columns.cpp, table_model_reading.cpp,
@@ -77,9 +77,13 @@ public:
     /// model scans there).
     void rescanDeleted();
     /// Scans the deletion flags on a worker thread from now on, rather than
-    /// before open() and reopen() return. A table window wants this; batch runs
-    /// and exporters keep the default.
+    /// before open() and reopen() return; the scan of an opening waits for
+    /// startCountingDeleted(). A table window wants this; batch runs and
+    /// exporters keep the default.
     void setDeletedScanInBackground(bool on) { m_scanInBackground = on; }
+    /// Starts the background scan of the deletion flags of this opening, when it
+    /// has not started yet.
+    void startCountingDeleted();
     /// False while a background scan has not delivered the deleted-record set.
     bool isDeletedSetKnown() const { return m_deletedKnown.load(std::memory_order_acquire); }
 
@@ -213,9 +217,9 @@ private:
     /// append row becomes it (`fromAppendRow`), or a row is inserted for it.
     void showAppendedRecord(uint32_t recordNumber, bool fromAppendRow);
     void emitRowChanged(qint64 row);
-    /// Starts reading the deletion flags of the table just opened: on a worker
-    /// thread, or here and now.
-    void startDeletedScan();
+    /// Sets up the background scan of the table just opened (started by
+    /// startCountingDeleted or by the first wait).
+    void prepareDeletedScan();
     /// Stops a background scan and drops what it found.
     void stopDeletedScan();
     /// Waits for a background scan and takes its result, when one is running.

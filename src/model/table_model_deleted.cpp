@@ -1,7 +1,9 @@
 // table_model_deleted.cpp: TableModel's deleted-record set and the scan of the
 // deletion flags that fills it.
 //
-// A background scan runs on a QThread of its own over a descriptor of its own
+// A background scan is prepared by open() and started by startCountingDeleted()
+// (a table window calls it once it has painted) or by the first caller that
+// needs the set. It runs on a QThread of its own over a descriptor of its own
 // (scanDeletionFlags), with the record layout of the table already open. Its
 // result comes back through the thread's finished signal, queued to the model's
 // thread; a result of an earlier opening (the model was reopened or closed
@@ -23,6 +25,7 @@ struct TableModel::DeletedScan {
     std::atomic<bool> cancelled{false};
     std::vector<uint32_t> result;
     std::unique_ptr<QThread> thread;
+    bool started = false;
 
     ~DeletedScan()
     {
@@ -33,7 +36,7 @@ struct TableModel::DeletedScan {
     }
 };
 
-void TableModel::startDeletedScan()
+void TableModel::prepareDeletedScan()
 {
     const dbf::Header& header = m_table->header();
     auto scan = std::make_shared<DeletedScan>();
@@ -57,11 +60,17 @@ void TableModel::startDeletedScan()
     // Readers on other threads stop looking at the set before it is emptied.
     m_deletedKnown.store(false, std::memory_order_release);
     m_deleted.clear();
-    {
-        const std::lock_guard<std::mutex> lock(m_scanLock);
-        m_scan = std::move(scan);
+    const std::lock_guard<std::mutex> lock(m_scanLock);
+    m_scan = std::move(scan);
+}
+
+void TableModel::startCountingDeleted()
+{
+    const std::lock_guard<std::mutex> lock(m_scanLock);
+    if (m_scan && !m_scan->started) {
+        m_scan->started = true;
+        m_scan->thread->start(QThread::LowPriority);
     }
-    m_scan->thread->start(QThread::LowPriority);
 }
 
 void TableModel::stopDeletedScan()
@@ -76,6 +85,10 @@ void TableModel::stopDeletedScan()
 
 void TableModel::adoptDeletedScan() const
 {
+    if (!m_scan->started) {
+        m_scan->started = true;
+        m_scan->thread->start();
+    }
     m_scan->thread->wait();
     m_deleted.assign(std::move(m_scan->result));
     m_deletedKnown.store(true, std::memory_order_release);
@@ -110,7 +123,8 @@ void TableModel::rescanDeleted()
     stopDeletedScan();
     ++m_openGeneration;
     if (m_scanInBackground) {
-        startDeletedScan();
+        prepareDeletedScan();
+        startCountingDeleted();
         return;
     }
     const dbf::Header& header = m_table->header();

@@ -59,6 +59,7 @@ TfrmTableForm::TfrmTableForm(QWidget* parent)
     m_grid->setOnDrawTitleCell(
         [this](QPainter& painter, int column, const QRect& rect) { drawTitleCell(painter, column, rect); });
     m_grid->installEventFilter(this);
+    m_grid->viewport()->installEventFilter(this);
     layout->addWidget(m_grid, 1);
     connect(m_grid, &TQvDBGrid::currentCellChanged, this, &TfrmTableForm::onCurrentChanged);
     connect(m_grid, &TQvDBGrid::titleClicked, this, &TfrmTableForm::onTitleClicked);
@@ -155,6 +156,7 @@ void TfrmTableForm::openTable(bool strict)
 
 void TfrmTableForm::afterOpen()
 {
+    m_countAfterPaint = true;
     SetBM();
     adjustColumns();
     for (int c = 0; c < m_model->columnCount(); ++c)
@@ -432,6 +434,11 @@ void TfrmTableForm::onDoubleClicked(const QModelIndex& index)
 
 bool TfrmTableForm::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_grid->viewport() && event->type() == QEvent::Paint && m_countAfterPaint) {
+        // The first paint of an opening goes first; the deletion flags are counted after it.
+        m_countAfterPaint = false;
+        QMetaObject::invokeMethod(m_model, &TableModel::startCountingDeleted, Qt::QueuedConnection);
+    }
     if (watched == m_grid && event->type() == QEvent::KeyPress && !m_grid->isCellEditing()) {
         auto* key = static_cast<QKeyEvent*>(event);
         if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && key->modifiers() == Qt::NoModifier) {

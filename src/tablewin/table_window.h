@@ -188,6 +188,7 @@ private:
     int m_tag = -1;
     QString m_emptyDate;
     TableWindowOptions m_options;
+    bool m_countAfterPaint = false; // the next paint of the grid starts the count of the deletion flags
 };
 
 } // namespace dorvak::tablewin
