@@ -97,7 +97,7 @@ void DeletedRecords::remove(uint32_t recordNumber)
 
 void DeletedRecords::assign(std::vector<uint32_t> sorted)
 {
-    m_bits.clear();
+    std::vector<uint64_t>().swap(m_bits);
     m_count = static_cast<qint64>(sorted.size());
     m_numbers = std::move(sorted);
     chooseForm(m_numbers.empty() ? 0 : m_numbers.back());
@@ -105,8 +105,9 @@ void DeletedRecords::assign(std::vector<uint32_t> sorted)
 
 void DeletedRecords::clear()
 {
-    m_numbers = {};
-    m_bits = {};
+    // Assigning {} would keep the capacity: the memory goes with a swap.
+    std::vector<uint32_t>().swap(m_numbers);
+    std::vector<uint64_t>().swap(m_bits);
     m_count = 0;
 }
 
@@ -121,7 +122,7 @@ void DeletedRecords::chooseForm(uint32_t highest)
     std::vector<uint64_t> bits(wordOf(highest) + 1, 0);
     for (const uint32_t recordNumber : m_numbers)
         bits[wordOf(recordNumber)] |= bitOf(recordNumber);
-    m_numbers = {};
+    std::vector<uint32_t>().swap(m_numbers);
     m_bits = std::move(bits);
 }
 

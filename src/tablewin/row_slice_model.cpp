@@ -116,11 +116,20 @@ void RowSliceModel::moveTo(int sourceRow)
 void RowSliceModel::refill()
 {
     const int wanted = countAt(m_first);
-    if (wanted <= m_count)
-        return;
-    beginInsertRows({}, m_count, wanted - 1);
-    m_count = wanted;
-    endInsertRows();
+    if (wanted > m_count) {
+        beginInsertRows({}, m_count, wanted - 1);
+        m_count = wanted;
+        endInsertRows();
+    }
+    // Short of rows after it, the slice takes rows before it.
+    const int lowest = std::max(0, sourceRows() - m_limit);
+    if (m_count < m_limit && m_first > lowest) {
+        const int added = m_first - lowest;
+        beginInsertRows({}, 0, added - 1);
+        m_first = lowest;
+        m_count += added;
+        endInsertRows();
+    }
 }
 
 QModelIndex RowSliceModel::mapToSource(const QModelIndex& proxyIndex) const

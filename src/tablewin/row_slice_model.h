@@ -63,7 +63,8 @@ Q_SIGNALS:
 private:
     /// The rows a slice starting at `first` holds.
     int countAt(int first) const;
-    /// Makes the slice hold every row it can (after the source removed rows).
+    /// Makes the slice hold every row it can (after the source removed rows):
+    /// rows after it first, then rows before it.
     void refill();
     void sourceAboutToBeReset();
     void sourceReset();
