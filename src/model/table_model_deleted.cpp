@@ -128,7 +128,8 @@ void TableModel::rescanDeleted()
         return;
     }
     const dbf::Header& header = m_table->header();
-    m_deleted.assign(scanDeletionFlags(m_table->path(), {header.headerLength, header.recordLength, header.recordCount}));
+    const RecordLayout layout{header.headerLength, header.recordLength, header.recordCount};
+    m_deleted.assign(scanDeletionFlags(m_table->path(), layout));
     m_deletedKnown.store(true, std::memory_order_release);
 }
 

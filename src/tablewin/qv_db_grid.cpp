@@ -258,6 +258,10 @@ void TQvDBGrid::setModel(QAbstractItemModel* model)
         m_currentRow = -1; // as the view's own current cell, which a reset clears
         all();
     });
+    m_modelConnections << connect(model, &QObject::destroyed, this, [this] {
+        m_tableModel = nullptr;
+        m_currentRow = -1;
+    });
     m_modelConnections << connect(model, &QAbstractItemModel::layoutChanged, this, all);
     m_modelConnections << connect(model, &QAbstractItemModel::columnsMoved, this, all);
     m_modelConnections << connect(model, &QAbstractItemModel::columnsInserted, this, all);

@@ -22,6 +22,7 @@
 // and toSource() turns them into the model's.
 #include <QList>
 #include <QMetaObject>
+#include <QPointer>
 #include <QTableView>
 
 #include <functional>
@@ -167,7 +168,7 @@ private:
     void followSourceRowsInserted(int first, int last);
     void followSourceRowsRemoved(int first, int last);
 
-    QAbstractItemModel* m_source = nullptr;
+    QPointer<QAbstractItemModel> m_source; // the model may go first when a window closes
     model::TableModel* m_tableModel = nullptr;
     RowSliceModel* m_slice = nullptr;
     QScrollBar* m_recordBar = nullptr; // stands for every row while the view shows a slice
