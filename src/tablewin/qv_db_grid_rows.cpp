@@ -154,9 +154,13 @@ void TQvDBGrid::restoreViewCurrent()
     const QModelIndex view = toView(m_source->index(m_currentRow, m_currentColumn));
     if (!view.isValid())
         return;
+    // The view stays where the user scrolled it: no scrolling to the cell put back.
+    const bool scrolls = hasAutoScroll();
+    setAutoScroll(false);
     m_restoringCurrent = true;
     selectionModel()->setCurrentIndex(view, QItemSelectionModel::ClearAndSelect);
     m_restoringCurrent = false;
+    setAutoScroll(scrolls);
 }
 
 void TQvDBGrid::onViewScrolled(int value)

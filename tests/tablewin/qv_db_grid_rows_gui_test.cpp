@@ -124,6 +124,11 @@ TEST_F(SlicedGridTest, TheCurrentRecordStaysWhileScrolledAwayAndAKeyBringsItBack
     grid.recordScrollBar()->setValue(250);
     EXPECT_EQ(grid.currentIndex(), model.index(10, 1)) << "scrolling is not moving";
     EXPECT_FALSE(isShown(10));
+    // Back near it: the slice holds the current record again, and the view stays put.
+    grid.recordScrollBar()->setValue(30);
+    EXPECT_EQ(topRow(), 30);
+    EXPECT_EQ(grid.toSource(static_cast<QTableView&>(grid).currentIndex()), model.index(10, 1));
+    grid.recordScrollBar()->setValue(250);
     EXPECT_EQ(changes.count(), 0);
 
     press(Qt::Key_Down);
