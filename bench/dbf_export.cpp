@@ -11,7 +11,7 @@
 // resident memory on stderr.
 #include "impexp/csv_import.h"
 #include "impexp/export.h"
-#include "tablewin/table_model.h"
+#include "model/table_model.h"
 
 #include <chrono>
 #include <cstdio>
@@ -36,7 +36,7 @@ int screen(const QString& table)
     using Clock = std::chrono::steady_clock;
     try {
         auto start = Clock::now();
-        tablewin::TableModel model;
+        model::TableModel model;
         model.open(table);
         const double opened = std::chrono::duration<double>(Clock::now() - start).count();
         start = Clock::now();
@@ -100,7 +100,7 @@ int main(int argc, char** argv)
                 return 1;
             }
         } else {
-            tablewin::TableModel model;
+            model::TableModel model;
             model.open(a);
             if (!impexp::exportFormatOf(b)) {
                 std::fprintf(stderr, "dbf_export: unknown format '%s'\n",

@@ -13,9 +13,9 @@
 #include "impexp/file_conversion.h"
 #include "impexp/xml_import.h"
 #include "impexp/xml_map_import.h"
+#include "model/table_model.h"
 #include "security/enc_dec_file.h"
 #include "sql/statement_splitting.h"
-#include "tablewin/table_model.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -344,7 +344,7 @@ void BatchCommand::runExport()
         return;
     }
     ops::prepareTableForOpening(toPath(source), yesToAll(), m_env.createBackups);
-    tablewin::TableModel grid;
+    model::TableModel grid;
     grid.open(source);
     impexp::ExportOptions options;
     options.omitDeleted = containedAt(QStringLiteral("-od"), 3);

@@ -1,7 +1,9 @@
 // main_window_opening.cpp: opening a table in a window of its own, reopening
 // it, and the receiving side of a command line handed over by a later start.
 //
-// A table the storage engine refuses goes through the checks of
+// A sound table is opened once: the window's model reads the header, and the
+// status bar's file type and code page come from that same header. Only a table
+// the storage engine refuses (a strict open fails) goes through the checks of
 // ops::prepareTableForOpeningAsking: each damage found is put to the user as a
 // question, and repaired on Yes. A failed opening leaves no window behind.
 #include "app/main_window.h"
@@ -9,8 +11,10 @@
 #include "app/batch.h"
 #include "app/hand_off.h"
 #include "app/icons.h"
+#include "engine/codepage/code_page_table.h"
 #include "engine/dbf/dbf_error.h"
 #include "engine/dbf/dbf_utils.h"
+#include "engine/dbf/table.h"
 #include "engine/ops/table_opening.h"
 #include "impexp/file_path.h"
 #include "tablewin/qv_db_grid.h"
@@ -67,6 +71,51 @@ QString checkQuestion(const ops::OpenCheck& check, bool createBackups)
     return QString::fromStdString(check.question);
 }
 
+/// The table named by the user as the window knows it: a full name, without
+/// quotes, the table rather than its memo file.
+QString tableFileName(const QString& tableName)
+{
+    QString name = QString::fromStdString(ops::FullFilename(impexp::toPath(tableName).string()).string());
+    name.remove(u'"');
+    // A memo file stands for its table.
+    const QString suffix = QFileInfo(name).suffix();
+    if (suffix.toUpper() == QLatin1String("FPT") || suffix.toUpper() == QLatin1String("DBT"))
+        name = name.left(name.size() - suffix.size()) + QStringLiteral("dbf");
+    return QFileInfo(name).absoluteFilePath();
+}
+
+/// Opens the window's table. A table the engine opens strictly is opened once;
+/// one it refuses goes through the checks and repairs first (`yes` answers every
+/// question in silent mode, `confirm` asks the user otherwise) and is then opened
+/// as the engine can read it.
+void openTableChecked(TfrmTableForm* form, const std::filesystem::path& path, bool silentMode, bool yes,
+                      bool createBackups, const ops::ConfirmRepair& confirm)
+{
+    try {
+        form->openTable(true);
+        return;
+    } catch (const dbf::DbfError&) {
+        // Damage the checks below recognise, or an error they report again.
+    }
+    if (silentMode)
+        ops::prepareTableForOpening(path, yes, createBackups);
+    else
+        ops::prepareTableForOpeningAsking(path, createBackups, confirm);
+    form->openTable();
+}
+
+/// The file name, file type and code page panels, from the header the window's model read.
+void showHeaderFacts(TfrmTableForm* form, const QString& name)
+{
+    const dbf::Header& header = form->model()->table()->header();
+    const auto row = static_cast<size_t>(codepage::rowFromMark(header.codePageMark));
+    const QString codePageLine = QString::fromUtf8(codepage::codePageRows()[row].line);
+    form->setStatusPanelText(6, codePageLine);
+    form->setCodePage(dbf::CodePageFromName(codePageLine.toStdString()));
+    form->setStatusPanelText(1, name);
+    form->setStatusPanelText(5, QString::fromStdString(dbf::FileTypeNameOf(header.fileType)));
+}
+
 void waitProcessingEvents(int milliseconds)
 {
     QElapsedTimer timer;
@@ -91,13 +140,7 @@ bool TfrmDorvak::CreateTableForm(const QString& tableName, bool silentMode, bool
         MessageDlgHelp(message, QMessageBox::Critical, QMessageBox::Ok, 0);
         return false;
     }
-    QString name = QString::fromStdString(ops::FullFilename(impexp::toPath(tableName).string()).string());
-    name.remove(u'"');
-    // A memo file stands for its table.
-    const QString suffix = QFileInfo(name).suffix();
-    if (suffix.toUpper() == QLatin1String("FPT") || suffix.toUpper() == QLatin1String("DBT"))
-        name = name.left(name.size() - suffix.size()) + QStringLiteral("dbf");
-    name = QFileInfo(name).absoluteFilePath();
+    const QString name = tableFileName(tableName);
 
     QApplication::setOverrideCursor(Qt::WaitCursor);
     struct CursorGuard {
@@ -135,42 +178,28 @@ bool TfrmDorvak::CreateTableForm(const QString& tableName, bool silentMode, bool
     form->setWindowTitle(info.completeBaseName());
     form->setWindowIcon(commandIcon(QStringLiteral("table")));
     form->setProperty("helpPage", QStringLiteral("table_window.html"));
-    const std::filesystem::path path = impexp::toPath(name);
-    try {
-        const QString codePageLine = QString::fromStdString(dbf::CodePageName(path));
-        form->setStatusPanelText(6, codePageLine);
-        form->setCodePage(dbf::CodePageFromName(codePageLine.toStdString()));
-        form->setStatusPanelText(1, name);
-        form->setStatusPanelText(5, QString::fromStdString(dbf::FileTypeName(path)));
-    } catch (const std::exception&) {
-        // A header that cannot be read is reported by the opening below.
-    }
     applyGridOptions(form);
 
     bool opened = false;
     QString failure;
     try {
-        // The checks run only when the engine refuses the table.
-        if (silentMode) {
-            ops::prepareTableForOpening(path, yes, m_settings->createBackups());
-        } else {
-            ops::prepareTableForOpeningAsking(path, m_settings->createBackups(), [this](const ops::OpenCheck& check) {
-                const QString text = checkQuestion(check, m_settings->createBackups());
-                QApplication::restoreOverrideCursor();
-                bool answer = false;
-                const int topic = check.repair == ops::OpenRepair::ClearBacklink      ? 5
-                                  : check.repair == ops::OpenRepair::RemoveMemoFields ? 48
-                                                                                      : 0;
-                if (check.repair == ops::OpenRepair::None)
-                    MessageDlgHelp(text, QMessageBox::Information, QMessageBox::Ok, topic);
-                else
-                    answer = MessageDlgHelp(text, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No, topic) ==
-                             QMessageBox::Yes;
-                QApplication::setOverrideCursor(Qt::WaitCursor);
-                return answer;
-            });
-        }
-        form->openTable();
+        const auto askRepair = [this](const ops::OpenCheck& check) {
+            const QString text = checkQuestion(check, m_settings->createBackups());
+            QApplication::restoreOverrideCursor();
+            bool answer = false;
+            const int topic = check.repair == ops::OpenRepair::ClearBacklink      ? 5
+                              : check.repair == ops::OpenRepair::RemoveMemoFields ? 48
+                                                                                  : 0;
+            if (check.repair == ops::OpenRepair::None)
+                MessageDlgHelp(text, QMessageBox::Information, QMessageBox::Ok, topic);
+            else
+                answer = MessageDlgHelp(text, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No, topic) ==
+                         QMessageBox::Yes;
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+            return answer;
+        };
+        openTableChecked(form, impexp::toPath(name), silentMode, yes, m_settings->createBackups(), askRepair);
+        showHeaderFacts(form, name);
         opened = true;
     } catch (const ops::OpenCheckError& error) {
         // The user was told already (or, in silent mode, the caller is).

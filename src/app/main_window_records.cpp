@@ -273,7 +273,7 @@ void TfrmDorvak::setNullCommand()
                        QMessageBox::Critical, QMessageBox::Ok, 51);
         return;
     }
-    tablewin::TableModel* model = form->model();
+    model::TableModel* model = form->model();
     try {
         model->edit(form->currentRow());
         model->setFieldNull(column);

@@ -7,6 +7,9 @@
 
 namespace dorvak::impexp {
 
+using model::Dataset;
+using model::DatasetRecord;
+
 namespace {
 
 constexpr std::string_view Pilcrow = "\xC2\xB6";

@@ -7,7 +7,7 @@
 // quotes; nothing else is quoted. Memo values have each CR LF turned into a
 // pilcrow (U+00B6), blobs are written empty. The field-types line is ASCII in
 // either encoding.
-#include "impexp/dataset.h"
+#include "model/dataset.h"
 #include "impexp/progress.h"
 
 #include <QString>
@@ -32,7 +32,7 @@ struct CsvOptions {
 
 /// Writes the file; `progress` null is the silent mode. Throws dbf::DbfError on a
 /// file that cannot be created or written; rows written before stay.
-void ExportCSV(const Dataset& grid, const QString& fileName, const CsvOptions& options, Progress* progress);
+void ExportCSV(const model::Dataset& grid, const QString& fileName, const CsvOptions& options, Progress* progress);
 
 /// The delimiter as written: "\t" in any letter case is one TAB, else as typed.
 QString csvDelimiter(const QString& typed);

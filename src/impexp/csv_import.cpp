@@ -37,8 +37,8 @@
 #include "engine/sql/connection.h"
 #include "engine/sql/sql_error.h"
 #include "engine/sql/value_binding.h"
-#include "impexp/dataset.h"
 #include "impexp/progress.h"
+#include "model/dataset.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -366,7 +366,7 @@ bool readDisplayMoment(const std::string& text, char type, Value& out)
         time = QTime::fromString(trimmed.right(8), QStringLiteral("HH:mm:ss"));
         datePart = trimmed.left(trimmed.size() - 9);
     }
-    const QDate date = QDate::fromString(datePart, displayDateFormat());
+    const QDate date = QDate::fromString(datePart, model::displayDateFormat());
     if (!date.isValid() || !time.isValid() || date.year() < 1 || date.year() > 9999)
         return false;
     const dbf::CivilDate civil{date.year(), date.month(), date.day()};

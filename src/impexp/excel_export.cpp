@@ -5,7 +5,7 @@
 
 namespace dorvak::impexp {
 
-void ExportExcel(const Dataset& grid, const QString& fileName, const QString& sheetName, bool omitDeleted,
+void ExportExcel(const model::Dataset& grid, const QString& fileName, const QString& sheetName, bool omitDeleted,
                  Progress* progress)
 {
     ProgressScope window(progress, grid.recordCount(), exportMessageFormat(fileName));

@@ -59,7 +59,7 @@ QString exportExtension(ExportFormat format)
     return {};
 }
 
-void exportDataset(const Dataset& grid, const QString& fileName, const ExportOptions& options, Progress* progress)
+void exportDataset(const model::Dataset& grid, const QString& fileName, const ExportOptions& options, Progress* progress)
 {
     const std::optional<ExportFormat> format = exportFormatOf(fileName);
     if (!format)

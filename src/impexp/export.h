@@ -9,7 +9,7 @@
 // and shows progress; the batch keeps the name as typed, takes the sheet name
 // and "-od" from its arguments and is silent.
 #include "impexp/csv_export.h"
-#include "impexp/dataset.h"
+#include "model/dataset.h"
 #include "impexp/progress.h"
 
 #include <QString>
@@ -36,6 +36,6 @@ struct ExportOptions {
 /// Writes `grid` to `fileName` in the format of its extension (ExportCSV,
 /// ExportHTML, ExportXML or ExportExcel); writes nothing for another
 /// extension. `progress` null is the silent mode. Throws what the exporter throws.
-void exportDataset(const Dataset& grid, const QString& fileName, const ExportOptions& options, Progress* progress);
+void exportDataset(const model::Dataset& grid, const QString& fileName, const ExportOptions& options, Progress* progress);
 
 } // namespace dorvak::impexp

@@ -7,6 +7,12 @@
 
 namespace dorvak::impexp {
 
+using model::Alignment;
+using model::Dataset;
+using model::DatasetColumn;
+using model::DatasetRecord;
+using model::trimBlanks;
+
 namespace {
 
 constexpr std::array<std::string_view, 59> PageStart = {

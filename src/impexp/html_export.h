@@ -7,13 +7,13 @@
 // UTF-8 with a byte order mark, CR LF line ends. The page goes to a temporary
 // file renamed over the target at the end, so a cancelled export leaves an older
 // file untouched.
-#include "impexp/dataset.h"
+#include "model/dataset.h"
 #include "impexp/progress.h"
 
 #include <QString>
 
 namespace dorvak::impexp {
 
-void ExportHTML(const Dataset& grid, const QString& fileName, bool omitDeleted, Progress* progress);
+void ExportHTML(const model::Dataset& grid, const QString& fileName, bool omitDeleted, Progress* progress);
 
 } // namespace dorvak::impexp

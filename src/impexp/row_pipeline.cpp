@@ -10,6 +10,9 @@
 
 namespace dorvak::impexp {
 
+using model::Dataset;
+using model::DatasetRecord;
+
 namespace {
 
 constexpr qint64 BlockRows = 2048;

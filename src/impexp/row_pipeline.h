@@ -10,7 +10,7 @@
 //
 // The workers read the dataset at the same time, so this runs in parallel only
 // for datasets that allow concurrent reads, and for walks long enough to gain.
-#include "impexp/dataset.h"
+#include "model/dataset.h"
 
 #include <functional>
 #include <string>
@@ -20,10 +20,11 @@ namespace dorvak::impexp {
 
 /// Appends the line of `row` to `out`; `record` and `scratch` are the calling
 /// worker's own. Returns false to leave the row out (nothing appended).
-using RowFormatter = std::function<bool(qint64 row, DatasetRecord& record, std::string& scratch, std::string& out)>;
+using RowFormatter =
+    std::function<bool(qint64 row, model::DatasetRecord& record, std::string& scratch, std::string& out)>;
 /// Takes the line of `row` (only rows the formatter kept); false stops the walk.
 using RowConsumer = std::function<bool(qint64 row, std::string_view line)>;
 
-void formatRows(const Dataset& grid, qint64 count, const RowFormatter& format, const RowConsumer& consume);
+void formatRows(const model::Dataset& grid, qint64 count, const RowFormatter& format, const RowConsumer& consume);
 
 } // namespace dorvak::impexp

@@ -14,6 +14,11 @@
 
 namespace dorvak::impexp {
 
+using model::Alignment;
+using model::Dataset;
+using model::DatasetColumn;
+using model::DatasetRecord;
+
 namespace {
 
 enum class CellKind : uint8_t { Number, Date, Blob, Text };

@@ -16,7 +16,7 @@
 // "Sheet1" (in any letter case) writes the rows into the sheet that is then
 // deleted: the file keeps only what went on to "Sheet1 (2)" and later sheets,
 // or else one empty sheet.
-#include "impexp/dataset.h"
+#include "model/dataset.h"
 #include "impexp/progress.h"
 
 #include <QString>
@@ -27,7 +27,7 @@ namespace dorvak::impexp {
 /// (never Show/Hide: ExportExcel owns the window) at every 100th record; Cancel
 /// keeps the rows written so far, and the file is still saved. `progress` null
 /// is the silent mode. Throws dbf::DbfError when the file cannot be written.
-void ExportXLSFile(const Dataset& grid, const QString& fileName, const QString& sheetName, bool omitDeleted,
+void ExportXLSFile(const model::Dataset& grid, const QString& fileName, const QString& sheetName, bool omitDeleted,
                    Progress* progress);
 
 } // namespace dorvak::impexp

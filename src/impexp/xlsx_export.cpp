@@ -15,6 +15,10 @@
 
 namespace dorvak::impexp {
 
+using model::Dataset;
+using model::DatasetColumn;
+using model::DatasetRecord;
+
 namespace fs = std::filesystem;
 
 namespace {

@@ -8,7 +8,7 @@
 // string table (titles first, in column order); numbers are number cells; dates
 // are serial numbers with the short date style 2. The sheet streams to its file,
 // so the memory an export needs grows with the distinct texts only.
-#include "impexp/dataset.h"
+#include "model/dataset.h"
 #include "impexp/progress.h"
 
 #include <QString>
@@ -18,7 +18,7 @@ namespace dorvak::impexp {
 /// Writes the workbook; an empty sheet name means "Sheet1". Throws dbf::DbfError
 /// when a part or the archive cannot be written; an older workbook of that name
 /// is replaced only by a complete one.
-void ExportXLSX(const Dataset& grid, const QString& fileName, const QString& sheetName, bool omitDeleted,
+void ExportXLSX(const model::Dataset& grid, const QString& fileName, const QString& sheetName, bool omitDeleted,
                 Progress* progress);
 
 /// Column letters of a 1-based column number: 1 A, 26 Z, 27 AA, 52 AZ, 702 ZZ.

@@ -11,6 +11,11 @@
 
 namespace dorvak::impexp {
 
+using model::Dataset;
+using model::DatasetColumn;
+using model::DatasetRecord;
+using model::trimBlanks;
+
 namespace {
 
 /// The ISO text of a date or date-time value; the day of serial 0 for an empty one.

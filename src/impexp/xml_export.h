@@ -16,13 +16,13 @@
 // and escaped, blobs empty. Field lines end in CR alone, all others in CR LF.
 // The target is emptied at once and the document written beside it, then renamed
 // into place: a cancelled export leaves an empty file.
-#include "impexp/dataset.h"
+#include "model/dataset.h"
 #include "impexp/progress.h"
 
 #include <QString>
 
 namespace dorvak::impexp {
 
-void ExportXML(const Dataset& grid, const QString& fileName, bool omitDeleted, Progress* progress);
+void ExportXML(const model::Dataset& grid, const QString& fileName, bool omitDeleted, Progress* progress);
 
 } // namespace dorvak::impexp

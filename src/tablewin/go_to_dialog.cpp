@@ -31,6 +31,8 @@
 
 namespace dorvak::tablewin {
 
+using model::TableModel;
+
 namespace {
 
 constexpr int FieldListRows = 30; // drop-down rows of cbGoToField

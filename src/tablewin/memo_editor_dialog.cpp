@@ -1,9 +1,9 @@
 #include "tablewin/memo_editor_dialog.h"
 
 #include "engine/dbf/value.h"
-#include "impexp/dataset.h"
+#include "model/dataset.h"
+#include "model/table_model.h"
 #include "tablewin/qv_db_grid.h"
-#include "tablewin/table_model.h"
 #include "tablewin/table_window.h"
 
 #include <QAction>
@@ -21,6 +21,8 @@
 #include <exception>
 
 namespace dorvak::tablewin {
+
+using model::TableModel;
 
 TfrmMemoFieldValue::TfrmMemoFieldValue(QWidget* parent)
     : QDialog(parent)

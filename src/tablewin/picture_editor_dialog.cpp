@@ -1,9 +1,9 @@
 #include "tablewin/picture_editor_dialog.h"
 
 #include "engine/dbf/value.h"
-#include "impexp/dataset.h"
+#include "model/dataset.h"
+#include "model/table_model.h"
 #include "tablewin/picture_formats.h"
-#include "tablewin/table_model.h"
 #include "tablewin/table_window.h"
 
 #include <QAction>
@@ -28,6 +28,8 @@
 #include <string_view>
 
 namespace dorvak::tablewin {
+
+using model::TableModel;
 
 namespace {
 
@@ -386,7 +388,7 @@ void TfrmBlobFieldValue::save()
         return;
     }
     TableModel* model = m_window->model();
-    const impexp::DatasetColumn& column = model->column(m_column);
+    const model::DatasetColumn& column = model->column(m_column);
     const QString failed = QCoreApplication::translate("TfrmBlobFieldValue", "Could not save the data", "IDS_1");
     // A varbinary field is cut at its width by the engine: refuse rather than store half a picture.
     if (!m_nothingToSave && column.fieldType == 'Q' && m_bytes.size() > column.fieldWidth) {

@@ -5,12 +5,14 @@
 // column indexes mean the same thing to the grid, the model, the exporters and
 // the table window. Column widths live in the model too (exporters read them);
 // the grid copies them to the header when the model changes them and writes the
-// user's resizing back. Rows all have one fixed height, so a table of millions
-// of records costs the header no per-row layout work.
+// user's resizing back. Rows all have one fixed height, and the view holds a
+// slice of them at a time (qv_db_grid_rows.cpp), so a table of millions of
+// records costs the header no per-row layout work.
 #include "tablewin/qv_db_grid.h"
 
-#include "impexp/dataset.h"
-#include "tablewin/table_model.h"
+#include "model/dataset.h"
+#include "model/table_model.h"
+#include "tablewin/row_slice_model.h"
 
 #include <QClipboard>
 #include <QFocusEvent>
@@ -30,6 +32,8 @@
 #include <stdexcept>
 
 namespace dorvak::tablewin {
+
+using model::TableModel;
 
 namespace {
 
@@ -82,7 +86,7 @@ protected:
         painter->save();
         painter->fillRect(rect, palette().button());
         drawRaisedEdge(*painter, rect, palette());
-        if (logicalIndex == m_grid->currentIndex().row()) {
+        if (logicalIndex == m_grid->toView(m_grid->currentIndex()).row()) {
             const int half = std::max(2, std::min(rect.height() - 6, rect.width() - 4) / 2);
             const QPoint centre = rect.center();
             const QPolygon triangle{QPoint(centre.x() - half / 2, centre.y() - half),
@@ -145,11 +149,11 @@ protected:
             painter->drawText(rect.adjusted(4, 0, 0, 0), flags | Qt::AlignLeft | Qt::AlignVCenter, title);
         } else {
             Qt::Alignment alignment = Qt::AlignLeft;
-            if (const auto* dataset = dynamic_cast<const impexp::Dataset*>(model());
+            if (const auto* dataset = dynamic_cast<const model::Dataset*>(m_grid->model());
                 dataset && logicalIndex < dataset->columnCount()) {
-                const impexp::Alignment a = dataset->column(logicalIndex).titleAlignment;
-                alignment = a == impexp::Alignment::Right    ? Qt::AlignRight
-                            : a == impexp::Alignment::Center ? Qt::AlignHCenter
+                const model::Alignment a = dataset->column(logicalIndex).titleAlignment;
+                alignment = a == model::Alignment::Right    ? Qt::AlignRight
+                            : a == model::Alignment::Center ? Qt::AlignHCenter
                                                              : Qt::AlignLeft;
             }
             const QStringList pieces = titlePieces(title, lines);
@@ -198,6 +202,7 @@ TQvDBGrid::TQvDBGrid(QWidget* parent)
     indicator->setHighlightSections(false);
     indicator->setFixedWidth(IndicatorWidth);
     updateRowHeight();
+    setUpRowSlice();
 
     setCornerButtonEnabled(false);
     setSelectionBehavior(QAbstractItemView::SelectItems);
@@ -233,25 +238,42 @@ void TQvDBGrid::setTableModel(TableModel* model)
 
 void TQvDBGrid::setModel(QAbstractItemModel* model)
 {
-    if (model == this->model())
+    if (model == m_source)
         return;
     hideToolTip();
     for (const QMetaObject::Connection& connection : m_modelConnections)
         disconnect(connection);
     m_modelConnections.clear();
-    QTableView::setModel(model);
+    m_source = model;
     m_tableModel = qobject_cast<TableModel*>(model);
+    m_currentRow = -1;
+    m_slice->setSourceModel(model);
     if (!model)
         return;
     const auto all = [this] {
         hideToolTip();
         applyModelWidths(0, horizontalHeader()->count() - 1);
     };
-    m_modelConnections << connect(model, &QAbstractItemModel::modelReset, this, all);
+    m_modelConnections << connect(model, &QAbstractItemModel::modelReset, this, [this, all] {
+        m_currentRow = -1; // as the view's own current cell, which a reset clears
+        all();
+    });
+    m_modelConnections << connect(model, &QObject::destroyed, this, [this] {
+        m_tableModel = nullptr;
+        m_currentRow = -1;
+    });
     m_modelConnections << connect(model, &QAbstractItemModel::layoutChanged, this, all);
     m_modelConnections << connect(model, &QAbstractItemModel::columnsMoved, this, all);
     m_modelConnections << connect(model, &QAbstractItemModel::columnsInserted, this, all);
     m_modelConnections << connect(model, &QAbstractItemModel::columnsRemoved, this, all);
+    m_modelConnections << connect(model, &QAbstractItemModel::rowsInserted, this,
+                                  [this](const QModelIndex&, int first, int last) {
+                                      followSourceRowsInserted(first, last);
+                                  });
+    m_modelConnections << connect(model, &QAbstractItemModel::rowsRemoved, this,
+                                  [this](const QModelIndex&, int first, int last) {
+                                      followSourceRowsRemoved(first, last);
+                                  });
     if (m_tableModel) {
         // The table model's widths change by its own hand too (fitting, reopening).
         m_modelConnections << connect(model, &QAbstractItemModel::headerDataChanged, this,
@@ -294,7 +316,7 @@ void TQvDBGrid::updateRowHeight()
 
 void TQvDBGrid::applyModelWidths(int first, int last)
 {
-    const auto* dataset = dynamic_cast<const impexp::Dataset*>(model());
+    const auto* dataset = dynamic_cast<const model::Dataset*>(model());
     if (!dataset)
         return;
     QHeaderView* titles = horizontalHeader();
@@ -414,13 +436,13 @@ QString TQvDBGrid::cellText(const QModelIndex& index) const
 
 bool TQvDBGrid::isBlobColumn(int column) const
 {
-    const auto* dataset = dynamic_cast<const impexp::Dataset*>(model());
+    const auto* dataset = dynamic_cast<const model::Dataset*>(model());
     return dataset && column >= 0 && column < dataset->columnCount() && dataset->column(column).isBlob();
 }
 
 bool TQvDBGrid::isMemoColumn(int column) const
 {
-    const auto* dataset = dynamic_cast<const impexp::Dataset*>(model());
+    const auto* dataset = dynamic_cast<const model::Dataset*>(model());
     return dataset && column >= 0 && column < dataset->columnCount() && dataset->column(column).isMemo();
 }
 
@@ -541,6 +563,16 @@ void TQvDBGrid::currentChanged(const QModelIndex& current, const QModelIndex& pr
     if (current.isValid())
         m_wantedColumn = current.column();
     verticalHeader()->viewport()->update();
+    if (m_restoringCurrent)
+        return; // the same cell, back in the slice
+    const QModelIndex sourcePrevious = currentIndex();
+    if (current.isValid()) {
+        m_currentRow = m_slice->toSourceRow(current.row());
+        m_currentColumn = current.column();
+    } else {
+        m_currentRow = -1;
+    }
+    Q_EMIT currentCellChanged(currentIndex(), sourcePrevious);
 }
 
 // Keys
@@ -575,6 +607,9 @@ void TQvDBGrid::keyPressEvent(QKeyEvent* event)
         return;
     }
 
+    // A key acts on the current cell: when the user scrolled it out of the slice, it comes back.
+    if (key != Qt::Key_Shift && key != Qt::Key_Control && key != Qt::Key_Alt && key != Qt::Key_Meta)
+        bringBackCurrent();
     const QModelIndex current = currentIndex();
     if (freshPress && modifiers == Qt::NoModifier && current.isValid() && state() != EditingState &&
         (key == Qt::Key_Left || key == Qt::Key_Right)) {
@@ -671,7 +706,7 @@ void TQvDBGrid::writeCurrentCell(const QModelIndex& index, const QString& text, 
 
 void TQvDBGrid::cancelCellEditor()
 {
-    if (QWidget* editor = indexWidget(currentIndex()))
+    if (QWidget* editor = indexWidget(QTableView::currentIndex()))
         closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
 }
 

@@ -9,17 +9,34 @@
 // current cell. A user moving a column by its title moves the model's column
 // (TableModel::moveColumn), so the model's column order is always the order on
 // screen and the field types follow the columns.
+//
+// Rows: the view underneath shows the model through a RowSliceModel, a few
+// thousand rows at a time, so a table of ten million records opens and scrolls
+// as fast as a small one and costs the view no memory per record. While the
+// model has more rows than the slice, a scroll bar of the grid's own stands for
+// all of them, and the slice follows scrolling, key moves, scrollTo and
+// setCurrentIndex. Every index this class takes or gives in its own functions
+// (currentIndex, setCurrentIndex, scrollTo, visualRect, CellRect, model,
+// currentCellChanged) belongs to the model given to setModel; the indexes of
+// QAbstractItemView's signals, indexAt and selectionModel() are the slice's,
+// and toSource() turns them into the model's.
 #include <QList>
 #include <QMetaObject>
+#include <QPointer>
 #include <QTableView>
 
 #include <functional>
 
 class QLabel;
+class QScrollBar;
+
+namespace dorvak::model {
+class TableModel;
+}
 
 namespace dorvak::tablewin {
 
-class TableModel;
+class RowSliceModel;
 class TitleHeader;
 
 class TQvDBGrid : public QTableView {
@@ -34,12 +51,31 @@ public:
     explicit TQvDBGrid(QWidget* parent = nullptr);
 
     /// Shows `model` (the same as setModel); null clears the grid.
-    void setTableModel(TableModel* model);
+    void setTableModel(model::TableModel* model);
     /// The table model the grid edits through (Ctrl+V, Ctrl+X); null for other models.
-    TableModel* tableModel() const { return m_tableModel; }
-    /// Any model; a TableModel (or another impexp::Dataset) also gives the column
+    model::TableModel* tableModel() const { return m_tableModel; }
+    /// Any model; a TableModel (or another model::Dataset) also gives the column
     /// widths, the field types and the column moves.
     void setModel(QAbstractItemModel* model) override;
+    /// The model given to setModel (the view underneath shows a slice of it).
+    QAbstractItemModel* model() const { return m_source; }
+
+    // Rows, in the model's numbering.
+    /// The current cell; it stays while the user scrolls it far out of view.
+    QModelIndex currentIndex() const;
+    /// Makes a cell of the model (or of the slice) current, moving the slice to it.
+    void setCurrentIndex(const QModelIndex& index);
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+    /// The rectangle of a cell of the model (or of the slice); empty when it is not in the slice.
+    QRect visualRect(const QModelIndex& index) const override;
+    /// The model's index of an index of the slice (an index of the model is returned as it is).
+    QModelIndex toSource(const QModelIndex& index) const;
+    /// The slice's index of a model's index; invalid when the slice does not show its row.
+    QModelIndex toView(const QModelIndex& index) const;
+    /// Shows at most `rows` rows in the view at a time (the default suits any screen).
+    void setRowSliceLimit(int rows);
+    /// The scroll bar that stands for every row while the view shows a slice.
+    QScrollBar* recordScrollBar() const { return m_recordBar; }
 
     bool AllowColumnMoved() const { return m_allowColumnMoved; }
     void setAllowColumnMoved(bool on);
@@ -73,6 +109,8 @@ public:
     QString toolTipText() const;
 
 Q_SIGNALS:
+    /// The current cell changed (indexes of the model); not when only the slice moved.
+    void currentCellChanged(const QModelIndex& current, const QModelIndex& previous);
     /// After column widths changed: by the user, AdjustColumns or setColumnWidth
     /// (not when the grid takes the model's widths after a reset or a move).
     void OnColResize();
@@ -91,6 +129,8 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
     void hideEvent(QHideEvent* event) override;
+    QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
+    void updateGeometries() override;
 
 private:
     /// (height of "gW" + 2) × TitleLines + 2, in the title font.
@@ -110,7 +150,32 @@ private:
     /// Writes `text` (Ctrl+V) or the field's empty value (Ctrl+X, `clear`) into the current cell and posts.
     void writeCurrentCell(const QModelIndex& index, const QString& text, bool clear);
 
-    TableModel* m_tableModel = nullptr;
+    // The row slice (qv_db_grid_rows.cpp).
+    void setUpRowSlice();
+    /// Moves the slice, when needed, so that it holds `sourceRow` with room around it.
+    void showSourceRow(int sourceRow);
+    /// Moves the slice to centre on the view's top row `top` (of the model).
+    void centreSliceOn(int top);
+    /// The view scrolled to its row `value`: the record bar follows, the slice too near its ends.
+    void onViewScrolled(int value);
+    /// The user moved the record bar to the model's row `top`.
+    void onRecordBarMoved(int top);
+    void updateRecordBar();
+    /// The view's current cell again, after the slice came back to the current record.
+    void restoreViewCurrent();
+    /// Moves the slice back to the current record the user scrolled away from, and restores the view's current cell.
+    void bringBackCurrent();
+    void followSourceRowsInserted(int first, int last);
+    void followSourceRowsRemoved(int first, int last);
+
+    QPointer<QAbstractItemModel> m_source; // the model may go first when a window closes
+    model::TableModel* m_tableModel = nullptr;
+    RowSliceModel* m_slice = nullptr;
+    QScrollBar* m_recordBar = nullptr; // stands for every row while the view shows a slice
+    int m_currentRow = -1;             // the model's row of the current cell, -1 for none
+    int m_currentColumn = 0;
+    bool m_movingSlice = false;        // true while the grid itself moves the slice
+    bool m_restoringCurrent = false;   // true while the view's current cell is put back
     bool m_allowColumnMoved = false;
     bool m_toolTips = true;
     int m_titleLines = 1;

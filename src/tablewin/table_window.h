@@ -8,7 +8,7 @@
 // marked columns, sort columns, and the saved position (GetBM/SetBM) that a
 // reopen returns to. It knows nothing of the main window: what it needs from
 // it comes in as TableWindowOptions, and what it reports goes out as signals.
-#include "tablewin/table_model.h"
+#include "model/table_model.h"
 
 #include <QColor>
 #include <QFont>
@@ -56,15 +56,19 @@ public:
     int FCodePage() const { return m_model->isOpen() ? m_model->FCodePage() : m_codePage; }
     void setCodePage(int codePage) { m_codePage = codePage; }
     /// Opens the table for editing; throws dbf::DbfError with the engine's message.
-    /// The position saved by GetBM is restored and the columns set up.
-    void openTable();
+    /// The position saved by GetBM is restored and the columns set up. With
+    /// `strict`, a damaged table is refused rather than read around, so the
+    /// caller can offer the repairs of table opening. The deletion flags are
+    /// counted after the first paint; the status bar shows "Del: …" meanwhile.
+    void openTable(bool strict = false);
     /// Posts a pending edit when it can (else drops it), saves the position, closes the table.
     void closeTable();
     bool isTableOpen() const { return m_model->isOpen(); }
-    /// Reads the file again, keeping the position, columns and filter.
+    /// Reads the file again, keeping the position, columns and filter. The
+    /// deletion flags are read again whatever `recalcDeleted` says.
     void reopenTable(bool recalcDeleted);
 
-    TableModel* model() const { return m_model; }
+    model::TableModel* model() const { return m_model; }
     TQvDBGrid* grid() const { return m_grid; }
     QStatusBar* statusBar() const { return m_statusBar; }
 
@@ -74,7 +78,9 @@ public:
     void setTag(int tag) { m_tag = tag; }
 
     // View state.
-    DeletedRecords& FDeletedRecords() { return m_model->FDeletedRecords(); }
+    /// The deleted-record set; waits for the count of the deletion flags when it is
+    /// still running (and the status bar then shows the count at once).
+    model::DeletedRecords& FDeletedRecords();
     const QStringList& FFieldTypes() const { return m_model->FFieldTypes(); }
     QStringList FHiddenColumns;
     QStringList FSelectedColumns;
@@ -118,6 +124,8 @@ public:
     /// acAdjustColW.
     void adjustColumns();
     void setColumnHidden(int column, bool hidden);
+    /// The colour number a column is marked with (FColumnColors), null when it is not marked.
+    QString columnColor(const QString& fieldName) const;
 
     // Filter panel.
     void toggleFilterPanel();
@@ -162,10 +170,9 @@ private:
     void drawTitleCell(QPainter& painter, int column, const QRect& rect);
     void onDoubleClicked(const QModelIndex& index);
     void onColumnResized();
-    QString columnColor(const QString& fieldName) const;
     void retranslate();
 
-    TableModel* m_model = nullptr;
+    model::TableModel* m_model = nullptr;
     TQvDBGrid* m_grid = nullptr;
     QWidget* m_filterPanel = nullptr;      // FilterPanel
     QLabel* m_filterCaption = nullptr;     // pncFilterCaption
@@ -181,7 +188,7 @@ private:
     int m_tag = -1;
     QString m_emptyDate;
     TableWindowOptions m_options;
-    friend class GridCellDelegate;
+    bool m_countAfterPaint = false; // the next paint of the grid starts the count of the deletion flags
 };
 
 } // namespace dorvak::tablewin

@@ -1,7 +1,7 @@
 // The export entry point: the format by extension, and each format getting its own options.
 
 #include "impexp/export.h"
-#include "tablewin/table_model.h"
+#include "model/table_model.h"
 
 #include "impexp_test_support.h"
 #include "support/table_builder.h"
@@ -78,7 +78,7 @@ protected:
     QString out(const std::string& name) const { return q(dir / name); }
 
     TempDir dir;
-    tablewin::TableModel model;
+    model::TableModel model;
 };
 
 TEST_F(ExportDatasetTest, EachFormatTakesItsOwnOptions)

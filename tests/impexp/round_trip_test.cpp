@@ -4,7 +4,7 @@
 #include "impexp/csv_import.h"
 #include "impexp/xml_export.h"
 #include "impexp/xml_import.h"
-#include "tablewin/table_model.h"
+#include "model/table_model.h"
 
 #include "engine/dbf/table.h"
 
@@ -40,10 +40,10 @@ std::filesystem::path makeSource(const std::filesystem::path& path, bool memoLin
 /// The table's values as display texts, one line per record.
 std::vector<std::string> contents(const std::filesystem::path& path)
 {
-    tablewin::TableModel model;
+    model::TableModel model;
     model.open(QString::fromStdString(path.string()));
     std::vector<std::string> lines;
-    DatasetRecord record;
+    model::DatasetRecord record;
     std::string buffer;
     for (qint64 row = 0; row < model.recordCount(); ++row) {
         model.readRecord(row, record);
@@ -59,7 +59,7 @@ TEST(RoundTrip, CsvWithNamesAndTypesRows)
 {
     TempDir dir;
     const auto source = makeSource(dir / "src.dbf", true);
-    tablewin::TableModel model;
+    model::TableModel model;
     model.open(QString::fromStdString(source.string()));
     const QString csv = QString::fromStdString((dir / "t.csv").string());
     ExportCSV(model, csv, {.delimiter = ";", .fieldNamesRow = true, .fieldTypesRow = true}, nullptr);
@@ -74,7 +74,7 @@ TEST(RoundTrip, XmlDocument)
 {
     TempDir dir;
     const auto source = makeSource(dir / "src.dbf", false);
-    tablewin::TableModel model;
+    model::TableModel model;
     model.open(QString::fromStdString(source.string()));
     const QString xml = QString::fromStdString((dir / "t.xml").string());
     ExportXML(model, xml, false, nullptr);

@@ -3,7 +3,7 @@
 #include "impexp/csv_export.h"
 #include "impexp/html_export.h"
 #include "impexp/xml_export.h"
-#include "tablewin/table_model.h"
+#include "model/table_model.h"
 
 #include "impexp_test_support.h"
 #include "support/table_builder.h"
@@ -16,7 +16,7 @@ namespace {
 
 using namespace dorvak::test;
 using dbf::Value;
-using tablewin::TableModel;
+using model::TableModel;
 
 
 class TextExportTest : public ::testing::Test {

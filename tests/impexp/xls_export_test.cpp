@@ -23,6 +23,10 @@ namespace {
 using namespace dorvak::test;
 using dbf::CivilDate;
 using dbf::Value;
+using model::Alignment;
+using model::Dataset;
+using model::DatasetColumn;
+using model::DatasetRecord;
 
 /// Rows held in memory.
 class MemoryDataset : public Dataset {

@@ -2,7 +2,7 @@
 
 #include "impexp/excel_export.h"
 #include "impexp/xlsx_export.h"
-#include "tablewin/table_model.h"
+#include "model/table_model.h"
 
 #include "impexp_test_support.h"
 #include "support/table_builder.h"
@@ -15,7 +15,7 @@ namespace {
 
 using namespace dorvak::test;
 using dbf::Value;
-using tablewin::TableModel;
+using model::TableModel;
 
 /// Prints one part of a package.
 std::string part(const std::filesystem::path& workbook, const std::string& name)

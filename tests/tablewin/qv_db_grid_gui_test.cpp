@@ -3,7 +3,7 @@
 
 #include "tablewin/qv_db_grid.h"
 
-#include "tablewin/table_model.h"
+#include "model/table_model.h"
 
 #include "support/table_builder.h"
 #include "support/temp_dir.h"
@@ -25,6 +25,7 @@ namespace dorvak::tablewin {
 namespace {
 
 using namespace dorvak::test;
+using model::TableModel;
 
 class GridTest : public ::testing::Test {
 protected:

@@ -25,6 +25,7 @@ namespace {
 
 using namespace dorvak::test;
 using dbf::Value;
+using model::TableModel;
 
 QString q(const std::filesystem::path& path)
 {
@@ -62,6 +63,19 @@ protected:
         for (int row = 0; row < form.model()->rowCount(); ++row)
             out.append(form.cellText(row, column));
         return out;
+    }
+
+    /// Pixels of the struck-through red across the middle of the first cell of a model's row.
+    static int redPixelsInRow(const TfrmTableForm& form, const QImage& image, int row)
+    {
+        const QRect cell = form.grid()->visualRect(form.model()->index(row, 0));
+        int red = 0;
+        for (int x = cell.left(); x <= cell.right(); ++x) {
+            const QColor c = image.pixelColor(x * image.width() / form.grid()->viewport()->width(),
+                                              cell.center().y() * image.height() / form.grid()->viewport()->height());
+            red += c.red() > 200 && c.green() < 80 && c.blue() < 80;
+        }
+        return red;
     }
 
     TempDir dir;
@@ -146,21 +160,75 @@ TEST_F(TableWindowTest, DeletedRecordsAreStruckThroughInRedAndCounted)
 {
     auto form = open(values());
     form->goToRecord(1, 0);
+    // The deletion flags are counted after the first paint; the count follows.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->model()->isDeletedSetKnown(); }));
     EXPECT_EQ(form->statusPanelText(2), "Record 1 of 5 (Del: 1)");
 
     const QImage image = form->grid()->viewport()->grab().toImage();
-    auto redPixelsInRow = [&](int row) {
-        const QRect cell = form->grid()->visualRect(form->model()->index(row, 0));
-        int red = 0;
-        for (int x = cell.left(); x <= cell.right(); ++x) {
-            const QColor c = image.pixelColor(x * image.width() / form->grid()->viewport()->width(),
-                                              cell.center().y() * image.height() / form->grid()->viewport()->height());
-            red += c.red() > 200 && c.green() < 80 && c.blue() < 80;
-        }
-        return red;
-    };
-    EXPECT_GT(redPixelsInRow(1), 20) << "record 2 is struck through";
-    EXPECT_EQ(redPixelsInRow(2), 0);
+    EXPECT_GT(redPixelsInRow(*form, image, 1), 20) << "record 2 is struck through";
+    EXPECT_EQ(redPixelsInRow(*form, image, 2), 0);
+}
+
+TEST_F(TableWindowTest, TheFirstPaintComesBeforeTheCountOfTheDeletionFlags)
+{
+    auto form = std::make_unique<TfrmTableForm>();
+    form->resize(700, 400);
+    form->setFileName(q(values()));
+    form->openTable();
+    EXPECT_EQ(form->statusPanelText(2), QString::fromUtf8("Record 1 of 5 (Del: \u2026)")) << "still counting";
+    QTest::qWait(50);
+    EXPECT_FALSE(form->model()->isDeletedSetKnown()) << "the count waits for the first paint";
+
+    // The first paint strikes the deleted record through from its own flag.
+    const QImage image = form->grid()->viewport()->grab().toImage();
+    EXPECT_GT(redPixelsInRow(*form, image, 1), 20);
+    EXPECT_EQ(redPixelsInRow(*form, image, 2), 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->model()->isDeletedSetKnown(); }));
+    EXPECT_EQ(form->statusPanelText(2), "Record 1 of 5 (Del: 1)");
+}
+
+TEST_F(TableWindowTest, ATableLargerThanTheGridsSliceIsShownEditedAndPaintedByRecord)
+{
+    // Record n holds n; every 50th record is deleted.
+    std::vector<std::vector<Value>> rows;
+    std::set<uint32_t> deleted;
+    for (uint32_t n = 1; n <= 200; ++n) {
+        rows.push_back({integer(n), text("r" + std::to_string(n))});
+        if (n % 50 == 0)
+            deleted.insert(n);
+    }
+    const auto file = makeTable(dir / "big.dbf", {field("ID", 'N', 5), field("NAME", 'C', 10)}, rows, deleted);
+    auto form = std::make_unique<TfrmTableForm>();
+    form->grid()->setRowSliceLimit(40);
+    form->resize(700, 400);
+    form->setFileName(q(file));
+    form->openTable();
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->model()->isDeletedSetKnown(); }));
+
+    form->goToRecord(150, 1);
+    EXPECT_EQ(form->currentRecordNumber(), 150u);
+    EXPECT_EQ(form->currentRow(), 149);
+    EXPECT_EQ(form->statusPanelText(2), "Record 150 of 200 (Del: 4)");
+    const QImage image = form->grid()->viewport()->grab().toImage();
+    EXPECT_GT(redPixelsInRow(*form, image, 149), 20) << "record 150 is struck through";
+    EXPECT_EQ(redPixelsInRow(*form, image, 150), 0);
+
+    // Typed into the cell of record 180, written to record 180.
+    form->goToRecord(180, 1);
+    form->grid()->setFocus();
+    QTest::keyClick(form->grid(), Qt::Key_Q);
+    ASSERT_TRUE(form->grid()->isCellEditing());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->model()->isEditing(); })) << "the editor hands its text over";
+    EXPECT_EQ(form->model()->editingRow(), 179);
+    ASSERT_TRUE(form->postEdit());
+    const auto table = dbf::Table::open(file);
+    for (uint32_t n = 1; n <= 200; ++n) {
+        const std::string name = table->value(n, 1).bytes;
+        EXPECT_EQ(name.substr(0, name.find(' ')), n == 180 ? "q" : "r" + std::to_string(n)) << "record " << n;
+    }
 }
 
 TEST_F(TableWindowTest, TextIsReadAndWrittenInTheTablesCodePage)

@@ -9,7 +9,7 @@
 
 #include <vector>
 
-namespace dorvak::tablewin {
+namespace dorvak::model {
 
 struct ColumnFilter {
     int column = 0; // the column whose text is tested
@@ -19,4 +19,4 @@ struct ColumnFilter {
 /// One edit's test of one value (`filterText` as typed, trimmed here).
 bool filterAccepts(const QString& filterText, const QString& value, bool caseSensitive, bool partialCompare);
 
-} // namespace dorvak::tablewin
+} // namespace dorvak::model

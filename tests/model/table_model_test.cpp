@@ -1,6 +1,6 @@
 // The table model: what a table window and the exporters read from a table.
 
-#include "tablewin/table_model.h"
+#include "model/table_model.h"
 
 #include "engine/dbf/table.h"
 #include "engine/sql/sql_error.h"
@@ -12,7 +12,7 @@
 
 #include <fstream>
 
-namespace dorvak::tablewin {
+namespace dorvak::model {
 namespace {
 
 using namespace dorvak::test;
@@ -64,7 +64,7 @@ TEST_F(TableModelTest, ShowsEveryRecordWithItsDisplayText)
             EXPECT_EQ(model.displayText(row, c), expected[static_cast<size_t>(row)][c]) << row << "," << c;
     }
     EXPECT_TRUE(model.value(1, 5).isNull());
-    EXPECT_EQ(impexp::emptyDateText(), "    -  -  "); // the C locale shows dates as yyyy-MM-dd
+    EXPECT_EQ(emptyDateText(), "    -  -  "); // the C locale shows dates as yyyy-MM-dd
     EXPECT_EQ(model.headerData(0, Qt::Horizontal).toString(), "NAME");
     EXPECT_EQ(model.data(model.index(0, 1), Qt::TextAlignmentRole).value<Qt::Alignment>() & Qt::AlignHorizontal_Mask,
               Qt::AlignRight);
@@ -196,4 +196,4 @@ TEST_F(TableModelTest, FitsColumnsToTitleAndCurrentValue)
 }
 
 } // namespace
-} // namespace dorvak::tablewin
+} // namespace dorvak::model

@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-namespace dorvak::impexp {
+namespace dorvak::model {
 
 enum class Alignment : uint8_t { Left, Right, Center };
 
@@ -83,4 +83,4 @@ QString displayDateFormat();
 /// with every character but the separators blank, "    -  -  " for yyyy-MM-dd.
 QString emptyDateText();
 
-} // namespace dorvak::impexp
+} // namespace dorvak::model

@@ -10,41 +10,39 @@
 // table costs no more memory than a small one. Only the deleted-record set
 // (FDeletedRecords) grows, with the deleted records.
 //
+// Opening reads the header and nothing else. The deletion flags are scanned at
+// once (batch runs, which need the set before they start), or, for a table
+// window, on a thread of its own that the window starts after its first paint:
+// until the result comes back, isDeletedRecord() reads a record's own flag,
+// FDeletedRecords() and deletedCount() wait for the scan (starting it if need
+// be), and deletedRecordsCounted() tells when it is in.
+//
+// The methods are spread over files by topic: table_model.cpp (opening and the
+// item-model side), table_model_columns.cpp, table_model_reading.cpp,
+// table_model_filtering.cpp, table_model_editing.cpp, table_model_deleted.cpp.
+//
 // Qt Core only: batch runs use it without a display.
-#include "impexp/dataset.h"
-#include "tablewin/record_filter.h"
+#include "model/dataset.h"
+#include "model/deleted_records.h"
+#include "model/record_filter.h"
 
 #include <QAbstractTableModel>
 #include <QStringList>
 
+#include <atomic>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 namespace dorvak::dbf {
 class Table;
-}
+struct OpenOptions;
+} // namespace dorvak::dbf
 
-namespace dorvak::tablewin {
+namespace dorvak::model {
 
-/// Record numbers whose deletion flag is set, kept sorted: a set that costs four
-/// bytes a record and answers by binary search.
-class DeletedRecords {
-public:
-    bool contains(uint32_t recordNumber) const;
-    void insert(uint32_t recordNumber);
-    void remove(uint32_t recordNumber);
-    void assign(std::vector<uint32_t> sorted) { m_numbers = std::move(sorted); }
-    void clear() { m_numbers.clear(); }
-    qint64 size() const { return static_cast<qint64>(m_numbers.size()); }
-    bool isEmpty() const { return m_numbers.empty(); }
-    const std::vector<uint32_t>& numbers() const { return m_numbers; }
-
-private:
-    std::vector<uint32_t> m_numbers;
-};
-
-class TableModel : public QAbstractTableModel, public impexp::Dataset {
+class TableModel : public QAbstractTableModel, public Dataset {
     Q_OBJECT
 public:
     /// The data role that gives a cell's value as the typed dbf::Value (in a QVariant).
@@ -58,6 +56,8 @@ public:
     /// Opens a table (read-only unless `writable`), in the code page of its header (`codePage` 0) or
     /// the one given. Throws dbf::DbfError naming the file.
     void open(const QString& fileName, int codePage = 0, bool writable = false);
+    /// The same with every option of the engine; `options.strict` refuses a damaged table.
+    void open(const QString& fileName, const dbf::OpenOptions& options);
     /// Reads the file again after a command changed it; keeps columns whose field
     /// is still there in their place and width, and the filter when it still applies.
     void reopen();
@@ -70,10 +70,22 @@ public:
     int FCodePage() const { return m_codePage; }
     /// One entry per column, in column order: "Character(10,0)".
     const QStringList& FFieldTypes() const { return m_fieldTypes; }
-    DeletedRecords& FDeletedRecords() { return m_deleted; }
-    const DeletedRecords& FDeletedRecords() const { return m_deleted; }
-    /// Reads the deletion flags of the file again.
+    /// The deleted-record set; waits for a scan still running.
+    DeletedRecords& FDeletedRecords();
+    const DeletedRecords& FDeletedRecords() const;
+    /// Reads the deletion flags of the file again (in the background when the
+    /// model scans there).
     void rescanDeleted();
+    /// Scans the deletion flags on a worker thread from now on, rather than
+    /// before open() and reopen() return; the scan of an opening waits for
+    /// startCountingDeleted(). A table window wants this; batch runs and
+    /// exporters keep the default.
+    void setDeletedScanInBackground(bool on) { m_scanInBackground = on; }
+    /// Starts the background scan of the deletion flags of this opening, when it
+    /// has not started yet.
+    void startCountingDeleted();
+    /// False while a background scan has not delivered the deleted-record set.
+    bool isDeletedSetKnown() const { return m_deletedKnown.load(std::memory_order_acquire); }
 
     // Columns.
     /// Moves a column; its field type entry moves with it.
@@ -164,20 +176,30 @@ public:
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
     const QString& lastEditError() const { return m_lastEditError; }
 
-    // impexp::Dataset
+    // Dataset
     int columnCount() const override { return static_cast<int>(m_columns.size()); }
-    const impexp::DatasetColumn& column(int index) const override { return m_columns[static_cast<size_t>(index)]; }
+    const DatasetColumn& column(int index) const override { return m_columns[static_cast<size_t>(index)]; }
     qint64 recordCount() const override;
-    void readRecord(qint64 row, impexp::DatasetRecord& out) const override;
-    bool isDeletedRecord(uint32_t recordNumber) const override { return m_deleted.contains(recordNumber); }
-    qint64 deletedCount() const override { return m_deleted.size(); }
-    std::string_view text(const impexp::DatasetRecord& record, int column, std::string& buffer) const override;
+    void readRecord(qint64 row, DatasetRecord& out) const override;
+    /// From the deleted-record set, or while it is being counted, from the record's own flag.
+    bool isDeletedRecord(uint32_t recordNumber) const override;
+    /// Waits for a scan still running.
+    qint64 deletedCount() const override;
+    std::string_view text(const DatasetRecord& record, int column, std::string& buffer) const override;
     /// Reads go to the file's memory map and the memo file, neither of which a read changes.
     bool concurrentReads() const override { return true; }
 
+Q_SIGNALS:
+    /// A background scan of the deletion flags has delivered the deleted-record set.
+    void deletedRecordsCounted();
+
 private:
+    struct DeletedScan;
+
     int columnTotal() const { return static_cast<int>(m_columns.size()); }
     void buildColumns();
+    /// After a reopen: columns whose field is still there take their old place and width.
+    void keepColumnLayout(const std::vector<DatasetColumn>& oldColumns);
     /// The text a numeric or date field shows when the engine cannot read it: its
     /// stored bytes; empty when they are blank too.
     bool rawFallback(uint32_t recordNumber, int column, std::string& out) const;
@@ -187,8 +209,6 @@ private:
     void requireEditable() const;
     /// The table field of a column of the edited record; throws when there is none.
     int editField(int column) const;
-    /// The value a user's text gives a field; throws std::invalid_argument.
-    dbf::Value parseFieldText(int column, const QString& text) const;
     void storeEditValue(int column, dbf::Value value);
     void endEdit();
     /// Posts a changed edit and drops an unchanged one, before the rows change.
@@ -197,15 +217,34 @@ private:
     /// append row becomes it (`fromAppendRow`), or a row is inserted for it.
     void showAppendedRecord(uint32_t recordNumber, bool fromAppendRow);
     void emitRowChanged(qint64 row);
+    /// Sets up the background scan of the table just opened (started by
+    /// startCountingDeleted or by the first wait).
+    void prepareDeletedScan();
+    /// Stops a background scan and drops what it found.
+    void stopDeletedScan();
+    /// Waits for a background scan and takes its result, when one is running.
+    void finishDeletedScan() const;
+    /// The result of the scan `generation` arrived on the model's thread.
+    void deletedScanFinished(quint64 generation);
+    /// Takes a scan's result as the deleted-record set; the caller holds m_scanLock.
+    void adoptDeletedScan() const;
 
     std::unique_ptr<dbf::Table> m_table;
     QString m_fileName;
     int m_codePage = 0;
     int m_requestedCodePage = 0;
-    std::vector<impexp::DatasetColumn> m_columns;
+    std::vector<DatasetColumn> m_columns;
     std::vector<int> m_columnFields;
     QStringList m_fieldTypes;
-    DeletedRecords m_deleted;
+    // The deleted-record set, filled by the scan of the deletion flags. While a
+    // background scan runs, m_deletedKnown is false and only the scan's owner
+    // touches m_deleted; readers on other threads look at the flag first.
+    mutable DeletedRecords m_deleted;
+    mutable std::atomic<bool> m_deletedKnown{true};
+    mutable std::shared_ptr<DeletedScan> m_scan; // the running scan, if any
+    mutable std::mutex m_scanLock;               // taking a scan's result
+    bool m_scanInBackground = false;
+    quint64 m_openGeneration = 0; // raised by every open, close and rescan: older results are dropped
     bool m_filtered = false;
     std::vector<uint32_t> m_rows; // record numbers in view while filtered
     // Records the view knows of. The table's own count follows appends made by
@@ -227,4 +266,4 @@ private:
     QString m_lastEditError;
 };
 
-} // namespace dorvak::tablewin
+} // namespace dorvak::model

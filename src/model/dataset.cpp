@@ -1,4 +1,4 @@
-#include "impexp/dataset.h"
+#include "model/dataset.h"
 
 #include "engine/dbf/date_time.h"
 
@@ -11,7 +11,7 @@
 #include <cstdio>
 #include <vector>
 
-namespace dorvak::impexp {
+namespace dorvak::model {
 
 std::string_view Dataset::text(const DatasetRecord& record, int column, std::string& buffer) const
 {
@@ -230,4 +230,4 @@ std::string_view displayText(const dbf::Value& value, const DatasetColumn& colum
     return out;
 }
 
-} // namespace dorvak::impexp
+} // namespace dorvak::model

@@ -1,8 +1,8 @@
-#include "tablewin/record_filter.h"
+#include "model/record_filter.h"
 
 #include <QLocale>
 
-namespace dorvak::tablewin {
+namespace dorvak::model {
 
 namespace {
 
@@ -60,4 +60,4 @@ bool filterAccepts(const QString& filterText, const QString& value, bool caseSen
     return result;
 }
 
-} // namespace dorvak::tablewin
+} // namespace dorvak::model

@@ -1,7 +1,7 @@
 // Editing through the table model: the edit buffer, posting, appending, and the
 // texts a user types into a cell.
 
-#include "tablewin/table_model.h"
+#include "model/table_model.h"
 
 #include "engine/dbf/dbf_error.h"
 #include "engine/dbf/table.h"
@@ -16,7 +16,7 @@
 
 #include <stdexcept>
 
-namespace dorvak::tablewin {
+namespace dorvak::model {
 namespace {
 
 using namespace dorvak::test;
@@ -81,7 +81,7 @@ TEST_F(TableModelEditTest, PostWritesTheChangedFieldsAndTheGridShowsTheBufferMea
     EXPECT_EQ(model.data(model.index(1, AMOUNT), Qt::EditRole).toString(), "12.50");
     EXPECT_EQ(model.data(model.index(1, AMOUNT), TableModel::ValueRole).value<Value>(), number(12.5));
     EXPECT_EQ(model.editValue(NAME), text("Zed"));
-    impexp::DatasetRecord record;
+    DatasetRecord record;
     model.readRecord(1, record);
     EXPECT_EQ(record.values[NAME], text("Ann       "));
 
@@ -190,7 +190,7 @@ TEST_F(TableModelEditTest, AWhileFilteredAppendedRecordStaysInView)
 
 TEST_F(TableModelEditTest, SetFieldTextParsesWhatTheUserTyped)
 {
-    const QString localDate = QLocale::system().toString(QDate(2024, 2, 29), impexp::displayDateFormat());
+    const QString localDate = QLocale::system().toString(QDate(2024, 2, 29), displayDateFormat());
     struct Case {
         int column;
         QString typed;
@@ -264,7 +264,7 @@ TEST_F(TableModelEditTest, AnEmptyTextGivesTheFieldsBlankValue)
     EXPECT_EQ(table->value(1, table->fieldIndex("NAME")), text("          "));
     // The grid's empty date ("    -  -  ") is the blank date too.
     model.edit(2);
-    model.setFieldText(DAY, impexp::emptyDateText());
+    model.setFieldText(DAY, emptyDateText());
     EXPECT_EQ(model.editValue(DAY), Value::blankOf(Value::Kind::Date));
 }
 
@@ -437,4 +437,4 @@ TEST_F(TableModelEditTest, AFailedPostKeepsTheEditOpenAndTheFilesUnchanged)
 }
 
 } // namespace
-} // namespace dorvak::tablewin
+} // namespace dorvak::model
