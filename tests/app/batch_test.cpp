@@ -16,8 +16,13 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+#include <set>
+
 #include <fcntl.h>
+#include <signal.h>
 #include <stdlib.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace dorvak::app {
@@ -55,6 +60,14 @@ protected:
         process.setProcessEnvironment(environment);
         process.setWorkingDirectory(QString::fromStdString(work.path().string()));
         process.setStandardInputFile(input);
+        if (fileSizeLimit > 0) {
+            // A file system that fills up: writes past the limit fail with EFBIG.
+            process.setChildProcessModifier([limit = fileSizeLimit] {
+                ::signal(SIGXFSZ, SIG_IGN);
+                const rlimit size{limit, limit};
+                ::setrlimit(RLIMIT_FSIZE, &size);
+            });
+        }
         process.start(QStringLiteral(DORVAK_BINARY), arguments);
         Outcome run;
         if (!process.waitForFinished(60000))
@@ -74,6 +87,7 @@ protected:
 
     TempDir home;
     TempDir work;
+    rlim_t fileSizeLimit = 0; // bytes a file of dorvak's may reach; 0: no limit
 };
 
 TEST_F(Batch, ErrorsGoToStderrOrToTheLogFile)
@@ -142,6 +156,38 @@ TEST_F(Batch, ExportsByExtension)
         EXPECT_EQ(run.exitCode, 1);
         EXPECT_NE(run.err.find("Incorrect or missing parameter(s)"), std::string::npos);
     }
+}
+
+TEST_F(Batch, AnExportThatCannotBeWrittenFailsAndLeavesTheOldFile)
+{
+    // Letters at random: every format's output, zipped or not, passes the limit.
+    std::mt19937 random(15);
+    std::uniform_int_distribution<int> letter('a', 'z');
+    std::vector<std::vector<Value>> rows;
+    for (int idx = 0; idx < 8000; ++idx) {
+        std::string name(40, ' ');
+        for (char& c : name)
+            c = static_cast<char>(letter(random));
+        rows.push_back({text(name), integer(idx)});
+    }
+    makeTable(work / "big.dbf", {field("NAME", 'C', 40), field("QTY", 'N', 5)}, rows);
+    fileSizeLimit = 64 * 1024;
+    for (const char* name : {"o.csv", "o.html", "o.xml", "o.xlsx", "o.xls"}) {
+        writeFile(work / name, "old");
+        const Outcome run = dorvak({"-e", "big.dbf", name});
+        EXPECT_EQ(run.exitCode, 1) << name;
+        EXPECT_NE(run.err.find("File too large"), std::string::npos) << name << ": " << run.err;
+        EXPECT_EQ(readFile(work / name), "old") << name;
+    }
+    // An appending export adds to the file and fails as clearly.
+    const Outcome run = dorvak({"-e", "big.dbf", "o.csv", ",", "-append"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("File too large"), std::string::npos) << run.err;
+    // Nothing else is left beside them.
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(work.path()))
+        names.insert(entry.path().filename().string());
+    EXPECT_EQ(names, (std::set<std::string>{"big.dbf", "o.csv", "o.html", "o.xml", "o.xlsx", "o.xls"}));
 }
 
 TEST_F(Batch, ImportsCsvAndXml)
