@@ -5,6 +5,7 @@
 
 #include "engine/codepage/codec.h"
 #include "engine/dbf/dbf_utils.h"
+#include "engine/dbf/table.h"
 #include "engine/ops/code_page_conversion.h"
 #include "engine/ops/table_opening.h"
 #include "engine/sql/connection.h"
@@ -357,6 +358,10 @@ void BatchCommand::runExport()
         containedAt(QStringLiteral("-utf8"), 3) ? impexp::CsvEncoding::Utf8 : impexp::CsvEncoding::Ansi;
     options.csv.append = containedAt(QStringLiteral("-append"), 3);
     impexp::exportDataset(grid, destination, options, nullptr);
+    // What could be read is written; a memo that could not is an error all the same.
+    const std::string damage = grid.table() ? grid.table()->memoDamage() : std::string();
+    if (!damage.empty())
+        BatchError(QString::fromStdString(dbf::quotedName(toPath(source)) + ", " + damage));
 }
 
 void BatchCommand::runConvert()

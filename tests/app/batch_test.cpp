@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <random>
 #include <set>
 
@@ -188,6 +189,28 @@ TEST_F(Batch, AnExportThatCannotBeWrittenFailsAndLeavesTheOldFile)
     for (const auto& entry : std::filesystem::directory_iterator(work.path()))
         names.insert(entry.path().filename().string());
     EXPECT_EQ(names, (std::set<std::string>{"big.dbf", "o.csv", "o.html", "o.xml", "o.xlsx", "o.xls"}));
+}
+
+TEST_F(Batch, AnUnreadableMemoIsAnErrorNamingItsRecordAndField)
+{
+    const auto path = makeTable(work / "m.dbf", {field("NAME", 'C', 10), field("NOTES", 'M')},
+                                {{text("Anna"), text("first")}, {text("Bob"), text("second")}});
+    {
+        // Record 2 points past the end of the memo file.
+        auto table = dbf::Table::open(path);
+        const uint64_t pointer = table->header().headerLength + table->header().recordLength + 1 + 10;
+        table.reset();
+        std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+        file.seekp(static_cast<std::streamoff>(pointer));
+        file.write("\x40\x42\x0F\x00", 4);
+    }
+    const Outcome run = dorvak({"-e", "m.dbf", "m.csv"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("'m.dbf', record 2, field NOTES: memo block 1000000 lies past the end of the file in 'm.fpt'"),
+              std::string::npos)
+        << run.err;
+    // What could be read is written.
+    EXPECT_EQ(readFile(work / "m.csv"), "Anna,first\r\nBob,\r\n");
 }
 
 TEST_F(Batch, ImportsCsvAndXml)
