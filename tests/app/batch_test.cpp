@@ -468,6 +468,51 @@ TEST_F(Batch, ASecondStartHandsItsCommandLineToTheRunningInstance)
     qunsetenv("XDG_RUNTIME_DIR");
 }
 
+TEST_F(Batch, AHandedOffCommandEndsWithTheReceiversExitCodeAndErrors)
+{
+    // Issue 15: the second start exited 0 with no message even when the command
+    // failed there, and waited forever for an instance that did not answer.
+    qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(home.path().string()));
+    int argc = 1;
+    char name[] = "batch_test";
+    char* argv[] = {name, nullptr};
+    QCoreApplication application(argc, argv);
+    auto start = [&](QProcess& second) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), QString::fromStdString(home.path().string()));
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), QString::fromStdString((home / "config").string()));
+        environment.insert(QStringLiteral("DORVAK_HANDOFF_TIMEOUT_MS"), QStringLiteral("500"));
+        second.setProcessEnvironment(environment);
+        second.setWorkingDirectory(QString::fromStdString(work.path().string()));
+        second.start(QStringLiteral(DORVAK_BINARY), {"-cp", "missing.dbf", "866"});
+        return second.waitForStarted();
+    };
+    {
+        HandOffServer server(HandOffServer::CommandHandler([](HandOffMode, const QString&) {
+            return HandOffResult{1, QStringLiteral("Error: File \"missing.dbf\" does not exist\n")};
+        }));
+        ASSERT_TRUE(server.listen());
+        QProcess second;
+        ASSERT_TRUE(start(second));
+        while (second.state() != QProcess::NotRunning)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        EXPECT_EQ(second.exitCode(), 1);
+        EXPECT_EQ(second.readAllStandardError().toStdString(), "Error: File \"missing.dbf\" does not exist\n");
+    }
+    {
+        // An instance that listens but takes nothing: this test runs no event loop meanwhile.
+        HandOffServer server([](HandOffMode, const QString&) {});
+        ASSERT_TRUE(server.listen());
+        QProcess second;
+        ASSERT_TRUE(start(second));
+        ASSERT_TRUE(second.waitForFinished(20000));
+        EXPECT_EQ(second.exitCode(), 1);
+        EXPECT_EQ(second.readAllStandardError().toStdString(),
+                  "Error: the running instance did not take the command within 0.5 s\n");
+    }
+    qunsetenv("XDG_RUNTIME_DIR");
+}
+
 TEST_F(Batch, InfoPrintsTheTablesFacts)
 {
     table("t.dbf");
