@@ -5,6 +5,7 @@
 
 #include "engine/codepage/codec.h"
 #include "engine/dbf/dbf_utils.h"
+#include "engine/dbf/table.h"
 #include "engine/ops/code_page_conversion.h"
 #include "engine/ops/table_opening.h"
 #include "engine/sql/connection.h"
@@ -133,17 +134,11 @@ void BatchCommand::BatchError(const QString& message)
     m_exitCode = 1;
     const QString line = QCoreApplication::translate("TfrmDorvak", "Error: %1", "IDS_57").arg(message);
     if (silent()) {
-        const QLocale locale = QLocale::system();
-        const QDateTime now = QDateTime::currentDateTime();
-        QString first = QStringLiteral("[%1 %2] \"%3\" ")
-                            .arg(locale.toString(now.date(), QLocale::ShortFormat),
-                                 locale.toString(now.time(), QLocale::LongFormat), m_env.programPath);
-        for (const QString& entry : m_list)
-            first += entry + u' ';
-        // Consoles and log files here are UTF-8: the message goes in as a
-        // console would show it.
-        appendLogLine(m_env.logFile, first.toStdString());
-        appendLogLine(m_env.logFile, line.toStdString());
+        logLines(line);
+        return;
+    }
+    if (m_env.printError) {
+        m_env.printError(line);
         return;
     }
     std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
@@ -157,6 +152,36 @@ void BatchCommand::BatchError(const QString& message)
         std::getline(std::cin, ignored);
     }
     std::fflush(stderr);
+}
+
+void BatchCommand::logLines(const QString& lines) const
+{
+    const QLocale locale = QLocale::system();
+    const QDateTime now = QDateTime::currentDateTime();
+    QString first = QStringLiteral("[%1 %2] \"%3\" ")
+                        .arg(locale.toString(now.date(), QLocale::ShortFormat),
+                             locale.toString(now.time(), QLocale::LongFormat), m_env.programPath);
+    for (const QString& entry : m_list)
+        first += entry + u' ';
+    // Consoles and log files here are UTF-8: the message goes in as a
+    // console would show it.
+    appendLogLine(m_env.logFile, first.toStdString());
+    for (const QString& line : lines.split(u'\n', Qt::SkipEmptyParts))
+        appendLogLine(m_env.logFile, line.toStdString());
+}
+
+int BatchCommand::reportHandedOff(QStringList list, const HandOffResult& result)
+{
+    m_list = std::move(list);
+    while (m_list.size() < 8)
+        m_list.append(QString());
+    if (!result.errors.isEmpty()) {
+        if (silent())
+            logLines(result.errors);
+        else
+            std::fprintf(stderr, "%s", result.errors.toLocal8Bit().constData());
+    }
+    return result.exitCode;
 }
 
 void BatchCommand::preOpen(const QString& file) const
@@ -357,6 +382,10 @@ void BatchCommand::runExport()
         containedAt(QStringLiteral("-utf8"), 3) ? impexp::CsvEncoding::Utf8 : impexp::CsvEncoding::Ansi;
     options.csv.append = containedAt(QStringLiteral("-append"), 3);
     impexp::exportDataset(grid, destination, options, nullptr);
+    // What could be read is written; a memo that could not is an error all the same.
+    const std::string damage = grid.table() ? grid.table()->memoDamage() : std::string();
+    if (!damage.empty())
+        BatchError(QString::fromStdString(dbf::quotedName(toPath(source)) + ", " + damage));
 }
 
 void BatchCommand::runConvert()
@@ -432,7 +461,9 @@ void BatchCommand::runNotAvailable()
     BatchError(QStringLiteral("The command \"%1\" is not available in this version").arg(m_list[0]));
 }
 
-int RunBatchCommand(const QStringList& lines, Settings& settings, const QString& programPath)
+namespace {
+
+BatchCommand::Environment environmentOf(Settings& settings, const QString& programPath)
 {
     BatchCommand::Environment environment;
     environment.logFile = settings.silentMode();
@@ -445,9 +476,25 @@ int RunBatchCommand(const QStringList& lines, Settings& settings, const QString&
         settings.setYesInSilentMode(yes);
         settings.saveSilentMode();
     };
+    return environment;
+}
+
+} // namespace
+
+int RunBatchCommand(const QStringList& lines, Settings& settings, const QString& programPath,
+                    std::function<void(const QString& line)> printError)
+{
+    BatchCommand::Environment environment = environmentOf(settings, programPath);
+    environment.printError = std::move(printError);
     BatchCommand batch(std::move(environment));
     batch.run(lines);
     return batch.exitCode();
+}
+
+int ReportHandedOffCommand(const QStringList& lines, Settings& settings, const QString& programPath,
+                           const HandOffResult& result)
+{
+    return BatchCommand(environmentOf(settings, programPath)).reportHandedOff(lines, result);
 }
 
 } // namespace dorvak::app

@@ -10,6 +10,8 @@
 // been reported the exit code is 1.
 //
 // File names are taken against the current folder.
+#include "app/hand_off.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -36,6 +38,9 @@ public:
         QString programPath;          // for the log lines
         /// Stores the silent-mode settings ("-silent").
         std::function<void(const QString& logFile, bool yes)> saveSilentMode;
+        /// Takes the error lines meant for stderr (a handed-off command sends them
+        /// back to its sender); unset: they go to stderr.
+        std::function<void(const QString& line)> printError;
     };
 
     explicit BatchCommand(Environment environment);
@@ -43,6 +48,10 @@ public:
     /// Runs the command of `list` (HandOffLines). Exceptions escaping the
     /// command are reported like any other error.
     void run(QStringList list);
+    /// What a second start does with the running instance's answer for the
+    /// command of `list`: prints its error lines to stderr, or logs them in
+    /// silent mode, and returns its exit code.
+    int reportHandedOff(QStringList list, const HandOffResult& result);
     /// 1 once an error was reported, else 0.
     int exitCode() const { return m_exitCode; }
     bool silent() const { return !m_env.logFile.isEmpty(); }
@@ -50,6 +59,8 @@ public:
 
 private:
     void BatchError(const QString& message);
+    /// Writes the command line and then `lines` (separated by line breaks) to the log file.
+    void logLines(const QString& lines) const;
     QString arg(int position) const { return position < m_list.size() ? m_list[position] : QString(); }
     /// A flag that some entry at `from` or later equals (case ignored).
     bool flagAt(const QString& flag, int from) const;
@@ -79,6 +90,12 @@ private:
 
 /// Runs a batch command with the environment the settings give (log file,
 /// yes-to-all, backups) and returns its exit code.
-int RunBatchCommand(const QStringList& lines, Settings& settings, const QString& programPath);
+/// `printError` as in BatchCommand::Environment.
+int RunBatchCommand(const QStringList& lines, Settings& settings, const QString& programPath,
+                    std::function<void(const QString& line)> printError = {});
+
+/// BatchCommand::reportHandedOff with the environment the settings give.
+int ReportHandedOffCommand(const QStringList& lines, Settings& settings, const QString& programPath,
+                           const HandOffResult& result);
 
 } // namespace dorvak::app

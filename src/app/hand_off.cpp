@@ -25,11 +25,13 @@ bool writeAll(QLocalSocket& socket, const QByteArray& bytes)
     return true;
 }
 
-bool readExactly(QLocalSocket& socket, char* data, qint64 size)
+/// Reads `size` bytes; false when the peer goes away or, with `timeoutMs` not
+/// -1, sends nothing for that long.
+bool readExactly(QLocalSocket& socket, char* data, qint64 size, int timeoutMs = -1)
 {
     qint64 got = 0;
     while (got < size) {
-        if (socket.bytesAvailable() == 0 && !socket.waitForReadyRead(-1))
+        if (socket.bytesAvailable() == 0 && !socket.waitForReadyRead(timeoutMs))
             return false;
         const qint64 n = socket.read(data + got, size - got);
         if (n < 0)
@@ -60,12 +62,19 @@ QString handOffServerName()
     return QStringLiteral("dorvak-professional-%1").arg(::getuid());
 }
 
-bool SendToRunningInstance(const QString& text, HandOffMode mode)
+int handOffAnswerTimeoutMs()
+{
+    bool ok = false;
+    const int ms = qEnvironmentVariableIntValue("DORVAK_HANDOFF_TIMEOUT_MS", &ok);
+    return ok && ms > 0 ? ms : HandOffAnswerTimeoutMs;
+}
+
+std::optional<HandOffResult> SendToRunningInstance(const QString& text, HandOffMode mode)
 {
     QLocalSocket socket;
     socket.connectToServer(handOffServerName());
     if (!socket.waitForConnected(ConnectWaitMs))
-        return false;
+        return std::nullopt;
     const QString folder = QDir::currentPath();
     const QByteArray folder16(reinterpret_cast<const char*>(folder.utf16()), folder.size() * 2);
     const QByteArray text16(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
@@ -75,13 +84,33 @@ bool SendToRunningInstance(const QString& text, HandOffMode mode)
     qToLittleEndian<quint32>(static_cast<quint32>(text16.size()), record.data() + 8);
     record += folder16;
     record += text16;
-    if (!writeAll(socket, record))
-        return false;
-    char answer = 0;
-    return readExactly(socket, &answer, 1);
+    const int timeoutMs = handOffAnswerTimeoutMs();
+    char taken = 0;
+    if (!writeAll(socket, record) || !readExactly(socket, &taken, 1, timeoutMs)) {
+        return HandOffResult{1, QStringLiteral("Error: the running instance did not take the command within %1 s\n")
+                                    .arg(timeoutMs / 1000.0)};
+    }
+    char result[8];
+    HandOffResult answer;
+    const bool read = readExactly(socket, result, sizeof result);
+    const quint32 errorBytes = read ? qFromLittleEndian<quint32>(result + 4) : 0;
+    if (!read || errorBytes > MaxTextBytes || errorBytes % 2 != 0 || !readUtf16(socket, errorBytes, answer.errors)) {
+        return HandOffResult{1, QStringLiteral("Error: the running instance went away before it had run the command\n")};
+    }
+    answer.exitCode = static_cast<int>(qFromLittleEndian<quint32>(result));
+    return answer;
 }
 
 HandOffServer::HandOffServer(Handler handler, QObject* parent)
+    : HandOffServer(CommandHandler([handler = std::move(handler)](HandOffMode mode, const QString& text) {
+                        handler(mode, text);
+                        return HandOffResult{};
+                    }),
+                    parent)
+{
+}
+
+HandOffServer::HandOffServer(CommandHandler handler, QObject* parent)
     : QObject(parent)
     , m_server(new QLocalServer(this))
     , m_handler(std::move(handler))
@@ -118,11 +147,16 @@ void HandOffServer::accept()
             QString text;
             if (folderBytes <= MaxTextBytes && textBytes <= MaxTextBytes && folderBytes % 2 == 0
                 && textBytes % 2 == 0 && readUtf16(*socket, folderBytes, folder) && readUtf16(*socket, textBytes, text)) {
+                writeAll(*socket, QByteArray(1, '\1')); // taken
                 const QString before = QDir::currentPath();
                 QDir::setCurrent(folder);
-                m_handler(mode, text);
+                const HandOffResult result = m_handler(mode, text);
                 QDir::setCurrent(before);
-                writeAll(*socket, QByteArray(1, '\1'));
+                QByteArray answer(8, '\0');
+                qToLittleEndian<quint32>(static_cast<quint32>(result.exitCode), answer.data());
+                qToLittleEndian<quint32>(static_cast<quint32>(result.errors.size() * 2), answer.data() + 4);
+                answer.append(reinterpret_cast<const char*>(result.errors.utf16()), result.errors.size() * 2);
+                writeAll(*socket, answer);
             }
         }
         socket->disconnectFromServer();

@@ -140,11 +140,14 @@ int runWithoutWindow(int argc, char** argv)
     dorvak::app::Settings settings;
     loadSettings(settings);
     const QString text = dorvak::app::HandOffText(arguments);
-    if (settings.openInExistInst() &&
-        dorvak::app::SendToRunningInstance(text, dorvak::app::HandOffMode::SecondInstance))
-        return 0;
-    dorvak::app::recordStartForUpdateCheck(settings, QDate::currentDate());
     const QStringList lines = dorvak::app::HandOffLines(text);
+    if (settings.openInExistInst()) {
+        // The running instance runs the command and reports how it went.
+        if (const auto answer = dorvak::app::SendToRunningInstance(text, dorvak::app::HandOffMode::SecondInstance))
+            return dorvak::app::ReportHandedOffCommand(lines, settings, QCoreApplication::applicationFilePath(),
+                                                       *answer);
+    }
+    dorvak::app::recordStartForUpdateCheck(settings, QDate::currentDate());
     if (dorvak::app::IsBatchSwitch(lines[0]))
         return dorvak::app::RunBatchCommand(lines, settings, QCoreApplication::applicationFilePath());
     // A first argument that is neither a command nor a file ends the program.
@@ -165,9 +168,12 @@ int runWithWindow(int argc, char** argv)
     auto settings = std::make_unique<dorvak::app::Settings>();
     loadSettings(*settings);
     const QString text = dorvak::app::HandOffText(arguments);
-    if (settings->openInExistInst() &&
-        dorvak::app::SendToRunningInstance(text, dorvak::app::HandOffMode::SecondInstance))
-        return 0;
+    if (settings->openInExistInst()) {
+        if (const auto answer = dorvak::app::SendToRunningInstance(text, dorvak::app::HandOffMode::SecondInstance)) {
+            std::fprintf(stderr, "%s", answer->errors.toLocal8Bit().constData());
+            return answer->exitCode;
+        }
+    }
 
     // The logo shows while the first table opens.
     std::unique_ptr<dorvak::app::TfrmLogo> logo;

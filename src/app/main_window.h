@@ -7,6 +7,7 @@
 // recent-file list, drag and drop, and the enabling rule (UpdateActs). The table
 // commands act on the active table window. Settings are loaded when the window
 // is made and saved when it closes.
+#include "app/hand_off.h"
 #include "app/main_window_commands.h"
 #include "app/settings.h"
 
@@ -53,7 +54,6 @@ class TSQLPanel;
 
 namespace dorvak::app {
 
-class HandOffServer;
 class TfrmAbout;
 class TfrmCodePage;
 class TfrmHelp;
@@ -82,7 +82,7 @@ public:
     /// Closes the first table window showing `fileName` (case-insensitive).
     bool CloseTableForm(const QString& fileName);
     /// The receiving side of a hand-off: batch command or tables to open.
-    void receiveHandOff(int mode, const QString& text);
+    HandOffResult receiveHandOff(int mode, const QString& text);
     /// Starts listening for hand-offs from later starts; false when another instance listens.
     bool listenForHandOffs();
 

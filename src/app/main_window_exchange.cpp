@@ -11,6 +11,7 @@
 #include "app/options_dialog.h"
 #include "engine/dbf/backup.h"
 #include "engine/dbf/dbf_utils.h"
+#include "engine/dbf/table.h"
 #include "engine/ops/code_page_conversion.h"
 #include "impexp/csv_dialog.h"
 #include "impexp/export.h"
@@ -198,6 +199,8 @@ void TfrmDorvak::exportCommand()
     QString error;
     try {
         impexp::exportDataset(*form->model(), output, options, m_progress.get());
+        if (const dbf::Table* table = form->model()->table(); table && !table->memoDamage().empty())
+            error = QString::fromStdString(dbf::quotedName(table->path()) + ", " + table->memoDamage());
     } catch (const std::exception& failure) {
         error = QString::fromUtf8(failure.what());
     }

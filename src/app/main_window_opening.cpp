@@ -303,18 +303,23 @@ bool TfrmDorvak::CloseTableForm(const QString& fileName)
 bool TfrmDorvak::listenForHandOffs()
 {
     m_handOffServer = std::make_unique<HandOffServer>(
-        [this](HandOffMode mode, const QString& text) { receiveHandOff(static_cast<int>(mode), text); }, this);
+        HandOffServer::CommandHandler(
+            [this](HandOffMode mode, const QString& text) { return receiveHandOff(static_cast<int>(mode), text); }),
+        this);
     return m_handOffServer->listen();
 }
 
-void TfrmDorvak::receiveHandOff(int mode, const QString& text)
+HandOffResult TfrmDorvak::receiveHandOff(int mode, const QString& text)
 {
     const QStringList lines = HandOffLines(text);
     if (text.isEmpty())
-        return;
+        return {};
     if (IsBatchSwitch(lines[0])) {
-        RunBatchCommand(lines, *m_settings, QCoreApplication::applicationFilePath());
-        return;
+        // The sender prints the errors and exits with the code.
+        HandOffResult result;
+        result.exitCode = RunBatchCommand(lines, *m_settings, QCoreApplication::applicationFilePath(),
+                                          [&result](const QString& line) { result.errors += line + u'\n'; });
+        return result;
     }
     if (QFileInfo(lines[0]).isFile()) {
         for (const QString& line : lines) {
@@ -333,6 +338,7 @@ void TfrmDorvak::receiveHandOff(int mode, const QString& text)
         raise();
         activateWindow();
     }
+    return {};
 }
 
 } // namespace dorvak::app

@@ -81,7 +81,8 @@ void ExportCSV(const Dataset& grid, const QString& fileName, const CsvOptions& o
     const codepage::Codec* ansi = codepage::Codec::forCodePage(0);
     const codepage::Codec* lineCodec = utf8 ? nullptr : ansi;
 
-    OutputFile out(toPath(fileName), options.append ? OutputFile::Mode::Append : OutputFile::Mode::Truncate);
+    // A new export replaces the file only when complete; an appending one adds to it.
+    OutputFile out(toPath(fileName), options.append ? OutputFile::Mode::Append : OutputFile::Mode::Replace);
     if (utf8 && !options.append)
         out.write("\xEF\xBB\xBF");
 

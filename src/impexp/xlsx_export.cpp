@@ -6,11 +6,11 @@
 #include "impexp/file_path.h"
 #include "impexp/output_file.h"
 
-#include <QTime>
-
 #include <zip.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <stdlib.h>
 #include <functional>
 
 namespace dorvak::impexp {
@@ -181,9 +181,13 @@ std::string workbook(const std::string& sheetName)
 /// The scratch folder, removed with its content on every way out.
 class ScratchFolder {
 public:
-    explicit ScratchFolder(fs::path path)
-        : m_path(std::move(path))
+    /// A new folder beside `target`, under a name no file had.
+    explicit ScratchFolder(const fs::path& target)
     {
+        std::string name = (target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string();
+        if (!::mkdtemp(name.data()))
+            dbf::throwIoError(target, "create a folder beside", errno);
+        m_path = name;
         std::error_code error;
         for (const char* sub : {"_rels", "xl/_rels", "xl/worksheets"}) {
             fs::create_directories(m_path / sub, error);
@@ -202,12 +206,12 @@ private:
     fs::path m_path;
 };
 
-/// Zips the parts into `target` (through a temporary name, renamed at the end).
+/// Zips the parts into `target`, through an archive in the scratch folder renamed
+/// over it at the end, so a failed export leaves an existing file as it was.
 void packParts(const fs::path& scratch, const fs::path& target, const std::vector<std::string>& parts)
 {
-    const fs::path temporary = target.parent_path() / ("." + target.filename().string() + ".zip.tmp");
+    const fs::path temporary = scratch / "book.zip";
     std::error_code ignored;
-    fs::remove(temporary, ignored);
     int code = 0;
     zip_t* archive = zip_open(temporary.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &code);
     if (!archive) {
@@ -269,8 +273,7 @@ void ExportXLSX(const Dataset& grid, const QString& fileName, const QString& she
                 Progress* progress)
 {
     const fs::path target = fs::absolute(toPath(fileName));
-    ScratchFolder scratch(target.parent_path()
-                          / (".xlsx_" + QTime::currentTime().toString(QStringLiteral("hhmmsszzz")).toStdString()));
+    ScratchFolder scratch(target);
     const fs::path& dir = scratch.path();
 
     writeFixedPart(dir / "[Content_Types].xml", contentTypes());

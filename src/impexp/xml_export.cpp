@@ -51,7 +51,6 @@ void ExportXML(const Dataset& grid, const QString& fileName, bool omitDeleted, P
     ProgressScope window(progress, count, exportMessageFormat(fileName));
 
     const std::filesystem::path target = toPath(fileName);
-    OutputFile(target, OutputFile::Mode::Truncate).commit();
     OutputFile out(target, OutputFile::Mode::Replace);
 
     out.write("<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n");
@@ -90,8 +89,11 @@ void ExportXML(const Dataset& grid, const QString& fileName, bool omitDeleted, P
         }
         out.write("  </RecNo_" + k + ">\r\n");
         const qint64 next = row + 2;
-        if (next <= count && next % 100 == 0 && !window.update(next))
-            return; // cancelled: the target stays empty
+        if (next <= count && next % 100 == 0 && !window.update(next)) {
+            // Cancelled: the target is left empty. (A failed write leaves it as it was.)
+            OutputFile(target, OutputFile::Mode::Replace).commit();
+            return;
+        }
     }
     out.write("</HEAD>\r\n");
     out.commit();

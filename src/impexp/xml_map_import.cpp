@@ -17,9 +17,11 @@
 #include "impexp/file_path.h"
 
 #include "engine/codepage/system_code_page.h"
+#include "engine/dbf/companion_files.h"
 #include "engine/dbf/dbf_error.h"
 #include "engine/dbf/dbf_utils.h"
 #include "engine/dbf/table.h"
+#include "engine/ops/temporary_file.h"
 #include "engine/sql/connection.h"
 #include "engine/sql/sql_error.h"
 #include "engine/sql/value_binding.h"
@@ -179,15 +181,11 @@ XmlNode readDocument(const QString& source)
     return parseXmlTree(file.readAll());
 }
 
-/// Deletes the destination and creates it from the definitions of the map's
-/// field rows. Returns the message that ends the import (no definitions, or the
-/// engine refused the table), empty when the table was made.
+/// Creates the table `tablePath` (which does not exist) from the definitions of
+/// the map's field rows. Returns the message that ends the import (no definitions,
+/// or the engine refused the table), empty when the table was made.
 QString createTable(sql::Connection& connection, const QString& tablePath, const MapFile& map, const QString& mapFile)
 {
-    std::error_code removed;
-    fs::remove(toPath(tablePath), removed);
-    if (removed)
-        throw std::runtime_error("cannot delete '" + tablePath.toStdString() + "': " + removed.message());
     std::string definitions;
     for (const QHash<QString, QString>& row : map.rows) {
         if (row.value(QStringLiteral("xmltagname")).trimmed().isEmpty() ||
@@ -215,6 +213,55 @@ QString createTable(sql::Connection& connection, const QString& tablePath, const
     }
     return QString();
 }
+
+/// The table an import creates, made under a new name beside its destination and
+/// put in its place by commit() once the map and the document were usable: until
+/// then an existing destination stays as it was, and a failure leaves nothing.
+class NewTable {
+public:
+    explicit NewTable(const fs::path& destination)
+        : m_destination(destination)
+        , m_path(ops::createTemporaryBeside(destination, "~map"))
+    {
+        fs::remove(m_path); // the name is ours now; CREATE TABLE makes the file
+    }
+    ~NewTable()
+    {
+        if (m_committed)
+            return;
+        std::error_code ignored;
+        fs::remove(m_path, ignored);
+        fs::remove(dbf::companionPath(m_path, ".fpt"), ignored);
+    }
+    NewTable(const NewTable&) = delete;
+    NewTable& operator=(const NewTable&) = delete;
+
+    const fs::path& path() const { return m_path; }
+
+    /// Replaces the destination, and its memo file, with the new table.
+    void commit(sql::Connection& connection)
+    {
+        connection.detachTable(m_path);
+        connection.detachTable(m_destination);
+        std::error_code error;
+        const fs::path memo = dbf::companionPath(m_path, ".fpt");
+        const std::optional<fs::path> oldMemo = dbf::findCompanion(m_destination, ".fpt");
+        if (fs::exists(memo))
+            fs::rename(memo, oldMemo ? *oldMemo : dbf::companionPath(m_destination, ".fpt"), error);
+        else if (oldMemo)
+            fs::remove(*oldMemo, error);
+        if (!error)
+            fs::rename(m_path, m_destination, error);
+        if (error)
+            dbf::throwIoError(m_destination, "replace", error.value());
+        m_committed = true;
+    }
+
+private:
+    fs::path m_destination;
+    fs::path m_path;
+    bool m_committed = false;
+};
 
 /// What the map ties to the destination table.
 struct MappedFields {
@@ -471,22 +518,28 @@ QString ImportXMLMapped(const QString& source, const QString& destination, const
         sql::Connection connection(toPath(QFileInfo(destination).absolutePath()), 0);
         const QString tablePath =
             fromPath(connection.newTablePath(toPath(QFileInfo(destination).absoluteFilePath()).string()));
+        std::optional<NewTable> created;
+        QString written = tablePath; // the table the records go to
         if (create) {
-            const QString refused = createTable(connection, tablePath, map, mapFile);
+            created.emplace(toPath(tablePath));
+            written = fromPath(created->path());
+            const QString refused = createTable(connection, written, map, mapFile);
             if (!refused.isEmpty())
                 return refused;
         }
-        MappedFields fields = mapFields(map, tablePath, attributes);
+        MappedFields fields = mapFields(map, written, attributes);
         if (fields.parameters.empty()) {
             throw std::runtime_error("the map file " + dbf::quotedName(toPath(mapFile)) + " names no field of " +
                                      dbf::quotedName(toPath(tablePath)));
         }
-        const std::string insert = insertStatement(tablePath, fields.parameters);
-
         QStringList lines;
         qint64 recordCount = 0;
         FlattenNode(document, QString(), fields.recordTags, attributes, lines, recordCount);
         document = XmlNode();
+        // The records go in now; one the engine refuses ends the import with those before it kept.
+        if (created)
+            created->commit(connection);
+        const std::string insert = insertStatement(tablePath, fields.parameters);
 
         // The unit text of this import has no id in the store: it stays English.
         const ProgressScope shown(progress, recordCount,

@@ -16,8 +16,14 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <random>
+#include <set>
+
 #include <fcntl.h>
+#include <signal.h>
 #include <stdlib.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace dorvak::app {
@@ -55,6 +61,14 @@ protected:
         process.setProcessEnvironment(environment);
         process.setWorkingDirectory(QString::fromStdString(work.path().string()));
         process.setStandardInputFile(input);
+        if (fileSizeLimit > 0) {
+            // A file system that fills up: writes past the limit fail with EFBIG.
+            process.setChildProcessModifier([limit = fileSizeLimit] {
+                ::signal(SIGXFSZ, SIG_IGN);
+                const rlimit size{limit, limit};
+                ::setrlimit(RLIMIT_FSIZE, &size);
+            });
+        }
         process.start(QStringLiteral(DORVAK_BINARY), arguments);
         Outcome run;
         if (!process.waitForFinished(60000))
@@ -74,6 +88,7 @@ protected:
 
     TempDir home;
     TempDir work;
+    rlim_t fileSizeLimit = 0; // bytes a file of dorvak's may reach; 0: no limit
 };
 
 TEST_F(Batch, ErrorsGoToStderrOrToTheLogFile)
@@ -142,6 +157,60 @@ TEST_F(Batch, ExportsByExtension)
         EXPECT_EQ(run.exitCode, 1);
         EXPECT_NE(run.err.find("Incorrect or missing parameter(s)"), std::string::npos);
     }
+}
+
+TEST_F(Batch, AnExportThatCannotBeWrittenFailsAndLeavesTheOldFile)
+{
+    // Letters at random: every format's output, zipped or not, passes the limit.
+    std::mt19937 random(15);
+    std::uniform_int_distribution<int> letter('a', 'z');
+    std::vector<std::vector<Value>> rows;
+    for (int idx = 0; idx < 8000; ++idx) {
+        std::string name(40, ' ');
+        for (char& c : name)
+            c = static_cast<char>(letter(random));
+        rows.push_back({text(name), integer(idx)});
+    }
+    makeTable(work / "big.dbf", {field("NAME", 'C', 40), field("QTY", 'N', 5)}, rows);
+    fileSizeLimit = 64 * 1024;
+    for (const char* name : {"o.csv", "o.html", "o.xml", "o.xlsx", "o.xls"}) {
+        writeFile(work / name, "old");
+        const Outcome run = dorvak({"-e", "big.dbf", name});
+        EXPECT_EQ(run.exitCode, 1) << name;
+        EXPECT_NE(run.err.find("File too large"), std::string::npos) << name << ": " << run.err;
+        EXPECT_EQ(readFile(work / name), "old") << name;
+    }
+    // An appending export adds to the file and fails as clearly.
+    const Outcome run = dorvak({"-e", "big.dbf", "o.csv", ",", "-append"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("File too large"), std::string::npos) << run.err;
+    // Nothing else is left beside them.
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(work.path()))
+        names.insert(entry.path().filename().string());
+    EXPECT_EQ(names, (std::set<std::string>{"big.dbf", "o.csv", "o.html", "o.xml", "o.xlsx", "o.xls"}));
+}
+
+TEST_F(Batch, AnUnreadableMemoIsAnErrorNamingItsRecordAndField)
+{
+    const auto path = makeTable(work / "m.dbf", {field("NAME", 'C', 10), field("NOTES", 'M')},
+                                {{text("Anna"), text("first")}, {text("Bob"), text("second")}});
+    {
+        // Record 2 points past the end of the memo file.
+        auto table = dbf::Table::open(path);
+        const uint64_t pointer = table->header().headerLength + table->header().recordLength + 1 + 10;
+        table.reset();
+        std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+        file.seekp(static_cast<std::streamoff>(pointer));
+        file.write("\x40\x42\x0F\x00", 4);
+    }
+    const Outcome run = dorvak({"-e", "m.dbf", "m.csv"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("'m.dbf', record 2, field NOTES: memo block 1000000 lies past the end of the file in 'm.fpt'"),
+              std::string::npos)
+        << run.err;
+    // What could be read is written.
+    EXPECT_EQ(readFile(work / "m.csv"), "Anna,first\r\nBob,\r\n");
 }
 
 TEST_F(Batch, ImportsCsvAndXml)
@@ -396,6 +465,51 @@ TEST_F(Batch, ASecondStartHandsItsCommandLineToTheRunningInstance)
     EXPECT_EQ(received, QStringList({"0", "-cp\r\nt.dbf\r\n866"}));
     // The running instance runs it, not the second process.
     EXPECT_EQ(dbf::CodePageNumberText(work / "t.dbf"), "1252");
+    qunsetenv("XDG_RUNTIME_DIR");
+}
+
+TEST_F(Batch, AHandedOffCommandEndsWithTheReceiversExitCodeAndErrors)
+{
+    // Issue 15: the second start exited 0 with no message even when the command
+    // failed there, and waited forever for an instance that did not answer.
+    qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(home.path().string()));
+    int argc = 1;
+    char name[] = "batch_test";
+    char* argv[] = {name, nullptr};
+    QCoreApplication application(argc, argv);
+    auto start = [&](QProcess& second) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), QString::fromStdString(home.path().string()));
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), QString::fromStdString((home / "config").string()));
+        environment.insert(QStringLiteral("DORVAK_HANDOFF_TIMEOUT_MS"), QStringLiteral("500"));
+        second.setProcessEnvironment(environment);
+        second.setWorkingDirectory(QString::fromStdString(work.path().string()));
+        second.start(QStringLiteral(DORVAK_BINARY), {"-cp", "missing.dbf", "866"});
+        return second.waitForStarted();
+    };
+    {
+        HandOffServer server(HandOffServer::CommandHandler([](HandOffMode, const QString&) {
+            return HandOffResult{1, QStringLiteral("Error: File \"missing.dbf\" does not exist\n")};
+        }));
+        ASSERT_TRUE(server.listen());
+        QProcess second;
+        ASSERT_TRUE(start(second));
+        while (second.state() != QProcess::NotRunning)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        EXPECT_EQ(second.exitCode(), 1);
+        EXPECT_EQ(second.readAllStandardError().toStdString(), "Error: File \"missing.dbf\" does not exist\n");
+    }
+    {
+        // An instance that listens but takes nothing: this test runs no event loop meanwhile.
+        HandOffServer server([](HandOffMode, const QString&) {});
+        ASSERT_TRUE(server.listen());
+        QProcess second;
+        ASSERT_TRUE(start(second));
+        ASSERT_TRUE(second.waitForFinished(20000));
+        EXPECT_EQ(second.exitCode(), 1);
+        EXPECT_EQ(second.readAllStandardError().toStdString(),
+                  "Error: the running instance did not take the command within 0.5 s\n");
+    }
     qunsetenv("XDG_RUNTIME_DIR");
 }
 

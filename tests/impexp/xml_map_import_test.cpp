@@ -13,6 +13,8 @@
 
 #include <QLocale>
 
+#include <set>
+
 namespace dorvak::impexp {
 namespace {
 
@@ -25,6 +27,7 @@ using dorvak::ops::test::fieldDef;
 using dorvak::test::RecordingProgress;
 using dorvak::test::q;
 using dorvak::test::TempDir;
+using dorvak::test::readFile;
 using dorvak::test::writeFile;
 
 /// One map row: tag, field name, type, width, decimals, null ("" for a record row).
@@ -100,6 +103,39 @@ TEST(ImportXMLMapped, EachRecordElementInsertsARecordWithTheValuesAroundIt)
     // Without create the records are appended to the table as it is.
     EXPECT_EQ(f.run(false), "");
     EXPECT_EQ(dump(f.table).size(), 6u);
+}
+
+TEST(ImportXMLMapped, AnExistingTableIsReplacedOnlyByACompleteImport)
+{
+    // Issue 15: a map that could not be used deleted the existing table first.
+    Fixture f;
+    writeFile(f.xml, Items);
+    createTable(f.table, definition({fieldDef("OLD", 'C', 5), fieldDef("NOTES", 'M')}),
+                {{Value::fromText("kept"), Value::fromText("its memo")}});
+    const std::string table = readFile(f.table);
+    const std::string memo = readFile(f.dir / "out.fpt");
+    auto names = [&] {
+        std::set<std::string> found;
+        for (const auto& entry : fs::directory_iterator(f.dir.path()))
+            found.insert(entry.path().filename().string());
+        return found;
+    };
+    const std::vector<std::vector<MapRow>> unusable = {
+        {{"root -> items -> item", ""}},
+        {{"root -> items -> item", ""}, {"root -> items -> item -> title", "TITLE]", "Character", 10}},
+        {{"root -> items -> item", ""}, {"root -> items -> item -> title", "TITLE", "Varchar", 10}},
+    };
+    for (const std::vector<MapRow>& rows : unusable) {
+        writeMap(f.map, rows);
+        EXPECT_NE(f.run(true), "");
+        EXPECT_EQ(readFile(f.table), table);
+        EXPECT_EQ(readFile(f.dir / "out.fpt"), memo);
+        EXPECT_EQ(names(), (std::set<std::string>{"items.xml", "map.dbf", "out.dbf", "out.fpt"}));
+    }
+    writeMap(f.map, ItemsMap);
+    EXPECT_EQ(f.run(true), "");
+    EXPECT_EQ(dump(f.table).size(), 3u);
+    EXPECT_EQ(names(), (std::set<std::string>{"items.xml", "map.dbf", "out.dbf"})) << "the old memo file goes with it";
 }
 
 TEST(ImportXMLMapped, ADBaseTableGetsEmptyValuesWhereAValueIsMissing)

@@ -9,6 +9,8 @@
 #include "engine/dbf/dbf_error.h"
 
 #include <cerrno>
+#include <string>
+#include <system_error>
 #include <vector>
 
 #include <fcntl.h>
@@ -102,19 +104,37 @@ fs::path backupPath(const fs::path& table)
     return result;
 }
 
+namespace {
+
+/// The table, opened for reading; throws for a folder.
+int openSource(const fs::path& table, struct stat& source)
+{
+    const int fd = ::open(table.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        throwIoError(table, "open", errno);
+    if (::fstat(fd, &source) != 0 || S_ISDIR(source.st_mode)) {
+        const int error = S_ISDIR(source.st_mode) ? EISDIR : errno;
+        ::close(fd);
+        throwIoError(table, "read", error);
+    }
+    return fd;
+}
+
+void copyAll(int in, int out, const fs::path& table, const fs::path& target)
+{
+    if (!copyInKernel(in, out, table, target))
+        copyByReading(in, out, table, target);
+}
+
+} // namespace
+
 void makeBackupCopy(const fs::path& table, bool createBackups)
 {
     if (!createBackups)
         return;
 
-    Descriptor in(::open(table.c_str(), O_RDONLY | O_CLOEXEC));
-    if (in.get() < 0)
-        throwIoError(table, "open", errno);
     struct stat source {};
-    if (::fstat(in.get(), &source) != 0)
-        throwIoError(table, "read", errno);
-    if (S_ISDIR(source.st_mode))
-        throwIoError(table, "read", EISDIR);
+    Descriptor in(openSource(table, source));
 
     const fs::path target = backupPath(table);
     Descriptor out(::open(target.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, source.st_mode & 0777));
@@ -127,9 +147,32 @@ void makeBackupCopy(const fs::path& table, bool createBackups)
         return; // the table is its own backup name
     if (::ftruncate(out.get(), 0) != 0)
         throwIoError(target, "write", errno);
+    copyAll(in.get(), out.get(), table, target);
+}
 
-    if (!copyInKernel(in.get(), out.get(), table, target))
-        copyByReading(in.get(), out.get(), table, target);
+fs::path makeNumberedBackupCopy(const fs::path& table)
+{
+    struct stat source {};
+    Descriptor in(openSource(table, source));
+    for (int number = 0;; ++number) {
+        fs::path target = backupPath(table);
+        if (number > 0)
+            target.replace_filename(table.stem().string() + "." + std::to_string(number) + ".bak");
+        Descriptor out(::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, source.st_mode & 0777));
+        if (out.get() < 0) {
+            if (errno == EEXIST)
+                continue;
+            throwIoError(target, "create", errno);
+        }
+        try {
+            copyAll(in.get(), out.get(), table, target);
+        } catch (...) {
+            std::error_code ignored;
+            fs::remove(target, ignored);
+            throw;
+        }
+        return target;
+    }
 }
 
 } // namespace dorvak::dbf

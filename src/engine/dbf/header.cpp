@@ -93,6 +93,11 @@ void finishFields(Header& header, const std::filesystem::path& file)
             offset += field.width;
         }
     }
+    // A width of 0 would move every later field onto bytes of another.
+    for (const Field& field : header.fields) {
+        if (field.width == 0)
+            notATable(file, "field '" + field.name + "' has width 0");
+    }
 
     bool anyMemo = false;
     for (Field& field : header.fields) {

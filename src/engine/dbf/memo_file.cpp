@@ -131,7 +131,7 @@ bool MemoFile::read(uint32_t block, std::string& out, uint32_t* blockType, std::
         const uint32_t length = readBe32(head.data() + 4);
         std::span<const uint8_t> data = m_file.bytesUpTo(offset + 8, length);
         out.assign(reinterpret_cast<const char*>(data.data()), data.size());
-        return true;
+        return data.size() == length || fail("runs past the end of the file");
     }
 
     std::span<const uint8_t> head = m_file.bytesUpTo(offset, 8);
@@ -140,7 +140,7 @@ bool MemoFile::read(uint32_t block, std::string& out, uint32_t* blockType, std::
         const uint32_t dataLength = length >= 8 ? length - 8 : 0;
         std::span<const uint8_t> data = m_file.bytesUpTo(offset + 8, dataLength);
         out.assign(reinterpret_cast<const char*>(data.data()), data.size());
-        return true;
+        return data.size() == dataLength || fail("runs past the end of the file");
     }
     // dBase III form: the text runs to the first 0x1A or the end of the file.
     uint64_t pos = offset;

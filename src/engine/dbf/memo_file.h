@@ -43,7 +43,7 @@ public:
 
     /// The data of the memo at `block` (0 is no memo). False, with `out` empty and a
     /// reason in `problem`, when the block lies outside the file or its header is bad;
-    /// data that runs past the end of the file is cut there.
+    /// data that runs past the end of the file is cut there and reported the same way.
     bool read(uint32_t block, std::string& out, uint32_t* blockType = nullptr, std::string* problem = nullptr);
 
     /// Appends a memo and returns its first block.

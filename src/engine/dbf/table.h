@@ -126,6 +126,9 @@ public:
     void releaseRecords(uint32_t first, uint32_t last) const;
     /// The stored bytes of a memo field's memo (empty when none or unreadable).
     std::string memoBytes(uint32_t recNo, int fieldIdx) const;
+    /// The first memo read so far that the memo file could not give whole (it reads
+    /// empty or cut), naming its record and field; empty when none was.
+    std::string memoDamage() const;
 
     // Writing; a table opened read-only throws DbfError(ReadOnly).
     void setValue(uint32_t recNo, int fieldIdx, const Value& value);
@@ -181,6 +184,8 @@ private:
     // Inlined into read() and readRecord() (table_read.cpp): a full scan calls it for every field.
     [[gnu::always_inline]] inline void decodeField(const uint8_t* record, const Field& field, Value& out) const;
     [[gnu::noinline]] void decodeMemo(const uint8_t* fieldBytes, const Field& field, Value& out) const;
+    /// Reads a memo under m_memoLock, noting in m_memoDamage the first that fails.
+    void readMemo(uint32_t recNo, const Field& field, uint32_t block, std::string& out) const;
     /// Puts a value into a copy of a record: its bytes, null and length bits, memo.
     void encodeInto(uint8_t* record, int fieldIdx, const Value& value);
     void encodeValue(uint8_t* record, const Field& field, const Value& value, std::string& out);
@@ -212,6 +217,7 @@ private:
     const codepage::Codec* m_codec = nullptr;
     std::unique_ptr<MemoFile> m_memo;
     mutable std::mutex m_memoLock; // a memo read may refresh the memo file's size or map
+    mutable std::string m_memoDamage; // under m_memoLock
     bool m_memoMissing = false;
     bool m_headerDirty = false;
 };

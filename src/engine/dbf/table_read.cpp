@@ -231,13 +231,15 @@ void Table::decodeMemo(const uint8_t* fieldBytes, const Field& field, Value& out
     const uint32_t block = readMemoPointer(fieldBytes, field);
     if (block == 0 || !m_memo)
         return;
-    std::lock_guard lock(m_memoLock);
+    // The record is in the map: its number follows from where its field lies.
+    const uint8_t* first = m_file.bytes(m_header.headerLength, m_header.recordLength).data();
+    const auto recNo = static_cast<uint32_t>((fieldBytes - field.offset - first) / m_header.recordLength + 1);
     if (binary) {
-        m_memo->read(block, out.bytes);
+        readMemo(recNo, field, block, out.bytes);
         return;
     }
     std::string data;
-    m_memo->read(block, data);
+    readMemo(recNo, field, block, data);
     m_codec->decodeAppend(reinterpret_cast<const uint8_t*>(data.data()), data.size(), out.bytes);
 }
 
@@ -258,11 +260,23 @@ std::string Table::memoBytes(uint32_t recNo, int fieldIdx) const
     if (!field.isMemo() || !m_memo)
         return data;
     const uint32_t block = readMemoPointer(recordPtr(recNo) + field.offset, field);
-    if (block != 0) {
-        std::lock_guard lock(m_memoLock);
-        m_memo->read(block, data);
-    }
+    if (block != 0)
+        readMemo(recNo, field, block, data);
     return data;
+}
+
+void Table::readMemo(uint32_t recNo, const Field& field, uint32_t block, std::string& out) const
+{
+    std::lock_guard lock(m_memoLock);
+    std::string problem;
+    if (!m_memo->read(block, out, nullptr, &problem) && m_memoDamage.empty())
+        m_memoDamage = "record " + std::to_string(recNo) + ", field " + field.name + ": " + problem;
+}
+
+std::string Table::memoDamage() const
+{
+    std::lock_guard lock(m_memoLock);
+    return m_memoDamage;
 }
 
 } // namespace dorvak::dbf

@@ -3,7 +3,7 @@
 //
 // The memo flag is cleared before each rewrite, so that the table opens without
 // its memo file, and once more at the end; the memo file and its backup are
-// deleted even when a rewrite fails.
+// deleted even when a rewrite fails. The table's own copy stays until it opens.
 
 #include "engine/ops/remove_memo_fields.h"
 
@@ -33,12 +33,26 @@ void removeCompanion(const fs::path& table, std::string_view extension)
     }
 }
 
+/// True when the table opens as the table window opens it.
+bool opens(const fs::path& file)
+{
+    try {
+        dbf::Table::open(file, dbf::OpenOptions{.strict = true});
+        return true;
+    } catch (const dbf::DbfError&) {
+        return false;
+    }
+}
+
 } // namespace
 
 void RemoveMemoFields(const fs::path& file, bool createBackups)
 {
-    dbf::makeBackupCopy(file, createBackups);
-
+    // The copy is made even without the backup setting, and then removed only
+    // once the table opens: a repair that goes wrong leaves the table as it was.
+    const fs::path backup = dbf::makeNumberedBackupCopy(file);
+    // A dBase table has no null flags: its fields become plain Character fields.
+    const bool nullable = !dbf::IsDBaseType(dbf::FileTypeName(file));
     const std::vector<std::string> memoFields = dbf::MemoFieldNames(file);
 
     std::exception_ptr failure;
@@ -50,7 +64,7 @@ void RemoveMemoFields(const fs::path& file, bool createBackups)
             fieldSpec.type = 'C';
             fieldSpec.width = 254;
             fieldSpec.decimals = 0;
-            fieldSpec.nullable = true;
+            fieldSpec.nullable = nullable;
             try {
                 alterColumn(file, name, fieldSpec);
             } catch (const std::exception&) {
@@ -72,6 +86,10 @@ void RemoveMemoFields(const fs::path& file, bool createBackups)
         std::rethrow_exception(failure);
     }
     dbf::ClearMemoFlag(file);
+    if (!createBackups && opens(file)) {
+        std::error_code ignored;
+        fs::remove(backup, ignored);
+    }
 }
 
 } // namespace dorvak::ops

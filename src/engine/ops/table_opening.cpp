@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -49,6 +50,7 @@ struct Finding {
     OpenCheck check;
     Action action = Action::None;
     uint32_t recordCount = 0; // SetRecordCount: the whole records the file holds
+    uint64_t fileSize = 0;    // SetRecordCount, CutStrayByte: where the file ends after the repair
 };
 
 /// The file as a tolerant open sees it.
@@ -61,6 +63,8 @@ struct TableFacts {
     uint64_t wholeRecords = 0; // records the file holds in full
     uint64_t dataEnd = 0;      // where the records end by the header's count
     uint64_t fileSize = 0;
+    uint32_t headerLength = 0;
+    uint32_t recordLength = 0;
 };
 
 TableFacts factsOf(const fs::path& file)
@@ -84,6 +88,8 @@ TableFacts factsOf(const fs::path& file)
     const uint64_t dataBytes = facts.fileSize > header.headerLength ? facts.fileSize - header.headerLength : 0;
     facts.wholeRecords = header.recordLength ? dataBytes / header.recordLength : 0;
     facts.dataEnd = header.headerLength + uint64_t{header.recordCount} * header.recordLength;
+    facts.headerLength = header.headerLength;
+    facts.recordLength = header.recordLength;
     return facts;
 }
 
@@ -122,6 +128,18 @@ bool folderHoldsOtherFiles(const fs::path& file)
             return true;
     }
     return false;
+}
+
+/// The byte at `offset` of `file`; -1 past its end.
+int byteAt(const fs::path& file, uint64_t offset)
+{
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    unsigned char byte = 0;
+    const bool read = ::pread(fd, &byte, 1, static_cast<off_t>(offset)) == 1;
+    ::close(fd);
+    return read ? byte : -1;
 }
 
 std::string backupNote(bool createBackups)
@@ -200,20 +218,33 @@ std::optional<Finding> checkCorrupted(const fs::path& file, const DbfError& fail
     const TableFacts facts = factsOf(file);
     if (!facts.readable)
         return std::nullopt;
+    // The whole records the file holds: past the header's count, only those that
+    // start with a deletion flag (the end marker and stray bytes do not).
+    uint64_t records = std::min<uint64_t>(facts.wholeRecords, facts.headerCount);
+    while (records < facts.wholeRecords) {
+        const int flag = byteAt(file, facts.headerLength + records * facts.recordLength);
+        if (flag != ' ' && flag != '*')
+            break;
+        ++records;
+    }
     Finding finding;
-    if (facts.headerCount > facts.wholeRecords) {
+    finding.recordCount = static_cast<uint32_t>(std::min<uint64_t>(records, UINT32_MAX));
+    if (finding.recordCount != facts.headerCount) {
         // Cutting a byte would take it from the last record and mend nothing: the
-        // header is made to count the records the file holds instead. A dBase II
-        // header keeps its count elsewhere and is left alone.
+        // header is made to count the records the file holds instead, more or
+        // fewer. A dBase II header keeps its count elsewhere and is left alone.
         if (facts.dBase2)
             return std::nullopt;
         finding.action = Action::SetRecordCount;
-        finding.recordCount = static_cast<uint32_t>(facts.wholeRecords);
     } else if (facts.fileSize >= facts.dataEnd + 2) {
         finding.action = Action::CutStrayByte;
     } else {
         return std::nullopt;
     }
+    // What follows the last record goes at once, all but its end marker, so a
+    // second run finds nothing left to cut.
+    const uint64_t dataEnd = facts.headerLength + uint64_t{finding.recordCount} * facts.recordLength;
+    finding.fileSize = std::min(facts.fileSize, dataEnd + (byteAt(file, dataEnd) == 0x1A ? 1 : 0));
     finding.check.damage = ErrorKind::Corrupted;
     finding.check.repair = OpenRepair::RepairCorrupted;
     finding.check.subject = message;
@@ -240,15 +271,22 @@ void writeRecordCount(const fs::path& file, uint32_t count)
 
 void applyRepair(const fs::path& file, const Finding& finding, bool createBackups)
 {
+    // A repair keeps a copy of its own: the copy an earlier repair made stays.
+    const bool copies = createBackups && finding.action != Action::ClearBacklink &&
+                        finding.action != Action::RemoveMemoFields;
+    if (copies)
+        dbf::makeNumberedBackupCopy(file);
     switch (finding.action) {
     case Action::None: break;
     case Action::ClearBacklink: dbf::ClearBacklink(file); break;
     case Action::RemoveMemoFields: RemoveMemoFields(file, createBackups); break;
-    case Action::CutLineBreak: dbf::TruncateFile(file, 2, createBackups); break;
-    case Action::CutStrayByte: dbf::TruncateFile(file, 1, createBackups); break;
+    case Action::CutLineBreak: dbf::TruncateFile(file, 2, false); break;
     case Action::SetRecordCount:
-        dbf::makeBackupCopy(file, createBackups);
         writeRecordCount(file, finding.recordCount);
+        [[fallthrough]];
+    case Action::CutStrayByte:
+        if (fs::file_size(file) > finding.fileSize)
+            fs::resize_file(file, finding.fileSize);
         break;
     }
 }

@@ -130,8 +130,41 @@ TEST(DamagedTable, memoBlocksPastTheEndOfTheMemoFileReadAsEmpty)
     const uint64_t notesOffset = recordOffset(path, 2) + 1 + 4 + 10;
     patch(path, notesOffset, le32(999999));
     auto table = Table::open(path);
+    EXPECT_EQ(table->memoDamage(), "");
     EXPECT_EQ(table->value(2, 2).bytes, "");
     EXPECT_EQ(table->value(3, 2).bytes, "memo 3");
+    // ...and the reader is told which memo it was (issue 15: exports wrote it empty, exit 0).
+    EXPECT_EQ(table->memoDamage(),
+              "record 2, field NOTES: memo block 999999 lies past the end of the file in 'sample.fpt'");
+}
+
+TEST(DamagedTable, aMemoFileCutShortGivesWhatItHoldsAndSaysSo)
+{
+    TempDir dir;
+    const auto path = makeSample(dir);
+    uint32_t block = 0;
+    std::memcpy(&block, Table::open(path)->rawField(16, 2).data(), 4);
+    std::filesystem::resize_file(dir / "sample.fpt", uint64_t{block} * 64 + 8 + 3);
+    auto table = Table::open(path);
+    EXPECT_EQ(table->memoBytes(15, 2), "memo 15");
+    EXPECT_EQ(table->memoDamage(), "");
+    EXPECT_EQ(table->memoBytes(16, 2), "mem");
+    EXPECT_EQ(table->memoDamage(), "record 16, field NOTES: memo block " + std::to_string(block)
+                                       + " runs past the end of the file in 'sample.fpt'");
+}
+
+TEST(DamagedTable, aFieldOfWidthZeroIsRefusedByName)
+{
+    // Read on, it would move every later field onto the bytes of another.
+    TempDir dir;
+    const auto path = makeSample(dir);
+    patch(path, 32 + 32 + 16, std::string(1, '\0'));
+    try {
+        Table::open(path);
+        FAIL() << "opened";
+    } catch (const DbfError& error) {
+        EXPECT_NE(std::string(error.what()).find("field 'NAME' has width 0"), std::string::npos) << error.what();
+    }
 }
 
 TEST(DamagedTable, memoFileWithBlockSizeZeroLeavesTheRestReadable)

@@ -123,6 +123,23 @@ const DamageCase DamageCases[] = {
          EXPECT_EQ(dump(file), (std::vector<std::string>{"ab|.NULL.", "cd|.NULL.", "ef|.NULL."}));
          EXPECT_TRUE(readFile(backupPath(file)) == before);
      }},
+    {"a dBase III table whose dbt memo file is gone",
+     [](const fs::path& folder, bool) {
+         // Issue 15: the flag was cleared but the memo fields stayed, so the table never opened again.
+         const fs::path file = folder / "old.dbf";
+         createTable(file, definition({fieldDef("NAME", 'C', 4), fieldDef("NOTE", 'M')}, 1252, dbf::Layout::DBase3),
+                     {{Value::fromText("ab"), Value::fromText("first")}, {Value::fromText("cd"), Value::fromText("x")}});
+         fs::remove(folder / "old.dbt");
+         return std::make_pair(file, "Memo file \"" + (folder / "old.dbt").string() +
+                                         "\" is missing. Convert to file without Memo?");
+     },
+     OpenRepair::RemoveMemoFields,
+     [](const fs::path& file, const std::string& before) {
+         EXPECT_EQ(dbf::FieldTypeText(file, 1), "Character(254,0)");
+         EXPECT_EQ(dbf::FileTypeName(file), "dBase III plus, no memo");
+         EXPECT_EQ(dump(file), (std::vector<std::string>{"ab|", "cd|"}));
+         EXPECT_TRUE(readFile(backupPath(file)) == before);
+     }},
     {"a table with a line break after its records",
      [](const fs::path& folder, bool createBackups) {
          const fs::path file = plainTable(folder, "crlf.dbf");
@@ -150,6 +167,22 @@ const DamageCase DamageCases[] = {
          expected.replace(4, 4, le32(3));
          EXPECT_TRUE(readFile(file) == expected) << "the count is mended, no byte is cut";
          EXPECT_EQ(dump(file), (std::vector<std::string>{"ab", "cd", "ef"}));
+         EXPECT_TRUE(readFile(backupPath(file)) == before);
+     }},
+    {"a header that counts fewer records than the file holds",
+     [](const fs::path& folder, bool createBackups) {
+         const fs::path file = plainTable(folder, "few.dbf");
+         patch(file, 4, le32(1));
+         return std::make_pair(file, "'few.dbf' has become corrupted. The table will need to be repaired before "
+                                     "using again (11 bytes follow the last of its 1 records). Try to repair?" +
+                                         (createBackups ? BakNote : std::string()));
+     },
+     OpenRepair::RepairCorrupted,
+     [](const fs::path& file, const std::string& before) {
+         // Issue 15: the records past the count were cut a byte a run.
+         std::string expected = before;
+         expected.replace(4, 4, le32(3));
+         EXPECT_TRUE(readFile(file) == expected) << "the count is mended, no byte is cut";
          EXPECT_TRUE(readFile(backupPath(file)) == before);
      }},
     {"a table with a stray byte after its end marker",
@@ -248,6 +281,27 @@ TEST(PrepareTableForOpening, SeveralDamagesAreRepairedInOrder)
     EXPECT_EQ(repaired[1].repair, OpenRepair::RemoveMemoFields);
     EXPECT_TRUE(opensStrictly(file));
     EXPECT_EQ(dump(file), (std::vector<std::string>{"ab|.NULL.", "cd|.NULL.", "ef|.NULL."}));
+}
+
+TEST(PrepareTableForOpening, ARepairRunsOnceAndKeepsEveryEarlierBackup)
+{
+    // Issue 15: each run cut one more byte and replaced the backup with the damaged state.
+    dorvak::test::TempDir dir;
+    const fs::path file = plainTable(dir.path(), "t.dbf");
+    const std::string sound = readFile(file);
+    writeFile(dir / "t.bak", "the user's own backup");
+    for (const std::string& tail : {std::string("xyz"), std::string(7, '\0')}) {
+        SCOPED_TRACE(tail.size());
+        writeFile(file, sound + tail);
+        EXPECT_EQ(prepareTableForOpening(file, true, true).size(), 1u);
+        EXPECT_TRUE(readFile(file) == sound) << "the stray bytes go at once, the end marker stays";
+        EXPECT_TRUE(prepareTableForOpening(file, true, true).empty()) << "a second run finds nothing";
+        EXPECT_TRUE(readFile(file) == sound);
+    }
+    EXPECT_EQ(readFile(dir / "t.bak"), "the user's own backup");
+    EXPECT_TRUE(readFile(dir / "t.1.bak") == sound + "xyz");
+    EXPECT_TRUE(readFile(dir / "t.2.bak") == sound + std::string(7, '\0'));
+    EXPECT_FALSE(fs::exists(dir / "t.3.bak"));
 }
 
 // A last record whose own bytes end in CR LF is data, not a stray line break:
