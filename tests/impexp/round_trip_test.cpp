@@ -95,10 +95,10 @@ TEST(RoundTrip, CsvKeepsALineBreakInACharacterFieldInsideItsRecord)
     tablewin::TableModel model;
     model.open(QString::fromStdString(source.string()));
     const QString csv = QString::fromStdString((dir / "t.csv").string());
-    ExportCSV(model, csv, {.delimiter = ",", .fieldNamesRow = true, .encoding = CsvEncoding::Utf8}, nullptr);
+    ExportCSV(model, csv, {.delimiter = ",", .fieldNamesRow = true}, nullptr);
 
     EXPECT_EQ(runPython("import csv,sys\n"
-                        "rows=list(csv.reader(open(sys.argv[1],newline='',encoding='utf-8-sig')))\n"
+                        "rows=list(csv.reader(open(sys.argv[1],newline='',encoding='latin-1')))\n"
                         "print(len(rows)-1, repr(rows[1][rows[0].index('ADDRESS')]))",
                         {(dir / "t.csv").string()}),
               "5 '507 - 20th Ave. E.\\r\\nApt. 2A'\n");

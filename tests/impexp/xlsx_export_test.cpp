@@ -141,12 +141,12 @@ TEST(XlsxExport, DatesBeforeMarch1900GetTheSerialExcelReadsAsThatDate)
     const auto book = dir / "d.xlsx";
     ExportXLSX(model, QString::fromStdString(book.string()), "D", true, nullptr);
 
-    const std::string script = R"(
+    const std::string script = R"py(
 import re, sys, zipfile
 sheet = zipfile.ZipFile(sys.argv[1]).read("xl/worksheets/sheet1.xml").decode()
-print(re.findall(r'<c r="A([2-5])"[^>]*><v>([^<]*)</v>', sheet))
-)";
-    EXPECT_EQ(runPython(script, {book.string()}), "[('2', '1'), ('3', '59'), ('4', '61')]\n");
+print(re.findall(r'<c r="A([2-5])" s="2"><v>([^<]*)</v>', sheet), 't="s"' in sheet)
+)py";
+    EXPECT_EQ(runPython(script, {book.string()}), "[('2', '1'), ('3', '59'), ('4', '61')] True\n");
 }
 
 TEST(ExportExcel, ChoosesTheWriterByExtension)
