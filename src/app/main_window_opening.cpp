@@ -9,6 +9,7 @@
 #include "app/batch.h"
 #include "app/hand_off.h"
 #include "app/icons.h"
+#include "engine/dbf/code_page_detection.h"
 #include "engine/dbf/dbf_error.h"
 #include "engine/dbf/dbf_utils.h"
 #include "engine/ops/table_opening.h"
@@ -142,6 +143,9 @@ bool TfrmDorvak::CreateTableForm(const QString& tableName, bool silentMode, bool
         form->setCodePage(dbf::CodePageFromName(codePageLine.toStdString()));
         form->setStatusPanelText(1, name);
         form->setStatusPanelText(5, QString::fromStdString(dbf::FileTypeName(path)));
+        // A .cpg file beside the table, or UTF-8 text under a mark that names no
+        // code page, decides over the mark.
+        form->setCodePage(dbf::effectiveCodePage(path).number);
     } catch (const std::exception&) {
         // A header that cannot be read is reported by the opening below.
     }
