@@ -12,6 +12,7 @@
 #include "app/hand_off.h"
 #include "app/icons.h"
 #include "engine/codepage/code_page_table.h"
+#include "engine/dbf/code_page_detection.h"
 #include "engine/dbf/dbf_error.h"
 #include "engine/dbf/dbf_utils.h"
 #include "engine/dbf/table.h"
@@ -112,6 +113,15 @@ void showHeaderFacts(TfrmTableForm* form, const QString& name)
     const QString codePageLine = QString::fromUtf8(codepage::codePageRows()[row].line);
     form->setStatusPanelText(6, codePageLine);
     form->setCodePage(dbf::CodePageFromName(codePageLine.toStdString()));
+    // A .cpg file beside the table, or UTF-8 text under a mark that names no
+    // code page, decides over the mark.
+    const dbf::Table& table = *form->model()->table();
+    if (table.codePageSource() == dbf::CodePageSource::CpgFile ||
+        table.codePageSource() == dbf::CodePageSource::Detected) {
+        form->setCodePage(table.codePage());
+        form->setStatusPanelText(6, QString::fromStdString(dbf::describeCodePage(
+                                        table.codePage(), table.codePageSource(), impexp::toPath(name))));
+    }
     form->setStatusPanelText(1, name);
     form->setStatusPanelText(5, QString::fromStdString(dbf::FileTypeNameOf(header.fileType)));
 }

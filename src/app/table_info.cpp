@@ -22,6 +22,8 @@ int printTableInfo(const QString& file)
         std::printf("File:       %s\n", path.c_str());
         std::printf("Type:       %s\n", dbf::FileTypeName(path).c_str());
         std::printf("Code page:  %s\n", dbf::CodePageName(path).c_str());
+        std::printf("Read as:    %s\n",
+                    dbf::describeCodePage(table->codePage(), table->codePageSource(), path).c_str());
         std::printf("Memo file:  %s\n", memo ? memo->path().c_str() : table->memoMissing() ? "(missing)" : "(none)");
         std::printf("Records:    %u\n", table->recordCount());
         std::printf("Deleted:    %zu\n", deleted.size());

@@ -37,15 +37,19 @@ void appendField(std::string& line, std::string_view value, bool memo, std::stri
             scratch.replace(at, 2, Pilcrow);
         value = scratch;
     }
-    // One pass over the value finds both reasons to quote; most values have neither.
+    // One pass over the value finds every reason to quote; most values have none.
+    // A line break inside a value is quoted too, so that a reader sees one
+    // record per table record (a quoted value may span lines).
     const char first = delimiter.empty() ? '"' : delimiter[0];
     bool hasQuote = false;
     bool hasFirst = false;
+    bool hasBreak = false;
     for (const char c : value) {
         hasQuote |= c == '"';
         hasFirst |= c == first;
+        hasBreak |= c == '\r' || c == '\n';
     }
-    if (hasQuote) {
+    if (hasQuote || hasBreak) {
         line.push_back('"');
         for (const char c : value) {
             line.push_back(c);

@@ -13,10 +13,12 @@
 // standing for one, and text between the closing quote and the next delimiter
 // stays part of that value (so the columns after it keep their places); a line
 // ending with the delimiter gives a last empty value; an empty line gives none.
+// A quoted value may span lines: the record goes on with the next line, the
+// line end between them kept as it stands in the file.
 // The names and types rows split the same way at the whole delimiter text.
 //
 // A failed import leaves nothing behind. A line with more values than there are
-// fields, or with a quote left open, ends it, and so does a file with a NUL
+// fields, or with a quote still open at the end of the file, ends it, and so does a file with a NUL
 // byte (not text) or one whose columns meet no field that takes a value. An
 // existing table records the import in its change journal and rolls it back on
 // failure: only the header and the old end of the file are kept aside, since
@@ -129,8 +131,12 @@ public:
             end = m_data.size();
         line = m_data.substr(m_pos, end - m_pos);
         m_pos = end + 1;
-        if (!line.empty() && line.back() == '\r')
+        m_break = end == m_data.size() ? std::string_view() : std::string_view("\n");
+        if (!line.empty() && line.back() == '\r') {
             line.remove_suffix(1);
+            if (!m_break.empty())
+                m_break = "\r\n";
+        }
         if (line.find('\r') != std::string_view::npos) {
             m_scratch.clear();
             for (char c : line) {
@@ -141,6 +147,11 @@ public:
         }
         return true;
     }
+
+    /// The line end of the line next() gave last, as it stood in the file
+    /// (empty for a last line without one): a quoted value that spans lines
+    /// keeps it.
+    std::string_view lineBreak() const { return m_break; }
 
     void skip(qint64 count)
     {
@@ -153,6 +164,7 @@ private:
     std::string_view m_data;
     size_t m_pos = 0;
     std::string m_scratch;
+    std::string_view m_break;
 };
 
 /// Splits a line into values (see the rules at the top of the file). `values`
@@ -627,21 +639,34 @@ QString ImportCSV(int startRow, int rowCount, const QString& source, Progress* p
         std::vector<std::string> values;
         size_t valueCount = 0;
         bool sawValues = false;
+        const qint64 lastInFile = countLinesExactly(bytes.data()) - 1;
         for (qint64 lineIdx = first; lineIdx <= last; ++lineIdx) {
             decoded.clear();
             if (cursor.next(raw))
                 codec->decodeAppend(reinterpret_cast<const uint8_t*>(raw.data()), raw.size(), decoded);
+            // A quoted value may hold line breaks (RFC 4180): while a quote is
+            // left open, the record goes on with the next line, its line end
+            // kept. Messages and the row count name the line it began on.
+            const qint64 recordLine = lineIdx;
+            bool whole = splitValues(decoded, splitter, values, valueCount);
+            while (!whole && lineIdx < lastInFile && !cursor.lineBreak().empty()) {
+                decoded += cursor.lineBreak();
+                ++lineIdx;
+                if (cursor.next(raw))
+                    codec->decodeAppend(reinterpret_cast<const uint8_t*>(raw.data()), raw.size(), decoded);
+                whole = splitValues(decoded, splitter, values, valueCount);
+            }
             // A line the columns cannot take whole ends the import: a value
             // dropped, or one running on past its line, would go unnoticed.
-            if (!splitValues(decoded, splitter, values, valueCount))
-                throw std::runtime_error(text.lineProblem(lineIdx + 1, QCoreApplication::translate(
+            if (!whole)
+                throw std::runtime_error(text.lineProblem(recordLine + 1, QCoreApplication::translate(
                                                                            "TfrmDorvak",
                                                                            "a quoted value has no closing quote",
                                                                            "strSCsvOpenQuote"))
                                              .toStdString());
             if (valueCount > positions.size())
                 throw std::runtime_error(
-                    text.lineProblem(lineIdx + 1, QCoreApplication::translate("TfrmDorvak",
+                    text.lineProblem(recordLine + 1, QCoreApplication::translate("TfrmDorvak",
                                                                              "more values (%1) than fields (%2)",
                                                                              "strSCsvTooManyValues")
                                                       .arg(valueCount)
@@ -665,7 +690,7 @@ QString ImportCSV(int startRow, int rowCount, const QString& source, Progress* p
                                 .arg(text.fileName, QString::fromStdString(dbf::quotedName(tablePath)))
                                 .toStdString());
                 }
-                std::vector<Value>& row = writer.nextRow(lineIdx);
+                std::vector<Value>& row = writer.nextRow(recordLine);
                 for (size_t column = 0; column < positions.size(); ++column) {
                     if (positions[column] < 0)
                         continue;

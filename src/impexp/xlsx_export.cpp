@@ -359,7 +359,10 @@ void ExportXLSX(const Dataset& grid, const QString& fileName, const QString& she
                 }
                 case 'D': case 'T': {
                     const bool isDate = !v.isNull() && !v.blank;
-                    const double serial = isDate ? (v.julianDay - SerialEpoch)
+                    // Excel counts a 29 February 1900 that never was: the days
+                    // before it are one less than the days since the epoch.
+                    const int64_t days = isDate ? int64_t{v.julianDay} - SerialEpoch : 0;
+                    const double serial = isDate ? static_cast<double>(days < 61 ? days - 1 : days)
                                                        + (column.fieldType == 'T' ? v.milliseconds / 86400000.0 : 0.0)
                                                  : 0.0;
                     if (serial > 0) {

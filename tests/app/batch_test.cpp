@@ -7,6 +7,7 @@
 #include "engine/dbf/dbf_utils.h"
 #include "engine/dbf/table.h"
 
+#include "engine/dbf/hand_made_tables.h"
 #include "support/table_builder.h"
 #include "support/temp_dir.h"
 
@@ -520,6 +521,36 @@ TEST_F(Batch, InfoPrintsTheTablesFacts)
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_NE(run.out.find("Records:    3\nDeleted:    1\n"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("NAME       Character"), std::string::npos) << run.out;
+}
+
+// Tables made by hand from the format facts (no real ones at hand): UTF-8 text
+// under no mark, a .cpg file, a dBase 7 table, a record length one byte short.
+TEST_F(Batch, InfoSaysWhichCodePageTheTextIsReadInAndWhatTheHeaderGotWrong)
+{
+    using test::HandField;
+    const std::vector<HandField> utf8Fields = {{"\xD0\x98\xD0\x9C\xD0\xAF", 'C', 12}};
+    test::writeBytes(work / "u.dbf", test::dBase3Bytes(0x00, utf8Fields, {{"\xD0\x9F\xD1\x80\xD0\xB8"}}));
+    test::writeBytes(work / "c.dbf", test::dBase3Bytes(0x03, {{"NAME", 'C', 6}}, {{"\xCF\xF0\xE8"}}));
+    writeFile(work / "c.cpg", "CP1251");
+    test::writeBytes(work / "seven.dbf", test::dBase7Bytes({{"ID", '+', 4}}, {{test::dBase7Long(1)}}));
+    test::writeBytes(work / "short.dbf", test::dBase3Bytes(0x03, {{"NAME", 'C', 5}}, {{"ab"}}, 5));
+
+    const struct {
+        const char* table;
+        std::vector<std::string> parts;
+    } cases[] = {
+        {"u.dbf", {"Read as:    65001 UTF-8 (detected: the header names no code page, the text is UTF-8)\n",
+                   "ИМЯ"}},
+        {"c.dbf", {"Read as:    1251 Russian Windows (from c.cpg)\n"}},
+        {"seven.dbf", {"Records:    1\n", "ID         Integer", "next 2"}},
+        {"short.dbf", {"the header's record length 5 is one byte short of the 6 its fields need"}},
+    };
+    for (const auto& c : cases) {
+        const Outcome run = dorvak({"--info", c.table});
+        EXPECT_EQ(run.exitCode, 0) << c.table;
+        for (const std::string& part : c.parts)
+            EXPECT_NE(run.out.find(part), std::string::npos) << c.table << ": " << part << "\n" << run.out;
+    }
 }
 
 } // namespace

@@ -331,6 +331,12 @@ INSTANTIATE_TEST_SUITE_P(
                     "data.csv: line 3: more values (4) than fields (3)", true},
         FailureCase{"a quote left open", "a;b\r\nx;y\r\n\"x;y\r\n", "data.csv: line 3: a quoted value has no closing quote",
                     false},
+        // A quoted value may span lines: the lines after it keep their numbers,
+        // and a quote never closed is named by the line it opened on.
+        FailureCase{"too many values after a value over two lines", "a;b\r\n\"x\r\ny\";z\r\n1;2;3\r\n",
+                    "data.csv: line 4: more values (3) than fields (2)", false},
+        FailureCase{"a quote never closed", "a;b\r\nx;y\r\n\"x;y\r\n1;2\r\n",
+                    "data.csv: line 3: a quoted value has no closing quote", false},
         FailureCase{"a quote left open in the names", "\"a;b\r\nx;y\r\n",
                     "data.csv: line 1: a quoted value has no closing quote", false},
         FailureCase{"a quote left open after written batches", manyLinesThen("1;\"x;2"),

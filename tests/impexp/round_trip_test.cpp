@@ -8,6 +8,7 @@
 
 #include "engine/dbf/table.h"
 
+#include "impexp_test_support.h"
 #include "support/table_builder.h"
 #include "support/temp_dir.h"
 
@@ -68,6 +69,47 @@ TEST(RoundTrip, CsvWithNamesAndTypesRows)
     // The records start on line 3, after the names and types rows.
     EXPECT_EQ(ImportCSV(3, 0, csv, nullptr, true, true, ";", QString::fromStdString(back.string())), "");
     EXPECT_EQ(contents(back), contents(source));
+}
+
+// A real FoxPro table (foxprodb/contacts.dbf) holds "507 - 20th Ave. E.\r\nApt. 2A"
+// in its Character field ADDRESS: the value is quoted, so the file still holds
+// one CSV record per table record (Python's csv module counts them), and the
+// import reads the quoted line break back.
+TEST(RoundTrip, CsvKeepsALineBreakInACharacterFieldInsideItsRecord)
+{
+    TempDir dir;
+    for (const char* name : {"contacts.dbf", "contacts.FPT", "contacts.CDX", "FOXPRO-DB-TEST.DBC",
+                             "FOXPRO-DB-TEST.DCT", "FOXPRO-DB-TEST.DCX"})
+        copyFixture(std::string("realworld/foxprodb/") + name, dir.path());
+    const auto source = dir / "contacts.dbf";
+    std::vector<std::string> addresses;
+    {
+        auto table = dbf::Table::open(source);
+        const int address = table->fieldIndex("ADDRESS");
+        for (uint32_t rec = 1; rec <= table->recordCount(); ++rec)
+            addresses.push_back(table->value(static_cast<uint32_t>(rec), address).bytes);
+    }
+    ASSERT_EQ(addresses.size(), 5u);
+    ASSERT_NE(addresses[0].find("\r\n"), std::string::npos);
+
+    tablewin::TableModel model;
+    model.open(QString::fromStdString(source.string()));
+    const QString csv = QString::fromStdString((dir / "t.csv").string());
+    ExportCSV(model, csv, {.delimiter = ",", .fieldNamesRow = true}, nullptr);
+
+    EXPECT_EQ(runPython("import csv,sys\n"
+                        "rows=list(csv.reader(open(sys.argv[1],newline='',encoding='latin-1')))\n"
+                        "print(len(rows)-1, repr(rows[1][rows[0].index('ADDRESS')]))",
+                        {(dir / "t.csv").string()}),
+              "5 '507 - 20th Ave. E.\\r\\nApt. 2A'\n");
+
+    const auto back = dir / "back.dbf";
+    EXPECT_EQ(ImportCSV(2, 0, csv, nullptr, false, true, ",", QString::fromStdString(back.string())), "");
+    auto table = dbf::Table::open(back);
+    ASSERT_EQ(table->recordCount(), 5u);
+    const int address = table->fieldIndex("ADDRESS");
+    for (uint32_t rec = 1; rec <= 5; ++rec)
+        EXPECT_EQ(table->value(static_cast<uint32_t>(rec), address).bytes, addresses[rec - 1]) << rec;
 }
 
 TEST(RoundTrip, XmlDocument)

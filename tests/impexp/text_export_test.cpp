@@ -61,14 +61,14 @@ TEST_F(TextExportTest, CsvQuotesOnlyWhatNeedsIt)
     EXPECT_EQ(read("a.csv"), "NAME;NOTE;PIC;PRICE\r\n"
                              "Character(20,0);Memo(4,0);General(4,0);Numeric(8,2)\r\n"
                              "abc;l1\xB6l2;;1.50\r\n"
-                             "\"a;b\";x\ny;;2.00\r\n"
+                             "\"a;b\";\"x\ny\";;2.00\r\n" // a line break in a value is quoted
                              "\"say \"\"hi\"\"\";;;\r\n"
                              "\"a;;b\"; lead;;-3.00\r\n");
 
     // A two-character delimiter: a single ";" inside a value is no reason to quote.
     ExportCSV(model, out("b.csv"), {.delimiter = ";;", .omitDeleted = true}, nullptr);
     EXPECT_EQ(read("b.csv"), "abc;;l1\xB6l2;;;;1.50\r\n"
-                             "a;b;;x\ny;;;;2.00\r\n"
+                             "a;b;;\"x\ny\";;;;2.00\r\n"
                              "\"say \"\"hi\"\"\";;;;;;\r\n");
 
     ExportCSV(model, out("t.csv"), {.delimiter = "\\T", .fieldNamesRow = true, .omitDeleted = true}, nullptr);

@@ -128,6 +128,27 @@ print(ws["B2"].number_format)
               "mm-dd-yy\n");
 }
 
+// Excel's 1900 date system counts a 29 February 1900 that never was, so the
+// days before it have serials one less than the days since 1899-12-30: Excel
+// reads serial 1 as 1900-01-01 and 59 as 1900-02-28. A date before serial 1
+// is written as text.
+TEST(XlsxExport, DatesBeforeMarch1900GetTheSerialExcelReadsAsThatDate)
+{
+    TempDir dir;
+    TableModel model;
+    model.open(q(makeTable(dir / "d.dbf", {field("DAY", 'D')},
+                           {{date(1900, 1, 1)}, {date(1900, 2, 28)}, {date(1900, 3, 1)}, {date(1899, 12, 31)}})));
+    const auto book = dir / "d.xlsx";
+    ExportXLSX(model, QString::fromStdString(book.string()), "D", true, nullptr);
+
+    const std::string script = R"py(
+import re, sys, zipfile
+sheet = zipfile.ZipFile(sys.argv[1]).read("xl/worksheets/sheet1.xml").decode()
+print(re.findall(r'<c r="A([2-5])" s="2"><v>([^<]*)</v>', sheet), 't="s"' in sheet)
+)py";
+    EXPECT_EQ(runPython(script, {book.string()}), "[('2', '1'), ('3', '59'), ('4', '61')] True\n");
+}
+
 TEST(ExportExcel, ChoosesTheWriterByExtension)
 {
     TempDir dir;

@@ -78,6 +78,7 @@ const char* layoutName(dorvak::dbf::Layout layout)
     case dorvak::dbf::Layout::DBase4: return "dbase4";
     case dorvak::dbf::Layout::FoxPro2: return "foxpro2";
     case dorvak::dbf::Layout::VisualFoxPro: return "vfp";
+    case dorvak::dbf::Layout::DBase7: return "dbase7";
     }
     return "";
 }

@@ -468,6 +468,70 @@ private:
 };
 
 // ---------------------------------------------------------------------------------------------------------
+// UTF-8 (65001): tables other tools wrote in UTF-8 without a code page mark. Valid sequences pass as
+// they are; a byte that starts none decodes to U+F700 + byte and encodes back to that byte, so a field
+// another writer cut inside a character keeps its bytes.
+
+class Utf8Codec final : public Codec {
+public:
+    Utf8Codec() : Codec(Utf8CodePage) {}
+
+    bool isSingleByte() const override { return false; }
+
+    void decodeAppend(const uint8_t* data, size_t size, std::string& out) const override {
+        const char* p = reinterpret_cast<const char*>(data);
+        const char* end = p + size;
+        const char* run = p;
+        while (p < end) {
+            if (uint8_t(*p) < 0x80) {
+                ++p;
+                continue;
+            }
+            const Utf8Char c = readUtf8(p, end);
+            if (c.valid && !isMarkerCodePoint(c.codePoint)) {
+                p += c.length;
+                continue;
+            }
+            out.append(run, p);
+            // A marker code point stored as such is not told apart from a lone byte: both are rare.
+            appendMarker(out, uint8_t(*p));
+            ++p;
+            run = p;
+        }
+        out.append(run, end);
+    }
+
+    bool encodeAppend(std::string_view utf8, std::string& out) const override {
+        const char* p = utf8.data();
+        const char* end = p + utf8.size();
+        const char* run = p;
+        bool complete = true;
+        while (p < end) {
+            if (uint8_t(*p) < 0x80) {
+                ++p;
+                continue;
+            }
+            const Utf8Char c = readUtf8(p, end);
+            if (c.valid && !isMarkerCodePoint(c.codePoint)) {
+                p += c.length;
+                continue;
+            }
+            out.append(run, p);
+            if (c.valid && c.codePoint >= MarkerBase + 0x80) {
+                out.push_back(char(c.codePoint - MarkerBase));
+            } else {
+                out.push_back(Substitute);
+                complete = false;
+            }
+            p += c.length;
+            run = p;
+        }
+        out.append(run, end);
+        return complete;
+    }
+};
+
+// ---------------------------------------------------------------------------------------------------------
 
 class Registry {
 public:
@@ -478,6 +542,7 @@ public:
         addDoubleByte(936, 1, {"CP936", "GBK"});
         addDoubleByte(949, 2, {"CP949"});
         addDoubleByte(950, 3, {"CP950"});
+        m_codecs.push_back(std::make_unique<Utf8Codec>());
     }
 
     const Codec* find(int number) const {

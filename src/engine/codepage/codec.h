@@ -7,6 +7,7 @@
 // encodes back to the same byte, so decode-then-encode returns the stored bytes.
 // The double-byte code pages (932, 936, 949, 950) go through iconv; a byte that
 // does not start a valid sequence decodes to U+F700 + byte and encodes back.
+// UTF-8 (65001) passes valid text through and treats other bytes the same way.
 
 #include <cstddef>
 #include <cstdint>
@@ -14,6 +15,10 @@
 #include <string_view>
 
 namespace dorvak::codepage {
+
+/// The number of the UTF-8 codec: no header mark names it, a .cpg file or the
+/// table's own bytes do.
+inline constexpr int Utf8CodePage = 65001;
 
 class Codec {
 public:

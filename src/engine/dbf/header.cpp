@@ -110,7 +110,7 @@ void finishFields(Header& header, const std::filesystem::path& file)
     }
     if (anyMemo) {
         switch (header.fileType) {
-        case 0x83: case 0x87: case 0x8B: case 0x8E: case 0xCB: case 0x7B:
+        case 0x83: case 0x87: case 0x8B: case 0x8C: case 0x8E: case 0xCB: case 0x7B:
             header.memoKind = Header::MemoKind::Dbt;
             break;
         case 0x30: case 0x31: case 0x32: case 0xF5:
@@ -193,6 +193,96 @@ Header parseDBase2(std::span<const uint8_t> bytes, uint64_t fileSize, const std:
     return header;
 }
 
+/// True when the first bytes read as a dBase II header hold sensible
+/// descriptors that add up to its record length, ended by 0x0D or 0x00.
+bool plausibleDBase2(std::span<const uint8_t> bytes, uint64_t fileSize)
+{
+    static constexpr uint32_t DataStart = 521;
+    if (fileSize < DataStart || bytes.size() < DataStart)
+        return false;
+    const uint8_t* b = bytes.data();
+    const uint32_t recordLength = readLe16(b + 6);
+    uint32_t sum = 1;
+    uint32_t offset = 8;
+    for (; offset + 16 <= 520 && b[offset] != 0x0D && b[offset] != 0x00; offset += 16) {
+        if (!isKnownFieldType(static_cast<char>(b[offset + 11])) || b[offset + 12] == 0)
+            return false;
+        sum += b[offset + 12];
+    }
+    return offset > 8 && sum == recordLength && DataStart + uint64_t{readLe16(b + 1)} * recordLength <= fileSize;
+}
+
+// dBase 7 keeps its long (I), autoincrement (+), double (O) and timestamp (@)
+// fields in big-endian forms of its own; they are given the letters of the
+// types that hold the same values (I, I with the autoincrement flag, B, T), and
+// the record reader decodes them by the layout.
+char dBase7Type(uint8_t stored, uint8_t& flags)
+{
+    switch (stored) {
+    case '+':
+        flags |= FieldFlag::Autoinc;
+        return 'I';
+    case 'O':
+        return 'B';
+    case '@':
+        return 'T';
+    default:
+        return static_cast<char>(stored);
+    }
+}
+
+Header parseDBase7(std::span<const uint8_t> bytes, uint64_t fileSize, const std::filesystem::path& file)
+{
+    static constexpr uint32_t FixedHeader = 68;
+    static constexpr uint32_t DescriptorSize = 48;
+    if (fileSize < FixedHeader + 1 || bytes.size() < FixedHeader + 1)
+        notATable(file, "the header is cut short");
+    const uint8_t* b = bytes.data();
+    const uint32_t headerLength = readLe16(b + 8);
+    const uint32_t recordLength = readLe16(b + 10);
+    if (headerLength < FixedHeader + 1 || headerLength > fileSize || bytes.size() < headerLength)
+        notATable(file, "the header length " + std::to_string(headerLength) + " does not fit the file");
+    if (recordLength == 0)
+        notATable(file, "the record length is 0");
+    Header header;
+    header.fileType = b[0];
+    header.layout = Layout::DBase7;
+    header.lastUpdateYear = fullYear(b[1], false);
+    header.lastUpdateMonth = b[2];
+    header.lastUpdateDay = b[3];
+    header.recordCount = readLe32(b + 4);
+    header.headerLength = headerLength;
+    header.recordLength = recordLength;
+    header.tableFlags = b[28];
+    header.codePageMark = b[29];
+    header.languageDriver = fieldName(b + 32, 32);
+    uint32_t offset = FixedHeader;
+    bool terminated = false;
+    for (; offset < headerLength; offset += DescriptorSize) {
+        if (b[offset] == 0x0D) {
+            terminated = true;
+            break;
+        }
+        if (offset + DescriptorSize > headerLength)
+            break;
+        const uint8_t* d = b + offset;
+        Field field;
+        field.name = fieldName(d, 32);
+        field.type = dBase7Type(d[32], field.flags);
+        field.width = d[33];
+        field.decimals = d[34];
+        field.autoincNext = static_cast<int32_t>(readLe32(d + 40));
+        if (static_cast<unsigned char>(field.type) < 0x20 || static_cast<unsigned char>(field.type) > 0x7E)
+            notATable(file, "field '" + field.name + "' has an invalid type byte");
+        header.fields.push_back(std::move(field));
+    }
+    header.terminatorOffset = offset;
+    if (!terminated)
+        notATable(file, "the field descriptors run into the records");
+    finishFields(header, file);
+    return header;
+}
+
 } // namespace
 
 uint8_t headerYearByte(uint8_t fileType, int year)
@@ -217,17 +307,17 @@ Header parseHeader(std::span<const uint8_t> bytes, uint64_t fileSize, const std:
         notATable(file, "the file is empty");
     const uint8_t* b = bytes.data();
     const uint8_t fileType = b[0];
-    if (isDBase7(fileType)) {
-        throw DbfError(ErrorKind::Unsupported, file,
-                       quotedName(file) + " is a dBase 7 table; dBase 7 tables are not supported");
-    }
+    if (isDBase7(fileType))
+        return parseDBase7(bytes, fileSize, file);
     if (fileSize < 33 || bytes.size() < 33)
         notATable(file, "the file is shorter than a header");
 
     const uint32_t headerLength = readLe16(b + 8);
     const uint32_t recordLength = readLe16(b + 10);
     const bool looksLikeDBase3 = headerLength >= 33 && headerLength <= fileSize && recordLength >= 1;
-    if (fileType == 0x02 && !looksLikeDBase3)
+    // In a dBase II file bytes 8-11 are the first field's name, which can pass
+    // for a header and record length: its own descriptors decide first.
+    if (fileType == 0x02 && (!looksLikeDBase3 || plausibleDBase2(bytes, fileSize)))
         return parseDBase2(bytes, fileSize, file);
 
     if (headerLength < 33)
@@ -277,8 +367,8 @@ Header parseHeader(std::span<const uint8_t> bytes, uint64_t fileSize, const std:
         header.fields.push_back(std::move(field));
     }
     header.terminatorOffset = offset;
-    if (header.fields.empty())
-        notATable(file, "it has no field descriptors");
+    // A table without fields (a shapefile's attribute table may have none) is
+    // read as it is: records of their deletion flag alone.
     if (!terminated && offset < headerLength)
         notATable(file, "the field descriptors run into the records");
     for (const Field& field : header.fields) {
@@ -288,6 +378,18 @@ Header parseHeader(std::span<const uint8_t> bytes, uint64_t fileSize, const std:
             if (static_cast<unsigned char>(field.type) < 0x20 || static_cast<unsigned char>(field.type) > 0x7E)
                 notATable(file, "field '" + field.name + "' has an invalid type byte");
         }
+    }
+
+    // Another tool wrote a record length one byte short of what the
+    // descriptors need; when the file holds the records at the descriptors'
+    // length, they are read by the descriptors (and --info says so).
+    uint32_t needed = 1;
+    for (const Field& field : header.fields)
+        needed += field.width;
+    if (needed == recordLength + 1 &&
+        uint64_t{headerLength} + uint64_t{header.recordCount} * needed <= fileSize) {
+        header.statedRecordLength = recordLength;
+        header.recordLength = needed;
     }
 
     if (vfp && terminated) {

@@ -4,7 +4,8 @@
 // The parser takes the header bytes as they are and checks everything against
 // the file size before a record is read: a header that cannot be trusted becomes
 // a DbfError naming the file, never a read past the end. dBase II files (type
-// 0x02 with the old 8-byte header) are read through the same structure.
+// 0x02 with the old 8-byte header) and dBase 7 files (0x04, 0x8C: 48-byte
+// descriptors) are read through the same structure; both are read only here.
 
 #include "engine/dbf/field.h"
 
@@ -24,6 +25,7 @@ enum class Layout {
     DBase4,       // 0x8B, 0xCB, 0x43, 0x63: .dbt memo with block headers
     FoxPro2,      // 0xF5, 0xFB: .fpt memo, 10-digit memo pointers
     VisualFoxPro, // 0x30, 0x31, 0x32: backlink, _NullFlags, 4-byte memo pointers
+    DBase7,       // 0x04, 0x8C: 68-byte header, 48-byte descriptors, big-endian I + O @ (read only)
 };
 
 /// File type bytes at offset 0.
@@ -66,12 +68,20 @@ struct Header {
     int nullFlagsField = -1;   // index of _NullFlags in fields, -1 when none
     uint32_t terminatorOffset = 0; // offset of the 0x0D after the descriptors
     std::string backlink;      // VFP only: the database container path, bytes as stored
+    std::string languageDriver; // dBase 7 only: the language driver name (bytes 32-63)
+    /// The record length the header states, when it is one byte short of what the
+    /// descriptors need in a file whose size fits the descriptors (another tool's
+    /// writing): recordLength is then the descriptors' sum. 0 otherwise.
+    uint32_t statedRecordLength = 0;
 
     /// The memo file the table needs: none, .dbt or .fpt, by file type and fields.
     enum class MemoKind { None, Dbt, Fpt };
     MemoKind memoKind = MemoKind::None;
 
     bool isVisualFoxPro() const { return layout == Layout::VisualFoxPro; }
+    /// A family this program reads but does not write: dBase II, dBase 7, and a
+    /// table without fields (a shapefile's attribute table may have none).
+    bool readOnlyFamily() const { return layout == Layout::DBase2 || layout == Layout::DBase7 || fields.empty(); }
 };
 
 /// Parses the header of a file of `fileSize` bytes whose first bytes are `bytes`

@@ -17,6 +17,7 @@
 #include "engine/dbf/table_journal.h"
 
 #include <algorithm>
+#include <fstream>
 
 namespace dorvak::dbf {
 
@@ -54,9 +55,13 @@ void Table::load(const OpenOptions& options)
     std::vector<uint8_t> headerBytes(static_cast<size_t>(std::min<uint64_t>(size, 65536 + 64)));
     headerBytes.resize(m_file.read(0, headerBytes.data(), headerBytes.size()));
     m_header = parseHeader(headerBytes, size, path());
-    if (m_header.layout == Layout::DBase2 && m_file.writable()) {
+    if (m_header.readOnlyFamily() && m_file.writable()) {
+        const char* family = m_header.layout == Layout::DBase2   ? "a dBase II table"
+                             : m_header.layout == Layout::DBase7 ? "a dBase 7 table"
+                                                                 : "a table without fields";
         throw DbfError(ErrorKind::Unsupported, path(),
-                       quotedName(path()) + " is a dBase II table; it can be read but not changed");
+                       quotedName(path()) + " is " + family +
+                           "; it can be read but not changed here (Save As makes a copy that can)");
     }
 
     const std::string name = quotedName(path());
@@ -88,6 +93,14 @@ void Table::load(const OpenOptions& options)
         }
     }
 
+    if (m_header.statedRecordLength != 0) {
+        // Read by the descriptors, which the file's size bears out: a note, not damage.
+        m_problems.push_back({ErrorKind::Corrupted,
+                              name + ": the header's record length " + std::to_string(m_header.statedRecordLength) +
+                                  " is one byte short of the " + std::to_string(m_header.recordLength) +
+                                  " its fields need; the records are read by the fields"});
+    }
+
     if (m_header.isVisualFoxPro() && !m_header.backlink.empty()) {
         std::string relative = m_header.backlink;
         std::replace(relative.begin(), relative.end(), '\\', '/');
@@ -97,12 +110,7 @@ void Table::load(const OpenOptions& options)
         }
     }
 
-    int codePage = options.codePage;
-    if (codePage == 0)
-        codePage = codepage::numberFromMark(m_header.codePageMark);
-    m_codec = codepage::Codec::forCodePage(codePage);
-    if (!m_codec)
-        m_codec = codepage::Codec::forCodePage(0);
+    chooseCodec(options.codePage);
 
     for (size_t idx = 0; idx < m_header.fields.size(); ++idx) {
         if (!m_header.fields[idx].isSystem())
@@ -111,6 +119,39 @@ void Table::load(const OpenOptions& options)
             m_autoincFields.push_back(static_cast<int>(idx));
     }
     openMemo(options);
+}
+
+void Table::chooseCodec(int given)
+{
+    // See code_page_detection.h for the order.
+    int codePage = given;
+    m_codePageSource = CodePageSource::Given;
+    if (codePage == 0) {
+        if (const auto cpg = cpgFileOf(path())) {
+            std::ifstream in(*cpg, std::ios::binary);
+            std::string text(256, '\0');
+            in.read(text.data(), static_cast<std::streamsize>(text.size()));
+            text.resize(static_cast<size_t>(in.gcount()));
+            codePage = codePageFromCpgText(text);
+            m_codePageSource = CodePageSource::CpgFile;
+        }
+    }
+    if (codePage == 0) {
+        codePage = codepage::numberFromMark(m_header.codePageMark);
+        m_codePageSource = CodePageSource::Mark;
+    }
+    if (codePage == 0) {
+        const bool utf8 = looksLikeUtf8(m_header, m_recordCount, [this](uint64_t offset, uint8_t* out, size_t length) {
+            return m_file.read(offset, out, length);
+        });
+        codePage = utf8 ? codepage::Utf8CodePage : 0;
+        m_codePageSource = utf8 ? CodePageSource::Detected : CodePageSource::SystemDefault;
+    }
+    m_codec = codepage::Codec::forCodePage(codePage);
+    if (!m_codec) {
+        m_codec = codepage::Codec::forCodePage(0);
+        m_codePageSource = CodePageSource::SystemDefault;
+    }
 }
 
 void Table::openMemo(const OpenOptions& options)

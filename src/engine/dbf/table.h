@@ -13,6 +13,7 @@
 // Reading (the const accessors) is safe from several threads at once: records
 // come from the memory map, and memo reads take a lock of their own.
 
+#include "engine/dbf/code_page_detection.h"
 #include "engine/dbf/dbf_error.h"
 #include "engine/dbf/header.h"
 #include "engine/dbf/mapped_file.h"
@@ -92,6 +93,9 @@ public:
 
     /// The code page texts are decoded in.
     int codePage() const;
+    /// Where codePage() came from: given, a .cpg file, the mark, detected UTF-8
+    /// or the system default (code_page_detection.h).
+    CodePageSource codePageSource() const { return m_codePageSource; }
     const codepage::Codec& codec() const { return *m_codec; }
 
     /// Every descriptor, _NullFlags included; user fields are those with !isSystem().
@@ -172,6 +176,7 @@ public:
 private:
     Table(const std::filesystem::path& path, MappedFile::Mode mode);
     void load(const OpenOptions& options);
+    void chooseCodec(int given);
     void openMemo(const OpenOptions& options);
     void openMemoFile(const std::filesystem::path& memoPath, MemoFile::Format format, const OpenOptions& options);
     const uint8_t* recordPtr(uint32_t recNo) const;
@@ -215,6 +220,7 @@ private:
     std::vector<Problem> m_problems;
     uint32_t m_recordCount = 0;
     const codepage::Codec* m_codec = nullptr;
+    CodePageSource m_codePageSource = CodePageSource::Mark;
     std::unique_ptr<MemoFile> m_memo;
     mutable std::mutex m_memoLock; // a memo read may refresh the memo file's size or map
     mutable std::string m_memoDamage; // under m_memoLock

@@ -76,6 +76,18 @@ std::string memoData(const Field& field, const Value& value, const codepage::Cod
     return data;
 }
 
+/// How many of `bytes` fill a field of `width`: the width, or in a UTF-8 table
+/// less, so that no character is cut (the bytes it keeps are blanks then).
+size_t fittedLength(const std::string& bytes, size_t width, const codepage::Codec& codec)
+{
+    size_t length = std::min(bytes.size(), width);
+    if (codec.number() == codepage::Utf8CodePage && length < bytes.size()) {
+        while (length > 0 && (static_cast<uint8_t>(bytes[length]) & 0xC0) == 0x80)
+            --length;
+    }
+    return length;
+}
+
 /// C: the text cut at the field's width, blanks after it.
 void encodeCharacter(const Field& field, const Value& value, const codepage::Codec& codec,
                      const FieldValueError& error, std::string& out)
@@ -83,7 +95,7 @@ void encodeCharacter(const Field& field, const Value& value, const codepage::Cod
     std::string bytes;
     storedBytes(value, codec, error, bytes);
     if (bytes.size() > field.width)
-        bytes.resize(field.width);
+        bytes.resize(fittedLength(bytes, field.width, codec));
     std::memcpy(out.data(), bytes.data(), bytes.size());
 }
 
@@ -102,7 +114,7 @@ bool encodeVarying(const Field& field, const Value& value, const codepage::Codec
         out.assign(field.width, '\0');
     if (bytes.size() >= field.width || field.varLengthBit < 0) {
         if (bytes.size() > field.width)
-            bytes.resize(field.width);
+            bytes.resize(field.type == 'Q' ? field.width : fittedLength(bytes, field.width, codec));
         std::memcpy(out.data(), bytes.data(), bytes.size());
         return false;
     }

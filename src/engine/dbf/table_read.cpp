@@ -13,9 +13,53 @@
 #include "engine/dbf/numeric_text.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace dorvak::dbf {
+
+namespace {
+
+/// The 8 bytes of a dBase 7 double (O, and the timestamp @): big-endian, the
+/// sign bit set on positive values, every bit inverted on negative ones.
+uint64_t dBase7Bits(const uint8_t* p)
+{
+    uint64_t bits = 0;
+    for (int idx = 0; idx < 8; ++idx)
+        bits = (bits << 8) | p[idx];
+    return (bits & 0x8000000000000000ull) ? bits & ~0x8000000000000000ull : ~bits;
+}
+
+double dBase7Double(const uint8_t* p)
+{
+    const uint64_t bits = dBase7Bits(p);
+    double value = 0;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
+}
+
+/// A dBase 7 timestamp: milliseconds since the start of Julian day 0, as a
+/// dBase 7 double; eight zero bytes are an empty one.
+void decodeDBase7Timestamp(const uint8_t* p, Value& out)
+{
+    if (std::all_of(p, p + 8, [](uint8_t b) { return b == 0; })) {
+        out.julianDay = 0;
+        out.milliseconds = 0;
+        out.blank = true;
+        return;
+    }
+    const double ms = dBase7Double(p);
+    constexpr double PerDay = 86400000.0;
+    const double day = std::floor(ms / PerDay);
+    out.julianDay = static_cast<int32_t>(day);
+    out.milliseconds = static_cast<int32_t>(std::llround(ms - day * PerDay));
+    if (out.milliseconds >= 86400000) {
+        ++out.julianDay;
+        out.milliseconds -= 86400000;
+    }
+}
+
+} // namespace
 
 const uint8_t* Table::recordPtr(uint32_t recNo) const
 {
@@ -158,6 +202,10 @@ inline void Table::decodeField(const uint8_t* record, const Field& field, Value&
             out.blank = true;
             return;
         }
+        if (m_header.layout == Layout::DBase7) [[unlikely]] {
+            decodeDBase7Timestamp(p, out);
+            return;
+        }
         out.julianDay = static_cast<int32_t>(readLe32(p));
         out.milliseconds = static_cast<int32_t>(readLe32(p + 4));
         out.blank = out.julianDay == 0 && out.milliseconds == 0;
@@ -178,11 +226,16 @@ inline void Table::decodeField(const uint8_t* record, const Field& field, Value&
         return;
     case 'I':
         out.kind = Value::Kind::Integer;
-        out.integer = field.width >= 4 ? static_cast<int32_t>(readLe32(p)) : 0;
+        if (m_header.layout == Layout::DBase7) [[unlikely]] // big-endian, sign bit inverted
+            out.integer = field.width >= 4 ? static_cast<int32_t>(readBe32(p) ^ 0x80000000u) : 0;
+        else
+            out.integer = field.width >= 4 ? static_cast<int32_t>(readLe32(p)) : 0;
         return;
     case 'B':
         out.kind = Value::Kind::Double;
-        if (field.width >= 8)
+        if (m_header.layout == Layout::DBase7 && field.width >= 8) [[unlikely]]
+            out.number = dBase7Double(p);
+        else if (field.width >= 8)
             std::memcpy(&out.number, p, 8);
         else
             out.number = 0;

@@ -105,15 +105,21 @@ void Parser::selectInto(SelectStatement& statement)
         statement.into = IntoKind::Array;
     else
         unexpected("TABLE, DBF, CURSOR or ARRAY");
-    const Token name = take();
-    if (name.kind == TokenKind::QuotedString) {
-        statement.intoQuoted = true;
-    } else if (name.kind != TokenKind::Identifier) {
-        fail(name, "expected the name of the new table, found " + describe(name));
+    // A bare path is read as FROM reads one: INTO TABLE /data/out.dbf,
+    // INTO TABLE data/out.dbf.
+    if (peek().isOperator("/") || (peek().kind == TokenKind::Identifier && !isClauseWord(peek()))) {
+        statement.intoName = tableName().name;
+    } else {
+        const Token name = take();
+        if (name.kind == TokenKind::QuotedString) {
+            statement.intoQuoted = true;
+        } else if (name.kind != TokenKind::Identifier) {
+            fail(name, "expected the name of the new table, found " + describe(name));
+        }
+        statement.intoName = name.text;
     }
-    statement.intoName = name.text;
     // A bare name may carry an extension: INTO TABLE result.dbf
-    if (name.kind == TokenKind::Identifier && peek().isOperator(".") && peek(1).kind == TokenKind::Identifier) {
+    if (!statement.intoQuoted && peek().isOperator(".") && peek(1).kind == TokenKind::Identifier) {
         take();
         statement.intoName += "." + take().text;
     }

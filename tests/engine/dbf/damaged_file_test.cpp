@@ -241,7 +241,9 @@ TEST(RefusedFile, isNamedWithItsProblem)
         {"empty file", "", ErrorKind::NotATable, "is not a table: the file is empty"},
         {"text file", "name;city\r\nAnna;Oslo\r\nBoris;Riga\r\nCarla;Rome\r\nDmitri;Kyiv\r\n", ErrorKind::NotATable,
          "is not a table"},
-        {"dBase 7 table", dbase7, ErrorKind::Unsupported, "dBase 7 tables are not supported"},
+        // dBase 7 tables are read now (read_only_families_test.cpp); this one's header length is 0.
+        {"dBase 7 table with a header length of 0", dbase7, ErrorKind::NotATable,
+         "the header length 0 does not fit the file"},
         {"fields wider than the record", tooWide, ErrorKind::NotATable, "fields need 21 bytes per record"},
         {"header longer than the file", longHeader + field + "\r", ErrorKind::NotATable, "exceeds the file size"},
     };
