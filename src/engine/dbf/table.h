@@ -44,6 +44,9 @@ struct OpenOptions {
     /// Read text in this code page instead of the header's (0: the header's, or
     /// the system ANSI code page when the header names none).
     int codePage = 0;
+    /// A write to a table whose structural index has a tag we cannot keep goes on,
+    /// and the index is marked as needing a rebuild; without it the write is refused.
+    bool allowStaleIndex = false;
 };
 
 /// A condition met while opening that did not stop the table from being read.
@@ -166,6 +169,14 @@ public:
     /// Bytes of a blank record for this table (deletion flag blank).
     std::string blankRecord() const;
 
+    // The structural index (table_index.cpp): a table whose header has the index
+    // flag and whose .cdx of its name exists gets that index rebuilt from its own
+    // tags at each commit point after a write: commitChanges(), flush(), and the
+    // destructor for writes outside both. A tag we cannot keep refuses the first
+    // write, unless allowed (OpenOptions::allowStaleIndex).
+    /// Rebuilds the structural index now when records changed since the last time.
+    void syncIndex();
+
 private:
     Table(const std::filesystem::path& path, MappedFile::Mode mode);
     void load(const OpenOptions& options);
@@ -200,6 +211,19 @@ private:
     void writeHeaderDate();
 
     void journalRecord(uint32_t recNo);
+    /// Called before every write of records: checks the structural index once.
+    void noteIndexedWrite()
+    {
+        if (m_indexStatus == IndexStatus::Unchecked)
+            checkIndex();
+        m_indexDirty = m_indexStatus != IndexStatus::None;
+    }
+    void checkIndex();
+    enum class IndexStatus : uint8_t { Unchecked, None, Kept, CannotKeep };
+    IndexStatus m_indexStatus = IndexStatus::Unchecked;
+    bool m_indexDirty = false;
+    bool m_allowStaleIndex = false;
+    std::filesystem::path m_indexPath;
 
     struct Journal;
     std::unique_ptr<Journal> m_journal;

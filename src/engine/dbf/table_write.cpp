@@ -43,11 +43,13 @@ void Table::writeChangedBytes(uint32_t recNo, const std::string& record)
     // One write from the first to the last byte that differs: a field and, when
     // its bits changed, the _NullFlags bytes.
     const uint8_t* current = recordPtr(recNo);
-    if (m_journal)
-        journalRecord(recNo);
     size_t first = 0;
     while (first < record.size() && static_cast<uint8_t>(record[first]) == current[first])
         ++first;
+    if (first < record.size())
+        noteIndexedWrite();
+    if (m_journal)
+        journalRecord(recNo);
     m_headerDirty = true;
     if (first == record.size())
         return;
@@ -61,10 +63,11 @@ void Table::writeChangedBytes(uint32_t recNo, const std::string& record)
 void Table::setDeleted(uint32_t recNo, bool deleted)
 {
     checkWritable();
-    recordPtr(recNo);
+    const uint8_t flag = deleted ? '*' : ' ';
+    if (*recordPtr(recNo) != flag)
+        noteIndexedWrite();
     if (m_journal)
         journalRecord(recNo);
-    const uint8_t flag = deleted ? '*' : ' ';
     m_file.write(m_header.headerLength + uint64_t{recNo - 1} * m_header.recordLength, &flag, 1);
     m_headerDirty = true;
 }

@@ -101,6 +101,8 @@ private:
                 m_connection.m_hideDeleted = statement.on;
             } else if (statement.option == "EXCLUSIVE") {
                 m_setExclusive = statement.on;
+            } else if (statement.option == "INDEXSTALE") {
+                m_connection.m_allowStaleIndex = statement.on;
             } else if (statement.option != "SAFETY" && statement.option != "TALK") {
                 throw SqlError("SET " + statement.option + " is not supported");
             }
@@ -221,6 +223,10 @@ int64_t Connection::runDdl(const Statement& statement)
     case Statement::Kind::Set:
         if (statement.option == "DELETED") {
             m_hideDeleted = statement.on;
+            return 0;
+        }
+        if (statement.option == "INDEXSTALE") {
+            m_allowStaleIndex = statement.on;
             return 0;
         }
         throw SqlError("SET " + statement.option + " runs inside EXECSCRIPT");
