@@ -4,9 +4,10 @@
 //   cdx_writes OUTDIR FIXTURES
 //
 // For each kind of write (INSERT, UPDATE, DELETE, RECALL, PACK, ZAP, ALTER ADD, an
-// append through dbf::Table, a code page conversion, a failed UPDATE) a folder of
-// OUTDIR gets copies of the real FoxPro tables and a generated table, the write is
-// made on each, and the path of each table is printed, one a line. Then:
+// append through dbf::Table, a code page conversion, the index commands, a failed
+// UPDATE) a folder of OUTDIR gets copies of the real FoxPro tables and a generated
+// table, the write is made on each, and the path of each table is printed, one a
+// line. Then:
 //   - a tag that reads a field ALTER drops stops the ALTER, table and index kept;
 //   - a tag we cannot evaluate refuses an UPDATE naming the tag and its expression,
 //     and with SET INDEXSTALE ON the UPDATE goes on and marks the index.
@@ -205,6 +206,13 @@ int main(int argc, char** argv)
          [](const fs::path& f) {
              for (const char* table : Tables)
                  dorvak::ops::ConvertCodePage(f / (std::string(table) + ".dbf"), "1252", "1250");
+         }},
+        {"commands",
+         [](const fs::path& f) {
+             sql(f, {"INDEX ON UPPER(name) + STR(n, 3) TAG both FOR n > 50 .AND. !DELETED() DESCENDING IN gen",
+                     "DELETE TAG dtn IN gen", "INDEX ON LEFT(subject, 30) TAG subject IN calls",
+                     "INDEX ON value TAG value UNIQUE IN setup", "REINDEX types",
+                     "EXECSCRIPT('USE contacts' + CHR(13) + 'INDEX ON UPPER(last_name) TAG last' + CHR(13) + 'REINDEX')"});
          }},
         {"failed",
          [](const fs::path& f) {

@@ -45,11 +45,15 @@ void checkTagsKeepable(const Table& table, const fs::path& index)
 
 void rebuildIndex(const Table& table, const fs::path& index, const fs::path& target)
 {
-    const std::vector<CdxTagSpec> specs = tagSpecsOf(*CdxFile::open(index));
+    writeStructuralIndex(table, tagSpecsOf(*CdxFile::open(index)), target);
+}
+
+void writeStructuralIndex(const Table& table, std::span<const CdxTagSpec> tags, const fs::path& target)
+{
     CdxWriteOptions options;
     options.structural = true;
     options.longFieldNames = namesFor(table);
-    writeCdx(table, specs, target, options);
+    writeCdx(table, tags, target, options);
     std::error_code ec;
     fs::remove(staleMarkOf(target), ec);
 }

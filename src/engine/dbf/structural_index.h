@@ -12,8 +12,11 @@
 //   if (auto index = structuralIndexOf(table.path(), table.header()))
 //       rebuildIndex(table, *index, *index);
 
+#include "engine/dbf/cdx_tag.h"
+
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 
 namespace dorvak::dbf {
@@ -33,6 +36,10 @@ void checkTagsKeepable(const Table& table, const std::filesystem::path& index);
 /// `target` (`index` itself for a rebuild in place; a rewrite builds the index of
 /// its new table under a temporary name). Removes the stale mark of `target`.
 void rebuildIndex(const Table& table, const std::filesystem::path& index, const std::filesystem::path& target);
+
+/// Writes `tags` as the structural index of `table` at `target`, with the long
+/// field names of its database container, and removes the stale mark of `target`.
+void writeStructuralIndex(const Table& table, std::span<const CdxTagSpec> tags, const std::filesystem::path& target);
 
 /// The file that marks `index` as needing a rebuild.
 std::filesystem::path staleMarkOf(const std::filesystem::path& index);

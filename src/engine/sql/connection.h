@@ -133,6 +133,8 @@ private:
     int64_t runDelete(const Statement& statement);
     int64_t runSelectInto(const SelectStatement& select);
     int64_t runDdl(const Statement& statement);
+    /// INDEX ON, REINDEX and DELETE TAG on `table` (run_index.cpp).
+    int64_t runIndexCommand(const Statement& statement, const std::filesystem::path& table);
     int64_t runScript(const Statement& statement);
 
     /// Prepares translated SQL and binds the parameters it names.

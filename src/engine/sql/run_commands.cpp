@@ -137,6 +137,14 @@ private:
             ops::copyTo(*m_inUse, target, options);
             return dbf::Table::open(target)->recordCount();
         }
+        case Statement::Kind::IndexOn:
+        case Statement::Kind::Reindex:
+        case Statement::Kind::DeleteTag:
+            if (!statement.table.name.empty())
+                return m_connection.run(statement);
+            if (!m_inUse)
+                throw SqlError("no table is in use for the index command");
+            return m_connection.runIndexCommand(statement, *m_inUse);
         default: return m_connection.run(statement);
         }
     }
@@ -220,6 +228,12 @@ int64_t Connection::runDdl(const Statement& statement)
         }
         return static_cast<int64_t>(ops::pack(file));
     }
+    case Statement::Kind::IndexOn:
+    case Statement::Kind::Reindex:
+    case Statement::Kind::DeleteTag:
+        if (statement.table.name.empty())
+            throw SqlError("no table is in use for the index command: name it (REINDEX t, ... IN t)");
+        return runIndexCommand(statement, resolveTable(statement.table.name));
     case Statement::Kind::Set:
         if (statement.option == "DELETED") {
             m_hideDeleted = statement.on;
