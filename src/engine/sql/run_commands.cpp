@@ -59,8 +59,16 @@ dbf::FieldSpec fieldSpecOf(const ColumnDefinition& column)
 /// The state of one EXECSCRIPT: the table in use and the settings it changed.
 class ScriptRunner {
 public:
-    explicit ScriptRunner(Connection& connection) : m_connection(connection), m_hideDeleted(connection.m_hideDeleted) {}
-    ~ScriptRunner() { m_connection.m_hideDeleted = m_hideDeleted; }
+    explicit ScriptRunner(Connection& connection)
+        : m_connection(connection), m_hideDeleted(connection.m_hideDeleted),
+          m_allowStaleIndex(connection.m_allowStaleIndex)
+    {
+    }
+    ~ScriptRunner()
+    {
+        m_connection.m_hideDeleted = m_hideDeleted;
+        m_connection.m_allowStaleIndex = m_allowStaleIndex;
+    }
 
     int64_t run(const std::string& script)
     {
@@ -151,6 +159,7 @@ private:
 
     Connection& m_connection;
     const bool m_hideDeleted;
+    const bool m_allowStaleIndex;
     std::optional<std::filesystem::path> m_inUse;
     bool m_exclusive = false;
     bool m_setExclusive = false;
