@@ -35,12 +35,15 @@ std::vector<std::string> namesFor(const Table& table)
 
 } // namespace
 
-void checkTagsKeepable(const Table& table, const fs::path& index)
+std::vector<TagKeys> compileTags(const Table& table, const fs::path& index)
 {
     const std::vector<CdxTagSpec> specs = tagSpecsOf(*CdxFile::open(index));
     const std::vector<std::string> names = namesFor(table);
+    std::vector<TagKeys> tags;
+    tags.reserve(specs.size());
     for (const CdxTagSpec& spec : specs)
-        TagKeys(spec, table, index, names);
+        tags.emplace_back(spec, table, index, names);
+    return tags;
 }
 
 void rebuildIndex(const Table& table, const fs::path& index, const fs::path& target)

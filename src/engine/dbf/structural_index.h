@@ -18,6 +18,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace dorvak::dbf {
 
@@ -30,7 +31,7 @@ std::optional<std::filesystem::path> structuralIndexOf(const std::filesystem::pa
 
 /// Compiles every tag of `index` against `table`. Throws DbfError naming the first
 /// tag we cannot keep, its expression and why.
-void checkTagsKeepable(const Table& table, const std::filesystem::path& index);
+std::vector<TagKeys> compileTags(const Table& table, const std::filesystem::path& index);
 
 /// Builds the tags of `index` anew for the records of `table` and puts the file at
 /// `target` (`index` itself for a rebuild in place; a rewrite builds the index of

@@ -14,6 +14,7 @@
 #include "engine/codepage/codec.h"
 #include "engine/dbf/byte_order.h"
 #include "engine/dbf/companion_files.h"
+#include "engine/dbf/table_index.h"
 #include "engine/dbf/table_journal.h"
 
 #include <algorithm>

@@ -211,19 +211,26 @@ private:
     void writeHeaderDate();
 
     void journalRecord(uint32_t recNo);
-    /// Called before every write of records: checks the structural index once.
-    void noteIndexedWrite()
+    /// Called before every write of a record (`before` its bytes, nullptr for an
+    /// append; `after` the new bytes): checks the structural index once, and notes
+    /// when a key or FOR condition of a tag changes.
+    void noteIndexedWrite(const uint8_t* before, const uint8_t* after)
     {
         if (m_indexStatus == IndexStatus::Unchecked)
             checkIndex();
-        m_indexDirty = m_indexStatus != IndexStatus::None;
+        if (m_indexStatus == IndexStatus::None || m_indexDirty)
+            return;
+        m_indexDirty = !before || keysDiffer(before, after);
     }
     void checkIndex();
+    bool keysDiffer(const uint8_t* before, const uint8_t* after) const;
     enum class IndexStatus : uint8_t { Unchecked, None, Kept, CannotKeep };
+    struct IndexKeys; // table_index.h
     IndexStatus m_indexStatus = IndexStatus::Unchecked;
     bool m_indexDirty = false;
     bool m_allowStaleIndex = false;
     std::filesystem::path m_indexPath;
+    std::unique_ptr<IndexKeys> m_indexKeys;
 
     struct Journal;
     std::unique_ptr<Journal> m_journal;

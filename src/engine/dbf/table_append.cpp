@@ -44,7 +44,7 @@ std::string Table::blankRecord() const
 
 void Table::syncBeforeAppend()
 {
-    noteIndexedWrite();
+    noteIndexedWrite(nullptr, nullptr);
     // Another handle may have appended: its count and auto-increment values are
     // in the shared map, so a glance there spares a system call per record.
     std::span<const uint8_t> count = m_file.bytes(4, 4);

@@ -1,10 +1,12 @@
 // table_index.cpp: keeping the table's structural index true at commit points.
 //
-// The first write of records looks for the index and compiles its tags; the
-// commit points (commitChanges, flush, the destructor) rebuild it when records
-// changed. A rebuild of a million records with three tags takes about a second.
+// The first write of records looks for the index and compiles its tags; each
+// write compares the keys and FOR conditions of the record before and after, and
+// the commit points (commitChanges, flush, the destructor) rebuild the index when
+// one changed (an append always does). A rebuild of a million records with three
+// tags takes about two seconds; a write that changes no key costs no rebuild.
 
-#include "engine/dbf/table.h"
+#include "engine/dbf/table_index.h"
 
 #include "engine/dbf/structural_index.h"
 
@@ -18,7 +20,9 @@ void Table::checkIndex()
         return;
     }
     try {
-        checkTagsKeepable(*this, *index);
+        auto keys = std::make_unique<IndexKeys>();
+        keys->tags = compileTags(*this, *index);
+        m_indexKeys = std::move(keys);
         m_indexPath = *index;
         m_indexStatus = IndexStatus::Kept;
     } catch (const DbfError& error) {
@@ -32,6 +36,30 @@ void Table::checkIndex()
         m_problems.push_back({error.kind(), quotedName(path()) + ": " + error.what() + "; the index " +
                                                 quotedName(*index) + " is marked as needing REINDEX"});
     }
+}
+
+bool Table::keysDiffer(const uint8_t* before, const uint8_t* after) const
+{
+    if (!m_indexKeys)
+        return true;
+    const std::span<const uint8_t> old(before, m_header.recordLength);
+    const std::span<const uint8_t> now(after, m_header.recordLength);
+    for (const TagKeys& tag : m_indexKeys->tags) {
+        try {
+            const bool wasIn = tag.includes(old);
+            if (wasIn != tag.includes(now))
+                return true;
+            if (!wasIn)
+                continue;
+            tag.key(old, m_indexKeys->before);
+            tag.key(now, m_indexKeys->after);
+            if (m_indexKeys->before != m_indexKeys->after)
+                return true;
+        } catch (const DbfError&) {
+            return true; // the rebuild reports it
+        }
+    }
+    return false;
 }
 
 void Table::syncIndex()

@@ -47,7 +47,7 @@ void Table::writeChangedBytes(uint32_t recNo, const std::string& record)
     while (first < record.size() && static_cast<uint8_t>(record[first]) == current[first])
         ++first;
     if (first < record.size())
-        noteIndexedWrite();
+        noteIndexedWrite(current, reinterpret_cast<const uint8_t*>(record.data()));
     if (m_journal)
         journalRecord(recNo);
     m_headerDirty = true;
@@ -64,8 +64,12 @@ void Table::setDeleted(uint32_t recNo, bool deleted)
 {
     checkWritable();
     const uint8_t flag = deleted ? '*' : ' ';
-    if (*recordPtr(recNo) != flag)
-        noteIndexedWrite();
+    const uint8_t* current = recordPtr(recNo);
+    if (*current != flag) {
+        std::string after(reinterpret_cast<const char*>(current), m_header.recordLength);
+        after[0] = static_cast<char>(flag);
+        noteIndexedWrite(current, reinterpret_cast<const uint8_t*>(after.data()));
+    }
     if (m_journal)
         journalRecord(recNo);
     m_file.write(m_header.headerLength + uint64_t{recNo - 1} * m_header.recordLength, &flag, 1);
