@@ -3,7 +3,7 @@
 //
 //   cdx_writes OUTDIR FIXTURES
 //
-// For each kind of write (INSERT, UPDATE, DELETE, RECALL, PACK, ZAP, ALTER ADD, an
+// For each kind of write (INSERT, UPDATE, DELETE, RECALL, single edits, PACK, ZAP, ALTER ADD, an
 // append through dbf::Table, a code page conversion, the index commands, a failed
 // UPDATE) a folder of OUTDIR gets copies of the real FoxPro tables and a generated
 // table, the write is made on each, and the path of each table is printed, one a
@@ -174,6 +174,27 @@ int main(int argc, char** argv)
                  for (uint32_t recNo = 1; recNo <= opened->recordCount(); ++recNo)
                      opened->setDeleted(recNo, recNo % 3 == 0);
                  opened->commitChanges();
+             }
+         }},
+        {"edits",
+         [](const fs::path& f) {
+             // As the grid does without memos: single writes outside changes, each
+             // its own commit point; one that repeats a candidate key is put back.
+             for (const char* table : Tables) {
+                 auto opened = Table::open(f / (std::string(table) + ".dbf"), {.writable = true});
+                 const int first = opened->userFields().front();
+                 const Value second = opened->value(2, first);
+                 opened->setDeleted(1, true);
+                 opened->setValue(opened->recordCount(), opened->userFields().back(), opened->value(1, opened->userFields().back()));
+                 const std::string before(reinterpret_cast<const char*>(opened->rawRecord(1).data()), opened->rawRecord(1).size());
+                 try {
+                     opened->setValue(1, first, second);
+                     if (std::string(table) != "gen") // the real tables' first fields are candidate keys
+                         fail(std::string(table) + ": an edit repeating a candidate key went through");
+                 } catch (const std::exception&) {
+                     if (std::string(reinterpret_cast<const char*>(opened->rawRecord(1).data()), opened->rawRecord(1).size()) != before)
+                         fail(std::string(table) + ": a refused edit was not put back");
+                 }
              }
          }},
         {"pack",

@@ -222,6 +222,9 @@ private:
             return;
         m_indexDirty = !before || keysDiffer(before, after);
     }
+    /// A write of one record outside changes, on a table with a structural index,
+    /// made as changes of its own (table_index.h).
+    class OwnChanges;
     void checkIndex();
     bool keysDiffer(const uint8_t* before, const uint8_t* after) const;
     enum class IndexStatus : uint8_t { Unchecked, None, Kept, CannotKeep };
