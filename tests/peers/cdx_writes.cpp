@@ -155,7 +155,8 @@ int main(int argc, char** argv)
          }},
         {"update",
          [](const fs::path& f) {
-             sql(f, {"UPDATE contacts SET contact_ty = 7 - contact_ty, contact_id = contact_id + 1000 WHERE RECNO() % 2 = 1",
+             sql(f, {"UPDATE contacts SET contact_ty = 7 - contact_ty, contact_id = contact_id + 1000 WHERE RECNO() % "
+                     "2 = 1",
                      "UPDATE calls SET contact_id = 9 WHERE RECNO() <= 5", "UPDATE setup SET key_name = 'A' + key_name",
                      "UPDATE types SET contact_ty = contact_ty + 10",
                      "UPDATE gen SET name = 'x' + name, city = 'rome', n = n + 1 WHERE RECNO() % 10 = 0"});
@@ -185,14 +186,17 @@ int main(int argc, char** argv)
                  const int first = opened->userFields().front();
                  const Value second = opened->value(2, first);
                  opened->setDeleted(1, true);
-                 opened->setValue(opened->recordCount(), opened->userFields().back(), opened->value(1, opened->userFields().back()));
-                 const std::string before(reinterpret_cast<const char*>(opened->rawRecord(1).data()), opened->rawRecord(1).size());
+                 opened->setValue(opened->recordCount(), opened->userFields().back(),
+                                  opened->value(1, opened->userFields().back()));
+                 const std::string before(reinterpret_cast<const char*>(opened->rawRecord(1).data()),
+                                          opened->rawRecord(1).size());
                  try {
                      opened->setValue(1, first, second);
                      if (std::string(table) != "gen") // the real tables' first fields are candidate keys
                          fail(std::string(table) + ": an edit repeating a candidate key went through");
                  } catch (const std::exception&) {
-                     if (std::string(reinterpret_cast<const char*>(opened->rawRecord(1).data()), opened->rawRecord(1).size()) != before)
+                     if (std::string(reinterpret_cast<const char*>(opened->rawRecord(1).data()),
+                                     opened->rawRecord(1).size()) != before)
                          fail(std::string(table) + ": a refused edit was not put back");
                  }
              }
@@ -230,10 +234,11 @@ int main(int argc, char** argv)
          }},
         {"commands",
          [](const fs::path& f) {
-             sql(f, {"INDEX ON UPPER(name) + STR(n, 3) TAG both FOR n > 50 .AND. !DELETED() DESCENDING IN gen",
-                     "DELETE TAG dtn IN gen", "INDEX ON LEFT(subject, 30) TAG subject IN calls",
-                     "INDEX ON value TAG value UNIQUE IN setup", "REINDEX types",
-                     "EXECSCRIPT('USE contacts' + CHR(13) + 'INDEX ON UPPER(last_name) TAG last' + CHR(13) + 'REINDEX')"});
+             sql(f,
+                 {"INDEX ON UPPER(name) + STR(n, 3) TAG both FOR n > 50 .AND. !DELETED() DESCENDING IN gen",
+                  "DELETE TAG dtn IN gen", "INDEX ON LEFT(subject, 30) TAG subject IN calls",
+                  "INDEX ON value TAG value UNIQUE IN setup", "REINDEX types",
+                  "EXECSCRIPT('USE contacts' + CHR(13) + 'INDEX ON UPPER(last_name) TAG last' + CHR(13) + 'REINDEX')"});
          }},
         {"failed",
          [](const fs::path& f) {

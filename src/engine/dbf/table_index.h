@@ -21,7 +21,8 @@ struct Table::IndexKeys {
 /// or the rebuild failed) the record is put back.
 class Table::OwnChanges {
 public:
-    explicit OwnChanges(Table& table) : m_table(table)
+    explicit OwnChanges(Table& table)
+        : m_table(table)
     {
         if (table.m_journal || !table.m_file.writable())
             return;

@@ -24,9 +24,13 @@ int64_t Connection::runIndexCommand(const Statement& statement, const std::files
         ops::indexOn(table, tag);
         return 0;
     }
-    case Statement::Kind::Reindex: return static_cast<int64_t>(ops::reindex(table));
-    case Statement::Kind::DeleteTag: ops::deleteTags(table, statement.tagNames); return 0;
-    default: throw SqlError("not an index command");
+    case Statement::Kind::Reindex:
+        return static_cast<int64_t>(ops::reindex(table));
+    case Statement::Kind::DeleteTag:
+        ops::deleteTags(table, statement.tagNames);
+        return 0;
+    default:
+        throw SqlError("not an index command");
     }
 }
 
