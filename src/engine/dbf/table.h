@@ -171,9 +171,11 @@ public:
 
     // The structural index (table_index.cpp): a table whose header has the index
     // flag and whose .cdx of its name exists gets that index rebuilt from its own
-    // tags at each commit point after a write: commitChanges(), flush(), and the
-    // destructor for writes outside both. A tag we cannot keep refuses the first
-    // write, unless allowed (OpenOptions::allowStaleIndex).
+    // tags at each commit point after a write that changed a key or FOR condition:
+    // commitChanges(), each single-record write outside changes (setValue,
+    // setValues, setRawField, setDeleted, appendRecord), flush(), and the
+    // destructor for batch appends outside changes. A tag we cannot keep refuses
+    // the first write, unless allowed (OpenOptions::allowStaleIndex).
     /// Rebuilds the structural index now when records changed since the last time.
     void syncIndex();
 
