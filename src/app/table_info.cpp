@@ -1,6 +1,8 @@
 #include "app/table_info.h"
 
 #include "engine/codepage/codec.h"
+#include "engine/dbf/cdx_file.h"
+#include "engine/dbf/structural_index.h"
 #include "engine/dbf/dbf_utils.h"
 #include "engine/dbf/table.h"
 
@@ -11,6 +13,34 @@
 #include <exception>
 
 namespace dorvak::app {
+
+namespace {
+
+// The tags of the table's structural index: name, key and FOR expressions, flags.
+void printIndexTags(const std::filesystem::path& path, const dbf::Table& table)
+{
+    const std::optional<std::filesystem::path> index = dbf::structuralIndexOf(path, table.header());
+    if (!index)
+        return;
+    const auto cdx = dbf::CdxFile::open(*index);
+    std::printf("\nIndex:      %s, %zu tags%s\n", index->c_str(), cdx->tags().size(),
+                std::filesystem::exists(dbf::staleMarkOf(*index)) ? " (needs REINDEX)" : "");
+    for (const dbf::CdxTag& tag : cdx->tags()) {
+        std::string flags = tag.descending ? "descending" : "ascending";
+        if (tag.options & 0x01)
+            flags += ", unique";
+        if (tag.options & 0x04)
+            flags += ", candidate";
+        if (!tag.collation.empty())
+            flags += ", collation " + tag.collation;
+        std::printf("  %-10s %s", tag.name.c_str(), tag.keyExpression.c_str());
+        if (!tag.forExpression.empty())
+            std::printf(" FOR %s", tag.forExpression.c_str());
+        std::printf(" (%s)\n", flags.c_str());
+    }
+}
+
+} // namespace
 
 int printTableInfo(const QString& file)
 {
@@ -40,6 +70,7 @@ int printTableInfo(const QString& file)
                         std::string(dbf::fieldTypeName(field.type)).c_str(), unsigned{field.width},
                         unsigned{field.decimals}, field.acceptsNull() ? "yes" : "no", autoinc.c_str());
         }
+        printIndexTags(path, *table);
         for (const dbf::Problem& problem : table->problems())
             std::printf("Note:       %s\n", problem.message.c_str());
         return 0;

@@ -5,7 +5,8 @@
 namespace dorvak::app {
 
 /// Prints the file type, code page, memo file, record and deleted counts and the
-/// fields (name, type, width, decimals, NULL, autoinc) to stdout; 0 on success,
+/// fields (name, type, width, decimals, NULL, autoinc), and the tags of its
+/// structural index (name, key, FOR, flags) to stdout; 0 on success,
 /// 1 with a message on stderr when the file cannot be read.
 int printTableInfo(const QString& file);
 

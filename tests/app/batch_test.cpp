@@ -6,6 +6,7 @@
 
 #include "engine/dbf/dbf_utils.h"
 #include "engine/dbf/table.h"
+#include "engine/ops/index_commands.h"
 
 #include "engine/dbf/hand_made_tables.h"
 #include "support/table_builder.h"
@@ -521,6 +522,18 @@ TEST_F(Batch, InfoPrintsTheTablesFacts)
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_NE(run.out.find("Records:    3\nDeleted:    1\n"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("NAME       Character"), std::string::npos) << run.out;
+
+    dbf::CdxTagSpec tag;
+    tag.name = "name";
+    tag.keyExpression = "UPPER(name)";
+    tag.forExpression = "!DELETED()";
+    tag.descending = true;
+    tag.unique = true;
+    ops::indexOn(work / "t.dbf", tag);
+    const Outcome indexed = dorvak({"--info", "t.dbf"});
+    EXPECT_NE(indexed.out.find(", 1 tags\n  NAME       UPPER(name) FOR !DELETED() (descending, unique)\n"),
+              std::string::npos)
+        << indexed.out;
 }
 
 // Tables made by hand from the format facts (no real ones at hand): UTF-8 text

@@ -92,7 +92,7 @@ TEST(RoundTrip, CsvKeepsALineBreakInACharacterFieldInsideItsRecord)
     ASSERT_EQ(addresses.size(), 5u);
     ASSERT_NE(addresses[0].find("\r\n"), std::string::npos);
 
-    tablewin::TableModel model;
+    model::TableModel model;
     model.open(QString::fromStdString(source.string()));
     const QString csv = QString::fromStdString((dir / "t.csv").string());
     ExportCSV(model, csv, {.delimiter = ",", .fieldNamesRow = true}, nullptr);

@@ -2,13 +2,14 @@
 # run_cdx_check.sh: builds sample indexes with our writer (cdx_samples) and has the
 # independent checker (cdx_check.py, standard library only) compare every tag with
 # its table; the real FoxPro indexes are checked as they are too, and a damaged
-# copy of one index must be caught.
+# copy of one index must be caught. With CDX_WRITES, the tables it changed through
+# every kind of write are checked too (it fails itself on a write it should refuse).
 #
-#   run_cdx_check.sh CDX_SAMPLES FIXTURES_DIR
+#   run_cdx_check.sh CDX_SAMPLES FIXTURES_DIR [CDX_WRITES]
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
-if [ $# -ne 2 ]; then
-    echo "usage: run_cdx_check.sh CDX_SAMPLES FIXTURES_DIR" >&2
+if [ $# -ne 2 ] && [ $# -ne 3 ]; then
+    echo "usage: run_cdx_check.sh CDX_SAMPLES FIXTURES_DIR [CDX_WRITES]" >&2
     exit 2
 fi
 python=$(command -v python3 || echo /usr/bin/python3)
@@ -20,6 +21,12 @@ real="$2/realworld/foxprodb"
 # shellcheck disable=SC2046
 "$python" "$here/cdx_check.py" $(cat "$out/tables.txt") \
     "$real/contacts.dbf" "$real/calls.dbf" "$real/setup.dbf" "$real/types.dbf" "$real/FOXPRO-DB-TEST.DBC"
+
+if [ $# -eq 3 ]; then
+    "$3" "$out/writes" "$2" > "$out/written.txt"
+    # shellcheck disable=SC2046
+    "$python" "$here/cdx_check.py" -q $(cat "$out/written.txt")
+fi
 
 # The checker must notice one changed byte: the last key byte of the first leaf
 # of the first tag (ID: header at 1536, first leaf at 2560).

@@ -409,7 +409,12 @@ private:
             if (!m_longNames[idx].empty() && upper(m_longNames[idx]) == name.text)
                 return makeField(fields[idx], m_table.header());
         }
-        const int idx = m_table.fieldIndex(name.original);
+        int idx = m_table.fieldIndex(name.original);
+        // Without its container's names (the container is elsewhere), a long name
+        // finds the stored name it was cut to: "contact_type_id" is CONTACT_TY.
+        if (idx < 0 && m_longNames.empty() && name.original.size() > 10 && m_table.header().isVisualFoxPro() &&
+            !m_table.header().backlink.empty())
+            idx = m_table.fieldIndex(std::string_view(name.original).substr(0, 10));
         if (idx >= 0 && !fields[static_cast<size_t>(idx)].isSystem())
             return makeField(fields[static_cast<size_t>(idx)], m_table.header());
         unsupported(at(name.position) + "'" + name.original + "' is not a field of " + quotedName(m_table.path()));

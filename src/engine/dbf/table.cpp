@@ -14,6 +14,7 @@
 #include "engine/codepage/codec.h"
 #include "engine/dbf/byte_order.h"
 #include "engine/dbf/companion_files.h"
+#include "engine/dbf/table_index.h"
 #include "engine/dbf/table_journal.h"
 
 #include <algorithm>
@@ -32,6 +33,13 @@ Table::~Table()
             // Nothing can be reported here; the journal's file goes with it.
         }
     }
+    if (m_indexDirty) {
+        try {
+            syncIndex();
+        } catch (...) {
+            // Only writes outside changes and flush() get here; their callers did not ask.
+        }
+    }
     if (m_headerDirty && m_file.writable()) {
         try {
             writeHeaderDate();
@@ -46,6 +54,7 @@ std::unique_ptr<Table> Table::open(const std::filesystem::path& path, const Open
     std::unique_ptr<Table> table(
         new Table(path, options.writable ? MappedFile::Mode::ReadWrite : MappedFile::Mode::ReadOnly));
     table->load(options);
+    table->m_allowStaleIndex = options.allowStaleIndex;
     return table;
 }
 
@@ -250,6 +259,8 @@ void Table::writeHeaderDate()
 void Table::flush()
 {
     checkWritable();
+    if (!m_journal)
+        syncIndex();
     if (m_headerDirty)
         writeHeaderDate();
     m_file.sync();

@@ -45,6 +45,9 @@ struct OpenOptions {
     /// Read text in this code page instead of the header's (0: the header's, or
     /// the system ANSI code page when the header names none).
     int codePage = 0;
+    /// A write to a table whose structural index has a tag we cannot keep goes on,
+    /// and the index is marked as needing a rebuild; without it the write is refused.
+    bool allowStaleIndex = false;
 };
 
 /// A condition met while opening that did not stop the table from being read.
@@ -173,6 +176,16 @@ public:
     /// Bytes of a blank record for this table (deletion flag blank).
     std::string blankRecord() const;
 
+    // The structural index (table_index.cpp): a table whose header has the index
+    // flag and whose .cdx of its name exists gets that index rebuilt from its own
+    // tags at each commit point after a write that changed a key or FOR condition:
+    // commitChanges(), each single-record write outside changes (setValue,
+    // setValues, setRawField, setDeleted, appendRecord), flush(), and the
+    // destructor for batch appends outside changes. A tag we cannot keep refuses
+    // the first write, unless allowed (OpenOptions::allowStaleIndex).
+    /// Rebuilds the structural index now when records changed since the last time.
+    void syncIndex();
+
 private:
     Table(const std::filesystem::path& path, MappedFile::Mode mode);
     void load(const OpenOptions& options);
@@ -210,6 +223,29 @@ private:
     void writeHeaderDate();
 
     void journalRecord(uint32_t recNo);
+    /// Called before every write of a record (`before` its bytes, nullptr for an
+    /// append; `after` the new bytes): checks the structural index once, and notes
+    /// when a key or FOR condition of a tag changes.
+    void noteIndexedWrite(const uint8_t* before, const uint8_t* after)
+    {
+        if (m_indexStatus == IndexStatus::Unchecked)
+            checkIndex();
+        if (m_indexStatus == IndexStatus::None || m_indexDirty)
+            return;
+        m_indexDirty = !before || keysDiffer(before, after);
+    }
+    /// A write of one record outside changes, on a table with a structural index,
+    /// made as changes of its own (table_index.h).
+    class OwnChanges;
+    void checkIndex();
+    bool keysDiffer(const uint8_t* before, const uint8_t* after) const;
+    enum class IndexStatus : uint8_t { Unchecked, None, Kept, CannotKeep };
+    struct IndexKeys; // table_index.h
+    IndexStatus m_indexStatus = IndexStatus::Unchecked;
+    bool m_indexDirty = false;
+    bool m_allowStaleIndex = false;
+    std::filesystem::path m_indexPath;
+    std::unique_ptr<IndexKeys> m_indexKeys;
 
     struct Journal;
     std::unique_ptr<Journal> m_journal;

@@ -7,6 +7,8 @@
 
 #include "engine/dbf/table.h"
 
+#include "engine/dbf/table_index.h"
+
 #include "engine/dbf/byte_order.h"
 
 #include <algorithm>
@@ -44,6 +46,7 @@ std::string Table::blankRecord() const
 
 void Table::syncBeforeAppend()
 {
+    noteIndexedWrite(nullptr, nullptr);
     // Another handle may have appended: its count and auto-increment values are
     // in the shared map, so a glance there spares a system call per record.
     std::span<const uint8_t> count = m_file.bytes(4, 4);
@@ -86,7 +89,10 @@ void Table::writeAppended(uint32_t firstIdx, const std::string& records, uint32_
 
 uint32_t Table::appendRecord()
 {
-    return appendRecords(1);
+    OwnChanges own(*this);
+    const uint32_t recNo = appendRecords(1);
+    own.commit();
+    return recNo;
 }
 
 uint32_t Table::appendRecords(uint32_t count)
@@ -151,6 +157,7 @@ void Table::encodeNewRecord(std::span<const Value> values, const std::string& bl
 
 uint32_t Table::appendRecord(std::span<const Value> values)
 {
+    OwnChanges own(*this);
     checkWritable();
     checkRecordValues(values);
     syncBeforeAppend();
@@ -159,7 +166,9 @@ uint32_t Table::appendRecord(std::span<const Value> values)
     record.push_back(0x1A); // the end marker goes in the same write
     const uint32_t firstIdx = m_recordCount;
     writeAppended(firstIdx, record, 1, true);
-    return firstIdx + 1;
+    const auto result = firstIdx + 1;
+    own.commit();
+    return result;
 }
 
 uint32_t Table::appendRecords(std::span<const std::vector<Value>> rows)

@@ -17,6 +17,7 @@ void Table::beginChanges()
     checkWritable();
     if (m_journal)
         throw DbfError(ErrorKind::BadArgument, path(), quotedName(path()) + ": changes are already being recorded");
+    syncIndex(); // writes made before are kept, whatever becomes of these
     refresh();
     auto journal = std::make_unique<Journal>();
     journal->header.resize(m_header.headerLength);
@@ -51,6 +52,7 @@ void Table::journalRecord(uint32_t recNo)
 
 void Table::commitChanges()
 {
+    syncIndex(); // a failure leaves the journal, so the caller can still roll back
     if (m_memo)
         m_memo->setAppendOnly(false);
     m_journal.reset();
@@ -79,6 +81,7 @@ void Table::rollbackChanges()
     }
     if (m_memo && journal->memo)
         m_memo->rollbackTo(*journal->memo);
+    m_indexDirty = false; // the records are as the index has them
     refresh();
 }
 

@@ -8,21 +8,26 @@
 
 #include "engine/dbf/table.h"
 
+#include "engine/dbf/table_index.h"
+
 #include <cstring>
 
 namespace dorvak::dbf {
 
 void Table::setValue(uint32_t recNo, int fieldIdx, const Value& value)
 {
+    OwnChanges own(*this);
     checkWritable();
     checkField(fieldIdx);
     std::string record(reinterpret_cast<const char*>(recordPtr(recNo)), m_header.recordLength);
     encodeInto(reinterpret_cast<uint8_t*>(record.data()), fieldIdx, value);
     writeChangedBytes(recNo, record);
+    own.commit();
 }
 
 void Table::setRawField(uint32_t recNo, int fieldIdx, std::span<const uint8_t> bytes)
 {
+    OwnChanges own(*this);
     checkWritable();
     checkField(fieldIdx);
     const Field& field = m_header.fields[fieldIdx];
@@ -36,6 +41,7 @@ void Table::setRawField(uint32_t recNo, int fieldIdx, std::span<const uint8_t> b
     if (field.nullBit >= 0)
         setNullFlagBit(reinterpret_cast<uint8_t*>(record.data()), field.nullBit, false);
     writeChangedBytes(recNo, record);
+    own.commit();
 }
 
 void Table::writeChangedBytes(uint32_t recNo, const std::string& record)
@@ -43,11 +49,13 @@ void Table::writeChangedBytes(uint32_t recNo, const std::string& record)
     // One write from the first to the last byte that differs: a field and, when
     // its bits changed, the _NullFlags bytes.
     const uint8_t* current = recordPtr(recNo);
-    if (m_journal)
-        journalRecord(recNo);
     size_t first = 0;
     while (first < record.size() && static_cast<uint8_t>(record[first]) == current[first])
         ++first;
+    if (first < record.size())
+        noteIndexedWrite(current, reinterpret_cast<const uint8_t*>(record.data()));
+    if (m_journal)
+        journalRecord(recNo);
     m_headerDirty = true;
     if (first == record.size())
         return;
@@ -60,17 +68,25 @@ void Table::writeChangedBytes(uint32_t recNo, const std::string& record)
 
 void Table::setDeleted(uint32_t recNo, bool deleted)
 {
+    OwnChanges own(*this);
     checkWritable();
-    recordPtr(recNo);
+    const uint8_t flag = deleted ? '*' : ' ';
+    const uint8_t* current = recordPtr(recNo);
+    if (*current != flag) {
+        std::string after(reinterpret_cast<const char*>(current), m_header.recordLength);
+        after[0] = static_cast<char>(flag);
+        noteIndexedWrite(current, reinterpret_cast<const uint8_t*>(after.data()));
+    }
     if (m_journal)
         journalRecord(recNo);
-    const uint8_t flag = deleted ? '*' : ' ';
     m_file.write(m_header.headerLength + uint64_t{recNo - 1} * m_header.recordLength, &flag, 1);
     m_headerDirty = true;
+    own.commit();
 }
 
 void Table::setValues(uint32_t recNo, std::span<const int> fieldIdxs, std::span<const Value> values)
 {
+    OwnChanges own(*this);
     checkWritable();
     std::string record(reinterpret_cast<const char*>(recordPtr(recNo)), m_header.recordLength);
     for (size_t idx = 0; idx < fieldIdxs.size() && idx < values.size(); ++idx) {
@@ -78,6 +94,7 @@ void Table::setValues(uint32_t recNo, std::span<const int> fieldIdxs, std::span<
         encodeInto(reinterpret_cast<uint8_t*>(record.data()), fieldIdxs[idx], values[idx]);
     }
     writeChangedBytes(recNo, record);
+    own.commit();
 }
 
 } // namespace dorvak::dbf

@@ -4,6 +4,7 @@
 #include "engine/ops/table_rewrite.h"
 
 #include "engine/ops/cancellation.h"
+#include "engine/ops/rewrite_index.h"
 #include "engine/ops/temporary_file.h"
 
 #include "engine/codepage/code_page_table.h"
@@ -273,6 +274,7 @@ std::unique_ptr<dbf::Table> TableRewrite::openWritten()
 void TableRewrite::commit()
 {
     finishRecords();
+    RewriteIndex index(m_destination, m_header, m_temporary);
     std::error_code ec;
     fs::rename(m_temporary, m_destination, ec);
     if (ec)
@@ -293,6 +295,7 @@ void TableRewrite::commit()
         if (old && old != placedMemo)
             fs::remove(*old, ec);
     }
+    index.place();
 }
 
 // Copying records ------------------------------------------------------------------

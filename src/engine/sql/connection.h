@@ -61,6 +61,10 @@ public:
     /// SET DELETED ON (the default) hides records flagged deleted from statements.
     void setDeleted(bool hideDeleted) { m_hideDeleted = hideDeleted; }
     bool hidesDeleted() const { return m_hideDeleted; }
+    /// SET INDEXSTALE ON: a write to a table whose structural index has a tag we
+    /// cannot keep goes on and marks the index as needing REINDEX (off: refused).
+    void setIndexStale(bool allow) { m_allowStaleIndex = allow; }
+    bool allowsStaleIndex() const { return m_allowStaleIndex; }
 
     /// Binds the named parameter `:name` (or `:"a -> b"`) of later statements: the
     /// value's kind is its type. Names are matched without regard to letter case.
@@ -129,6 +133,8 @@ private:
     int64_t runDelete(const Statement& statement);
     int64_t runSelectInto(const SelectStatement& select);
     int64_t runDdl(const Statement& statement);
+    /// INDEX ON, REINDEX and DELETE TAG on `table` (run_index.cpp).
+    int64_t runIndexCommand(const Statement& statement, const std::filesystem::path& table);
     int64_t runScript(const Statement& statement);
 
     /// Prepares translated SQL and binds the parameters it names.
@@ -155,6 +161,7 @@ private:
     std::filesystem::path m_folder;
     int m_codePage = 0;
     bool m_hideDeleted = true;
+    bool m_allowStaleIndex = false;
     int64_t m_lastRowsAffected = 0;
     std::atomic<bool> m_interrupted{false};
     FunctionContext m_functions;

@@ -33,8 +33,20 @@ std::unique_ptr<Statement> Parser::statement()
         result->kind = Statement::Kind::Update;
         updateStatement(*result);
     } else if (accept("DELETE")) {
-        result->kind = Statement::Kind::Delete;
-        deleteStatement(*result);
+        if (accept("TAG")) {
+            result->kind = Statement::Kind::DeleteTag;
+            deleteTagStatement(*result);
+        } else {
+            result->kind = Statement::Kind::Delete;
+            deleteStatement(*result);
+        }
+    } else if (accept("INDEX")) {
+        result->kind = Statement::Kind::IndexOn;
+        indexStatement(*result);
+    } else if (accept("REINDEX")) {
+        result->kind = Statement::Kind::Reindex;
+        if (peek().kind != TokenKind::End && !peek().isOperator(";"))
+            result->table = tableName();
     } else if (accept("CREATE")) {
         result->kind = Statement::Kind::CreateTable;
         createStatement(*result);

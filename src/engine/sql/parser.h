@@ -11,6 +11,7 @@
 #include "engine/sql/lexer.h"
 #include "engine/sql/statement.h"
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -62,6 +63,12 @@ private:
     void alterStatement(Statement& statement);
     void copyStatement(Statement& statement);
     void setStatement(Statement& statement);
+    void indexStatement(Statement& statement);
+    void deleteTagStatement(Statement& statement);
+    void optionalInTable(Statement& statement);
+    /// The source text of the tokens up to (not including) an identifier of
+    /// `stops` outside brackets, or the end; fails when there is none.
+    std::string rawTextUntil(std::initializer_list<std::string_view> stops, const std::string& what);
     ColumnDefinition columnDefinition();
     std::string fieldName();
     int32_t integer();

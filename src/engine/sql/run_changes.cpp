@@ -86,6 +86,7 @@ std::unique_ptr<dbf::Table> Connection::openForWriting(const std::filesystem::pa
     dbf::OpenOptions options;
     options.writable = true;
     options.codePage = m_codePage;
+    options.allowStaleIndex = m_allowStaleIndex;
     return dbf::Table::open(file, options);
 }
 

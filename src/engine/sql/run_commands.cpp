@@ -59,8 +59,16 @@ dbf::FieldSpec fieldSpecOf(const ColumnDefinition& column)
 /// The state of one EXECSCRIPT: the table in use and the settings it changed.
 class ScriptRunner {
 public:
-    explicit ScriptRunner(Connection& connection) : m_connection(connection), m_hideDeleted(connection.m_hideDeleted) {}
-    ~ScriptRunner() { m_connection.m_hideDeleted = m_hideDeleted; }
+    explicit ScriptRunner(Connection& connection)
+        : m_connection(connection), m_hideDeleted(connection.m_hideDeleted),
+          m_allowStaleIndex(connection.m_allowStaleIndex)
+    {
+    }
+    ~ScriptRunner()
+    {
+        m_connection.m_hideDeleted = m_hideDeleted;
+        m_connection.m_allowStaleIndex = m_allowStaleIndex;
+    }
 
     int64_t run(const std::string& script)
     {
@@ -101,6 +109,8 @@ private:
                 m_connection.m_hideDeleted = statement.on;
             } else if (statement.option == "EXCLUSIVE") {
                 m_setExclusive = statement.on;
+            } else if (statement.option == "INDEXSTALE") {
+                m_connection.m_allowStaleIndex = statement.on;
             } else if (statement.option != "SAFETY" && statement.option != "TALK") {
                 throw SqlError("SET " + statement.option + " is not supported");
             }
@@ -135,12 +145,21 @@ private:
             ops::copyTo(*m_inUse, target, options);
             return dbf::Table::open(target)->recordCount();
         }
+        case Statement::Kind::IndexOn:
+        case Statement::Kind::Reindex:
+        case Statement::Kind::DeleteTag:
+            if (!statement.table.name.empty())
+                return m_connection.run(statement);
+            if (!m_inUse)
+                throw SqlError("no table is in use for the index command");
+            return m_connection.runIndexCommand(statement, *m_inUse);
         default: return m_connection.run(statement);
         }
     }
 
     Connection& m_connection;
     const bool m_hideDeleted;
+    const bool m_allowStaleIndex;
     std::optional<std::filesystem::path> m_inUse;
     bool m_exclusive = false;
     bool m_setExclusive = false;
@@ -218,9 +237,19 @@ int64_t Connection::runDdl(const Statement& statement)
         }
         return static_cast<int64_t>(ops::pack(file));
     }
+    case Statement::Kind::IndexOn:
+    case Statement::Kind::Reindex:
+    case Statement::Kind::DeleteTag:
+        if (statement.table.name.empty())
+            throw SqlError("no table is in use for the index command: name it (REINDEX t, ... IN t)");
+        return runIndexCommand(statement, resolveTable(statement.table.name));
     case Statement::Kind::Set:
         if (statement.option == "DELETED") {
             m_hideDeleted = statement.on;
+            return 0;
+        }
+        if (statement.option == "INDEXSTALE") {
+            m_allowStaleIndex = statement.on;
             return 0;
         }
         throw SqlError("SET " + statement.option + " runs inside EXECSCRIPT");

@@ -65,6 +65,9 @@ struct Statement {
         Set,         // option ("DELETED", "EXCLUSIVE", ...), on
         CopyTo,      // target, foxplus, codePage
         ExecScript,  // script
+        IndexOn,     // table (empty: the table in use), tag
+        Reindex,     // table (empty: the table in use)
+        DeleteTag,   // table (empty: the table in use), tagNames (empty: ALL)
     };
     Kind kind = Kind::Select;
     SourcePlace place;
@@ -83,6 +86,14 @@ struct Statement {
     TableName target;                 // COPY TO
     bool foxplus = false;
     ExprPtr script;                   // EXECSCRIPT's argument
+    // INDEX ON: the tag as written (expressions kept as text, the index stores them so).
+    std::string tagName;
+    std::string keyExpression;
+    std::string forExpression;
+    bool descending = false;
+    bool unique = false;
+    bool candidate = false;
+    std::vector<std::string> tagNames; // DELETE TAG
 };
 
 } // namespace dorvak::sql
