@@ -34,20 +34,20 @@ int main(int argc, char** argv)
     try {
         auto table = dbf::Table::open(argv[1]);
         const std::filesystem::path out = argv[2];
-        std::vector<dbf::CdxTagSpec> tags;
+        std::vector<dbf::CdxTagDef> tags;
         int repeat = 1;
         for (int arg = 3; arg < argc; ++arg) {
             const std::string option = argv[arg];
             const bool hasValue = arg + 1 < argc;
             if (option == "--from" && hasValue) {
                 auto old = dbf::CdxFile::open(argv[++arg]);
-                for (dbf::CdxTagSpec& spec : dbf::tagSpecsOf(*old))
-                    tags.push_back(std::move(spec));
+                for (dbf::CdxTagDef& tagDef : dbf::tagDefsOf(*old))
+                    tags.push_back(std::move(tagDef));
             } else if (option == "--tag" && arg + 2 < argc) {
-                dbf::CdxTagSpec spec;
-                spec.name = argv[++arg];
-                spec.keyExpression = argv[++arg];
-                tags.push_back(std::move(spec));
+                dbf::CdxTagDef tagDef;
+                tagDef.name = argv[++arg];
+                tagDef.keyExpression = argv[++arg];
+                tags.push_back(std::move(tagDef));
             } else if (option == "--for" && hasValue && !tags.empty()) {
                 tags.back().forExpression = argv[++arg];
             } else if (option == "--descending" && !tags.empty()) {

@@ -523,7 +523,7 @@ TEST_F(Batch, InfoPrintsTheTablesFacts)
     EXPECT_NE(run.out.find("Records:    3\nDeleted:    1\n"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("NAME       Character"), std::string::npos) << run.out;
 
-    dbf::CdxTagSpec tag;
+    dbf::CdxTagDef tag;
     tag.name = "name";
     tag.keyExpression = "UPPER(name)";
     tag.forExpression = "!DELETED()";

@@ -28,7 +28,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-using dorvak::dbf::CdxTagSpec;
+using dorvak::dbf::CdxTagDef;
 using dorvak::dbf::FieldSpec;
 using dorvak::dbf::Table;
 using dorvak::dbf::TableDefinition;
@@ -50,26 +50,26 @@ private:
 
 FieldSpec field(const char* name, char type, int width = 0, int decimals = 0, bool nullable = false)
 {
-    FieldSpec spec;
-    spec.name = name;
-    spec.type = type;
-    spec.width = width;
-    spec.decimals = decimals;
-    spec.nullable = nullable;
-    return spec;
+    FieldSpec tagDef;
+    tagDef.name = name;
+    tagDef.type = type;
+    tagDef.width = width;
+    tagDef.decimals = decimals;
+    tagDef.nullable = nullable;
+    return tagDef;
 }
 
-CdxTagSpec tag(const char* name, const char* key, const char* forCondition = "", bool descending = false,
+CdxTagDef tag(const char* name, const char* key, const char* forCondition = "", bool descending = false,
                bool unique = false, bool candidate = false)
 {
-    CdxTagSpec spec;
-    spec.name = name;
-    spec.keyExpression = key;
-    spec.forExpression = forCondition;
-    spec.descending = descending;
-    spec.unique = unique;
-    spec.candidate = candidate;
-    return spec;
+    CdxTagDef tagDef;
+    tagDef.name = name;
+    tagDef.keyExpression = key;
+    tagDef.forExpression = forCondition;
+    tagDef.descending = descending;
+    tagDef.unique = unique;
+    tagDef.candidate = candidate;
+    return tagDef;
 }
 
 std::string word(Random& random, size_t least, size_t most)
@@ -115,7 +115,7 @@ fs::path writeBig(const fs::path& folder)
             table->setDeleted(static_cast<uint32_t>(recNo), true);
     }
     table->flush();
-    const std::vector<CdxTagSpec> tags = {
+    const std::vector<CdxTagDef> tags = {
         tag("ID", "ID", "", false, false, true),
         tag("NAME", "NAME"),
         tag("UNAME", "UPPER(NAME)", "", true),
@@ -172,7 +172,7 @@ fs::path writeKinds(const fs::path& folder)
             table->setDeleted(static_cast<uint32_t>(recNo), true);
     }
     table->flush();
-    const std::vector<CdxTagSpec> tags = {
+    const std::vector<CdxTagDef> tags = {
         tag("VNAME", "VNAME"),
         tag("NUM", "NUM"),
         tag("FLT", "FLT", "", true),
@@ -215,7 +215,7 @@ std::vector<fs::path> rebuildReal(const fs::path& folder, const fs::path& fixtur
                                                          {"FOXPRO-DB-TEST.DBC", "FOXPRO-DB-TEST.DCX"}};
     for (const auto& [tableName, indexName] : pairs) {
         auto table = Table::open(target / tableName);
-        const std::vector<CdxTagSpec> tags = dorvak::dbf::tagSpecsOf(*dorvak::dbf::CdxFile::open(target / indexName));
+        const std::vector<CdxTagDef> tags = dorvak::dbf::tagDefsOf(*dorvak::dbf::CdxFile::open(target / indexName));
         dorvak::dbf::CdxWriteOptions options;
         options.longFieldNames = dorvak::dbf::longFieldNames(*table);
         dorvak::dbf::writeCdx(*table, tags, target / indexName, options);

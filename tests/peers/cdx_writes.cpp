@@ -33,7 +33,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-using dorvak::dbf::CdxTagSpec;
+using dorvak::dbf::CdxTagDef;
 using dorvak::dbf::FieldSpec;
 using dorvak::dbf::Table;
 using dorvak::dbf::Value;
@@ -48,11 +48,11 @@ void fail(const std::string& what)
 
 FieldSpec field(const char* name, char type, int width = 0)
 {
-    FieldSpec spec;
-    spec.name = name;
-    spec.type = type;
-    spec.width = width;
-    return spec;
+    FieldSpec tagDef;
+    tagDef.name = name;
+    tagDef.type = type;
+    tagDef.width = width;
+    return tagDef;
 }
 
 void setIndexFlag(const fs::path& table)
@@ -85,7 +85,7 @@ void makeGenerated(const fs::path& folder, const std::string& keyOfName = "NAME"
         table->appendRecords(rows);
         for (uint32_t recNo = 1; recNo <= 20000; recNo += 7)
             table->setDeleted(recNo, true);
-        std::vector<CdxTagSpec> tags(5);
+        std::vector<CdxTagDef> tags(5);
         tags[0].name = "NAME";
         tags[0].keyExpression = keyOfName;
         tags[1].name = "CITY";

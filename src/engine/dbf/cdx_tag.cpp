@@ -32,13 +32,13 @@ bool isTagName(std::string_view name)
     return true;
 }
 
-IndexExpression compileFor(const CdxTagSpec& spec, const Table& table, std::span<const std::string> names,
+IndexExpression compileFor(const CdxTagDef& tagDef, const Table& table, std::span<const std::string> names,
                            const std::filesystem::path& index, const std::string& what)
 {
     try {
-        IndexExpression key = IndexExpression::compile(spec.keyExpression, table, names);
-        if (spec.keyLength != 0)
-            key.setKeyLength(spec.keyLength);
+        IndexExpression key = IndexExpression::compile(tagDef.keyExpression, table, names);
+        if (tagDef.keyLength != 0)
+            key.setKeyLength(tagDef.keyLength);
         return key;
     } catch (const DbfError& error) {
         throw DbfError(error.kind(), index, what + ": " + error.what());
@@ -47,49 +47,49 @@ IndexExpression compileFor(const CdxTagSpec& spec, const Table& table, std::span
 
 } // namespace
 
-std::vector<CdxTagSpec> tagSpecsOf(const CdxFile& cdx)
+std::vector<CdxTagDef> tagDefsOf(const CdxFile& cdx)
 {
-    std::vector<CdxTagSpec> specs;
+    std::vector<CdxTagDef> tagDefs;
     for (const CdxTag& tag : cdx.tags()) {
-        CdxTagSpec spec;
-        spec.name = tag.name;
-        spec.keyExpression = tag.keyExpression;
-        spec.forExpression = tag.forExpression;
-        spec.descending = tag.descending;
-        spec.unique = (tag.options & cdx::TagOption::Unique) != 0;
-        spec.candidate = (tag.options & cdx::TagOption::Candidate) != 0;
-        spec.keyLength = tag.keyLength;
-        spec.collation = tag.collation;
-        specs.push_back(std::move(spec));
+        CdxTagDef tagDef;
+        tagDef.name = tag.name;
+        tagDef.keyExpression = tag.keyExpression;
+        tagDef.forExpression = tag.forExpression;
+        tagDef.descending = tag.descending;
+        tagDef.unique = (tag.options & cdx::TagOption::Unique) != 0;
+        tagDef.candidate = (tag.options & cdx::TagOption::Candidate) != 0;
+        tagDef.keyLength = tag.keyLength;
+        tagDef.collation = tag.collation;
+        tagDefs.push_back(std::move(tagDef));
     }
-    return specs;
+    return tagDefs;
 }
 
 // The stored name of a tag whose definition we can keep; throws otherwise.
-static std::string checkedName(const CdxTagSpec& spec, const std::filesystem::path& index)
+static std::string checkedName(const CdxTagDef& tagDef, const std::filesystem::path& index)
 {
-    const std::string name = upperName(spec.name);
+    const std::string name = upperName(tagDef.name);
     const std::string what = "tag '" + name + "' of " + quotedName(index);
-    if (!isTagName(spec.name))
+    if (!isTagName(tagDef.name))
         throw DbfError(ErrorKind::BadArgument, index,
                        what + ": a tag name has 1 to 10 letters, digits and underscores and starts with a letter");
-    if (spec.unique && spec.candidate)
+    if (tagDef.unique && tagDef.candidate)
         throw DbfError(ErrorKind::BadArgument, index, what + ": a tag is unique or candidate, not both");
-    if (!spec.collation.empty() && upperName(spec.collation) != "MACHINE")
+    if (!tagDef.collation.empty() && upperName(tagDef.collation) != "MACHINE")
         throw DbfError(ErrorKind::Unsupported, index,
-                       what + ": the keys of '" + spec.keyExpression + "' follow the collation '" + spec.collation +
+                       what + ": the keys of '" + tagDef.keyExpression + "' follow the collation '" + tagDef.collation +
                            "', whose weights we do not know; only MACHINE tags can be kept");
     return name;
 }
 
-TagKeys::TagKeys(const CdxTagSpec& spec, const Table& table, const std::filesystem::path& index,
+TagKeys::TagKeys(const CdxTagDef& tagDef, const Table& table, const std::filesystem::path& index,
                  std::span<const std::string> longFieldNames)
-    : m_spec(spec), m_name(checkedName(spec, index)), m_index(index),
-      m_key(compileFor(spec, table, longFieldNames, index, "tag '" + m_name + "' of " + quotedName(index)))
+    : m_def(tagDef), m_name(checkedName(tagDef, index)), m_index(index),
+      m_key(compileFor(tagDef, table, longFieldNames, index, "tag '" + m_name + "' of " + quotedName(index)))
 {
-    if (!spec.forExpression.empty()) {
+    if (!tagDef.forExpression.empty()) {
         try {
-            m_for.emplace(IndexExpression::compileCondition(spec.forExpression, table, longFieldNames));
+            m_for.emplace(IndexExpression::compileCondition(tagDef.forExpression, table, longFieldNames));
         } catch (const DbfError& error) {
             throw DbfError(error.kind(), index, describe() + ": FOR condition: " + error.what());
         }
@@ -99,9 +99,9 @@ TagKeys::TagKeys(const CdxTagSpec& spec, const Table& table, const std::filesyst
 uint8_t TagKeys::options() const
 {
     uint8_t options = cdx::TagOption::Compact | cdx::TagOption::Compound;
-    if (m_spec.unique)
+    if (m_def.unique)
         options |= cdx::TagOption::Unique;
-    if (m_spec.candidate)
+    if (m_def.candidate)
         options |= cdx::TagOption::Candidate;
     if (m_for)
         options |= cdx::TagOption::HasFor;

@@ -22,7 +22,7 @@ namespace dorvak::dbf {
 class CdxFile;
 class Table;
 
-struct CdxTagSpec {
+struct CdxTagDef {
     std::string name;          // 1..10 letters, digits and underscores; stored in upper case
     std::string keyExpression;
     std::string forExpression; // empty: every record
@@ -33,8 +33,8 @@ struct CdxTagSpec {
     std::string collation;     // empty or "MACHINE"
 };
 
-/// The tags of an existing index as specs that rebuild it, in directory order.
-std::vector<CdxTagSpec> tagSpecsOf(const CdxFile& cdx);
+/// The tags of an existing index as definitions that rebuild it, in directory order.
+std::vector<CdxTagDef> tagDefsOf(const CdxFile& cdx);
 
 class TagKeys {
 public:
@@ -42,10 +42,10 @@ public:
     /// in messages. Throws DbfError: Unsupported for what we cannot keep,
     /// BadArgument for a bad name or expression; the message begins
     /// "tag 'NAME' of 'file.cdx': ".
-    TagKeys(const CdxTagSpec& spec, const Table& table, const std::filesystem::path& index,
+    TagKeys(const CdxTagDef& tagDef, const Table& table, const std::filesystem::path& index,
             std::span<const std::string> longFieldNames = {});
 
-    const CdxTagSpec& spec() const { return m_spec; }
+    const CdxTagDef& tagDef() const { return m_def; }
     /// The name as stored: upper case.
     const std::string& name() const { return m_name; }
     uint16_t keyLength() const { return m_key.keyLength(); }
@@ -63,7 +63,7 @@ public:
     std::string describe() const;
 
 private:
-    CdxTagSpec m_spec;
+    CdxTagDef m_def;
     std::string m_name;
     std::filesystem::path m_index;
     IndexExpression m_key;

@@ -257,13 +257,13 @@ void sortTag(TagBuild& build)
     for (size_t pos = 0; pos < items.size(); ++pos)
         build.order[pos] = items[pos].idx;
     items = {};
-    const CdxTagSpec& spec = build.keys->spec();
-    if (!spec.unique && !spec.candidate)
+    const CdxTagDef& tagDef = build.keys->tagDef();
+    if (!tagDef.unique && !tagDef.candidate)
         return;
     auto sameKey = [bytes, length](uint32_t a, uint32_t b) {
         return std::memcmp(bytes + size_t{a} * length, bytes + size_t{b} * length, length) == 0;
     };
-    if (spec.candidate) {
+    if (tagDef.candidate) {
         const auto repeat = std::adjacent_find(build.order.begin(), build.order.end(), sameKey);
         if (repeat != build.order.end())
             throw DbfError(ErrorKind::BadValue, {},
@@ -278,13 +278,13 @@ void sortTag(TagBuild& build)
 
 } // namespace
 
-void writeCdx(const Table& table, std::span<const CdxTagSpec> tags, const std::filesystem::path& target,
+void writeCdx(const Table& table, std::span<const CdxTagDef> tags, const std::filesystem::path& target,
               const CdxWriteOptions& options)
 {
     std::vector<TagKeys> compiled;
     compiled.reserve(tags.size());
-    for (const CdxTagSpec& spec : tags) {
-        compiled.emplace_back(spec, table, target, options.longFieldNames);
+    for (const CdxTagDef& tagDef : tags) {
+        compiled.emplace_back(tagDef, table, target, options.longFieldNames);
         for (size_t other = 0; other + 1 < compiled.size(); ++other) {
             if (compiled[other].name() == compiled.back().name())
                 throw DbfError(ErrorKind::BadArgument, target,
@@ -296,7 +296,7 @@ void writeCdx(const Table& table, std::span<const CdxTagSpec> tags, const std::f
     std::vector<TagBuild> builds(compiled.size());
     for (size_t tagIdx = 0; tagIdx < compiled.size(); ++tagIdx) {
         builds[tagIdx].keys = &compiled[tagIdx];
-        if (compiled[tagIdx].spec().forExpression.empty()) {
+        if (compiled[tagIdx].tagDef().forExpression.empty()) {
             builds[tagIdx].keyBytes.reserve(size_t{table.recordCount()} * compiled[tagIdx].keyLength());
             builds[tagIdx].recNos.reserve(table.recordCount());
         }
@@ -343,9 +343,9 @@ void writeCdx(const Table& table, std::span<const CdxTagSpec> tags, const std::f
         SortedKeys sorted{tag.keyLength(), tag.padByte(), &build.keyBytes, &build.order, &build.recNos, recordCount};
         const uint32_t headerOffset = offset;
         const uint32_t root = buildTree(sorted, headerOffset + HeaderSize, pages);
-        const std::string header = indexHeader(root, tag.keyLength(), tag.options(), tag.spec().descending,
-                                               tag.spec().keyExpression, tag.spec().forExpression);
-        if (tag.spec().keyExpression.size() + tag.spec().forExpression.size() + 2 > PageSize)
+        const std::string header = indexHeader(root, tag.keyLength(), tag.options(), tag.tagDef().descending,
+                                               tag.tagDef().keyExpression, tag.tagDef().forExpression);
+        if (tag.tagDef().keyExpression.size() + tag.tagDef().forExpression.size() + 2 > PageSize)
             throw DbfError(ErrorKind::BadArgument, target, tag.describe() + ": its expressions are too long");
         file.write(headerOffset, header.data(), header.size());
         file.write(headerOffset + HeaderSize, pages.data(), pages.size());

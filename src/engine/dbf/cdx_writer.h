@@ -1,7 +1,7 @@
 #pragma once
 // cdx_writer.h: building a whole compound index file from a table and its tags.
 //
-//   std::vector<CdxTagSpec> tags = tagSpecsOf(*CdxFile::open("orders.cdx"));
+//   std::vector<CdxTagDef> tags = tagDefsOf(*CdxFile::open("orders.cdx"));
 //   writeCdx(*table, tags, "orders.cdx"); // REINDEX
 //
 // The file is laid out as the owner of the format lays it out: the directory's
@@ -34,7 +34,7 @@ struct CdxWriteOptions {
 /// Throws DbfError: from TagKeys for a tag we cannot keep (nothing is written),
 /// BadValue for a candidate tag whose key repeats or a record whose key cannot be
 /// made, Io when the file cannot be written.
-void writeCdx(const Table& table, std::span<const CdxTagSpec> tags, const std::filesystem::path& target,
+void writeCdx(const Table& table, std::span<const CdxTagDef> tags, const std::filesystem::path& target,
               const CdxWriteOptions& options = {});
 
 } // namespace dorvak::dbf

@@ -37,21 +37,21 @@ std::vector<std::string> namesFor(const Table& table)
 
 std::vector<TagKeys> compileTags(const Table& table, const fs::path& index)
 {
-    const std::vector<CdxTagSpec> specs = tagSpecsOf(*CdxFile::open(index));
+    const std::vector<CdxTagDef> tagDefs = tagDefsOf(*CdxFile::open(index));
     const std::vector<std::string> names = namesFor(table);
     std::vector<TagKeys> tags;
-    tags.reserve(specs.size());
-    for (const CdxTagSpec& spec : specs)
-        tags.emplace_back(spec, table, index, names);
+    tags.reserve(tagDefs.size());
+    for (const CdxTagDef& tagDef : tagDefs)
+        tags.emplace_back(tagDef, table, index, names);
     return tags;
 }
 
 void rebuildIndex(const Table& table, const fs::path& index, const fs::path& target)
 {
-    writeStructuralIndex(table, tagSpecsOf(*CdxFile::open(index)), target);
+    writeStructuralIndex(table, tagDefsOf(*CdxFile::open(index)), target);
 }
 
-void writeStructuralIndex(const Table& table, std::span<const CdxTagSpec> tags, const fs::path& target)
+void writeStructuralIndex(const Table& table, std::span<const CdxTagDef> tags, const fs::path& target)
 {
     CdxWriteOptions options;
     options.structural = true;

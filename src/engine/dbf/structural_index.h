@@ -40,7 +40,7 @@ void rebuildIndex(const Table& table, const std::filesystem::path& index, const 
 
 /// Writes `tags` as the structural index of `table` at `target`, with the long
 /// field names of its database container, and removes the stale mark of `target`.
-void writeStructuralIndex(const Table& table, std::span<const CdxTagSpec> tags, const std::filesystem::path& target);
+void writeStructuralIndex(const Table& table, std::span<const CdxTagDef> tags, const std::filesystem::path& target);
 
 /// The file that marks `index` as needing a rebuild.
 std::filesystem::path staleMarkOf(const std::filesystem::path& index);

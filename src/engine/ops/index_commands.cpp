@@ -37,10 +37,10 @@ std::unique_ptr<dbf::Table> openIndexed(const fs::path& table)
     return opened;
 }
 
-std::vector<dbf::CdxTagSpec> existingTags(const fs::path& table)
+std::vector<dbf::CdxTagDef> existingTags(const fs::path& table)
 {
     if (std::optional<fs::path> index = dbf::findCompanion(table, ".cdx"))
-        return dbf::tagSpecsOf(*dbf::CdxFile::open(*index));
+        return dbf::tagDefsOf(*dbf::CdxFile::open(*index));
     return {};
 }
 
@@ -62,12 +62,12 @@ fs::path indexPathOf(const fs::path& table)
 
 } // namespace
 
-void indexOn(const fs::path& table, const dbf::CdxTagSpec& tag)
+void indexOn(const fs::path& table, const dbf::CdxTagDef& tag)
 {
     const std::unique_ptr<dbf::Table> opened = openIndexed(table);
-    std::vector<dbf::CdxTagSpec> tags = existingTags(table);
+    std::vector<dbf::CdxTagDef> tags = existingTags(table);
     const std::string name = upper(tag.name);
-    std::erase_if(tags, [&name](const dbf::CdxTagSpec& old) { return upper(old.name) == name; });
+    std::erase_if(tags, [&name](const dbf::CdxTagDef& old) { return upper(old.name) == name; });
     tags.push_back(tag);
     dbf::writeStructuralIndex(*opened, tags, indexPathOf(table));
     setIndexFlag(table, true);
@@ -79,7 +79,7 @@ size_t reindex(const fs::path& table)
     const std::optional<fs::path> index = dbf::findCompanion(table, ".cdx");
     if (!index)
         throw DbfError(ErrorKind::BadArgument, table, dbf::quotedName(table) + " has no index to rebuild");
-    const std::vector<dbf::CdxTagSpec> tags = existingTags(table);
+    const std::vector<dbf::CdxTagDef> tags = existingTags(table);
     dbf::writeStructuralIndex(*opened, tags, *index);
     return tags.size();
 }
@@ -90,10 +90,10 @@ void deleteTags(const fs::path& table, const std::vector<std::string>& names)
     const std::optional<fs::path> index = dbf::findCompanion(table, ".cdx");
     if (!index)
         throw DbfError(ErrorKind::BadArgument, table, dbf::quotedName(table) + " has no index tags");
-    std::vector<dbf::CdxTagSpec> tags = existingTags(table);
+    std::vector<dbf::CdxTagDef> tags = existingTags(table);
     for (const std::string& name : names) {
         const auto found = std::find_if(tags.begin(), tags.end(),
-                                        [&name](const dbf::CdxTagSpec& tag) { return upper(tag.name) == upper(name); });
+                                        [&name](const dbf::CdxTagDef& tag) { return upper(tag.name) == upper(name); });
         if (found == tags.end())
             throw DbfError(ErrorKind::BadArgument, *index,
                            dbf::quotedName(*index) + " has no tag '" + upper(name) + "'");

@@ -21,7 +21,7 @@ namespace dorvak::ops {
 
 /// Adds the tag to the table's structural index (creating it), or replaces the tag
 /// of the same name. Throws DbfError.
-void indexOn(const std::filesystem::path& table, const dbf::CdxTagSpec& tag);
+void indexOn(const std::filesystem::path& table, const dbf::CdxTagDef& tag);
 
 /// Rebuilds every tag of the table's structural index from its definition and
 /// removes the mark of an index that needed it. Returns the number of tags.

@@ -49,9 +49,9 @@ RewriteIndex::RewriteIndex(const fs::path& destination, const dbf::Header& newHe
     dbf::CdxWriteOptions options;
     options.longFieldNames = std::move(names);
     try {
-        const std::vector<dbf::CdxTagSpec> specs = dbf::tagSpecsOf(*dbf::CdxFile::open(*m_index));
+        const std::vector<dbf::CdxTagDef> tagDefs = dbf::tagDefsOf(*dbf::CdxFile::open(*m_index));
         m_temporary = temporary;
-        dbf::writeCdx(*table, specs, temporary, options);
+        dbf::writeCdx(*table, tagDefs, temporary, options);
     } catch (const DbfError& error) {
         throw DbfError(error.kind(), destination,
                        "cannot change " + dbf::quotedName(destination) + ": " + error.what() +

@@ -14,7 +14,7 @@ int64_t Connection::runIndexCommand(const Statement& statement, const std::files
     case Statement::Kind::IndexOn: {
         if (statement.unique && statement.candidate)
             throw SqlError("INDEX ON: a tag is UNIQUE or CANDIDATE, not both");
-        dbf::CdxTagSpec tag;
+        dbf::CdxTagDef tag;
         tag.name = statement.tagName;
         tag.keyExpression = statement.keyExpression;
         tag.forExpression = statement.forExpression;

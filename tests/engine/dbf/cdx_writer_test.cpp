@@ -63,12 +63,12 @@ TEST_P(RealIndexRebuild, givesTheSameKeysAndRecordsInTheSameOrder)
     test::TempDir dir;
     CdxWriteOptions options;
     options.longFieldNames = longFieldNames(*table);
-    const std::vector<CdxTagSpec> specs = tagSpecsOf(*original);
-    writeCdx(*table, specs, dir / "rebuilt.cdx", options);
+    const std::vector<CdxTagDef> tagDefs = tagDefsOf(*original);
+    writeCdx(*table, tagDefs, dir / "rebuilt.cdx", options);
 
     const auto rebuilt = CdxFile::open(dir / "rebuilt.cdx");
     ASSERT_EQ(rebuilt->tags().size(), original->tags().size());
-    for (size_t tagIdx = 0; tagIdx < specs.size(); ++tagIdx) {
+    for (size_t tagIdx = 0; tagIdx < tagDefs.size(); ++tagIdx) {
         const CdxTag& before = original->tags()[tagIdx];
         const CdxTag& after = rebuilt->tags()[tagIdx];
         SCOPED_TRACE(before.name);
@@ -77,7 +77,7 @@ TEST_P(RealIndexRebuild, givesTheSameKeysAndRecordsInTheSameOrder)
         EXPECT_EQ(after.forExpression, before.forExpression);
         EXPECT_EQ(after.keyLength, before.keyLength);
         EXPECT_EQ(after.options, before.options);
-        const TagKeys keys(specs[tagIdx], *table, dir / "rebuilt.cdx", options.longFieldNames);
+        const TagKeys keys(tagDefs[tagIdx], *table, dir / "rebuilt.cdx", options.longFieldNames);
         const Entries expected = entriesOf(*original, before, keys.padByte());
         EXPECT_FALSE(expected.empty());
         EXPECT_EQ(entriesOf(*rebuilt, after, keys.padByte()), expected);
@@ -124,7 +124,7 @@ TEST(CdxWriter, rebuildOfASingleTagIndexEqualsTheOriginalByteForByte)
         test::TempDir dir;
         CdxWriteOptions options;
         options.longFieldNames = longFieldNames(*table);
-        writeCdx(*table, tagSpecsOf(*original), dir / "rebuilt.cdx", options);
+        writeCdx(*table, tagDefsOf(*original), dir / "rebuilt.cdx", options);
         const std::vector<uint32_t> headers = {original->tags()[0].headerOffset};
         EXPECT_EQ(withoutUnexplainedBytes(test::readFile(dir / "rebuilt.cdx"), headers),
                   withoutUnexplainedBytes(test::readFile(FoxproDb / (std::string(name) + ".CDX")), headers));
@@ -164,9 +164,9 @@ protected:
     int64_t m_smallestLiveN = 0;
 };
 
-CdxTagSpec spec(const char* name, const char* key, const char* forCondition = "")
+CdxTagDef tagDef(const char* name, const char* key, const char* forCondition = "")
 {
-    CdxTagSpec tag;
+    CdxTagDef tag;
     tag.name = name;
     tag.keyExpression = key;
     tag.forExpression = forCondition;
@@ -175,8 +175,8 @@ CdxTagSpec spec(const char* name, const char* key, const char* forCondition = ""
 
 TEST_F(GeneratedIndex, tagsReadBackAsTheirDefinitionsSay)
 {
-    std::vector<CdxTagSpec> tags = {spec("plain", "NAME"), spec("ONCE", "NAME"), spec("LIVE", "N", "!DELETED()"),
-                                    spec("BACK", "N")};
+    std::vector<CdxTagDef> tags = {tagDef("plain", "NAME"), tagDef("ONCE", "NAME"), tagDef("LIVE", "N", "!DELETED()"),
+                                    tagDef("BACK", "N")};
     tags[1].unique = true;
     tags[3].descending = true;
     writeCdx(*m_table, tags, m_dir / "t.cdx");
@@ -217,7 +217,7 @@ TEST_F(GeneratedIndex, tagsReadBackAsTheirDefinitionsSay)
 
 TEST_F(GeneratedIndex, keysOfFortyBytesNeedSeveralInteriorLevels)
 {
-    writeCdx(*m_table, std::vector<CdxTagSpec>{spec("NAME", "NAME")}, m_dir / "t.cdx");
+    writeCdx(*m_table, std::vector<CdxTagDef>{tagDef("NAME", "NAME")}, m_dir / "t.cdx");
     const std::string bytes = test::readFile(m_dir / "t.cdx");
     auto node = [&bytes](uint32_t offset) { return reinterpret_cast<const uint8_t*>(bytes.data() + offset); };
     uint32_t offset = readLe32(node(1536)); // the tag's root
@@ -236,7 +236,7 @@ TEST_F(GeneratedIndex, anIndexThatCannotBeBuiltLeavesTheOldOneAsItWas)
 {
     const std::string old = "the old index";
     test::writeFile(m_dir / "t.cdx", old);
-    auto failure = [&](std::vector<CdxTagSpec> tags) {
+    auto failure = [&](std::vector<CdxTagDef> tags) {
         try {
             writeCdx(*m_table, tags, m_dir / "t.cdx");
             return std::string("written");
@@ -244,21 +244,21 @@ TEST_F(GeneratedIndex, anIndexThatCannotBeBuiltLeavesTheOldOneAsItWas)
             return std::string(error.what());
         }
     };
-    CdxTagSpec candidate = spec("NAME", "NAME");
+    CdxTagDef candidate = tagDef("NAME", "NAME");
     candidate.candidate = true;
     const std::string repeated = failure({candidate});
     EXPECT_NE(repeated.find("tag 'NAME' of 't.cdx': records "), std::string::npos) << repeated;
     EXPECT_NE(repeated.find(" have the same key, and a candidate tag holds each key once"), std::string::npos);
-    EXPECT_EQ(failure({spec("N", "N"), spec("BAD", "MYUDF(NAME)")}),
+    EXPECT_EQ(failure({tagDef("N", "N"), tagDef("BAD", "MYUDF(NAME)")}),
               "tag 'BAD' of 't.cdx': cannot evaluate 'MYUDF(NAME)': at column 1: unknown function 'MYUDF'");
-    EXPECT_EQ(failure({spec("N", "N", "MYUDF()")}),
+    EXPECT_EQ(failure({tagDef("N", "N", "MYUDF()")}),
               "tag 'N' of 't.cdx': FOR condition: cannot evaluate 'MYUDF()': at column 1: unknown function 'MYUDF'");
-    CdxTagSpec general = spec("NAME", "NAME");
+    CdxTagDef general = tagDef("NAME", "NAME");
     general.collation = "GENERAL";
     EXPECT_EQ(failure({general}), "tag 'NAME' of 't.cdx': the keys of 'NAME' follow the collation 'GENERAL', whose "
                                   "weights we do not know; only MACHINE tags can be kept");
-    EXPECT_EQ(failure({spec("N", "N"), spec("n", "NAME")}), "tag 'N' of 't.cdx': the index has two tags of that name");
-    EXPECT_EQ(failure({spec("TOO_LONG_NAME", "N")}), "tag 'TOO_LONG_NAME' of 't.cdx': a tag name has 1 to 10 letters, "
+    EXPECT_EQ(failure({tagDef("N", "N"), tagDef("n", "NAME")}), "tag 'N' of 't.cdx': the index has two tags of that name");
+    EXPECT_EQ(failure({tagDef("TOO_LONG_NAME", "N")}), "tag 'TOO_LONG_NAME' of 't.cdx': a tag name has 1 to 10 letters, "
                                                      "digits and underscores and starts with a letter");
 
     EXPECT_EQ(test::readFile(m_dir / "t.cdx"), old);
@@ -270,7 +270,7 @@ TEST(CdxWriter, anEmptyTableGetsEmptyRootLeaves)
     test::TempDir dir;
     test::makeTable(dir / "e.dbf", {test::field("NAME", 'C', 8)}, {});
     const auto table = Table::open(dir / "e.dbf");
-    writeCdx(*table, std::vector<CdxTagSpec>{spec("NAME", "NAME")}, dir / "e.cdx");
+    writeCdx(*table, std::vector<CdxTagDef>{tagDef("NAME", "NAME")}, dir / "e.cdx");
     const auto cdx = CdxFile::open(dir / "e.cdx");
     ASSERT_EQ(cdx->tags().size(), 1u);
     EXPECT_TRUE(entriesOf(*cdx, cdx->tags()[0], ' ').empty());
