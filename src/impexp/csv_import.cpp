@@ -512,6 +512,90 @@ void RecordWriter::flush()
 // ---------------------------------------------------------------------------
 // CountLines and ImportCSV
 
+namespace {
+
+/// Stops the import of a file that holds a NUL byte, naming its line.
+void refuseBinary(std::string_view data, const SourceText& text)
+{
+    // A NUL byte never occurs in text; without this check a binary file is
+    // read as names of garbage, and the first NUL cuts its message short.
+    if (const void* nul = std::memchr(data.data(), '\0', data.size())) {
+        const size_t at = static_cast<size_t>(static_cast<const char*>(nul) - data.data());
+        const qint64 lineNo = countLinesExactly(data.substr(0, at + 1));
+        throw std::runtime_error(text.lineProblem(lineNo, QCoreApplication::translate(
+                                                              "TfrmDorvak",
+                                                              "the file holds a NUL byte, so it is not a text file",
+                                                              "strSCsvNotText"))
+                                     .toStdString());
+    }
+}
+
+/// Where each column of the file goes in the destination table.
+struct Destination {
+    std::vector<int> positions;            // per column: the position of its field in userFields(), or below 0
+    std::vector<std::string> missingNames; // names of the file the table lacks
+    fs::path tablePath;
+};
+
+/// The first two lines of the file and how to read them, for making a new table.
+struct HeaderLines {
+    const std::string& line1;
+    const std::string& line2;
+    bool namesRow;
+    bool typesRow;
+    const std::string& fullDelimiter;
+};
+
+/// Opens the destination for writing, or creates it from the file's header
+/// lines, and maps the file's columns to its fields. `table` and `createdTable`
+/// are the caller's, so a failure later can take the import back.
+Destination openDestination(const QString& destination, const HeaderLines& header, const SourceText& text,
+                            std::unique_ptr<dbf::Table>& table, fs::path& createdTable)
+{
+    // Per column: the position of its field in userFields(); Skip for an
+    // auto-increment field, Missing for a name the table lacks.
+    constexpr int Skip = -1;
+    constexpr int Missing = -2;
+    Destination result;
+    std::vector<int>& positions = result.positions;
+    std::vector<std::string>& missingNames = result.missingNames;
+    const QFileInfo destinationInfo(destination);
+    sql::Connection connection(toPath(destinationInfo.absolutePath()), codepage::systemAnsiCodePage());
+    // The file a statement naming the destination means: ".dbf" added to a
+    // name without extension, found in any letter case.
+    result.tablePath = connection.newTablePath(toPath(destinationInfo.absoluteFilePath()).string());
+    if (fs::exists(result.tablePath)) {
+        table = dbf::Table::open(result.tablePath, dbf::OpenOptions{.writable = true});
+        for (int fieldIdx : table->userFields())
+            positions.push_back(table->fields()[fieldIdx].isAutoinc() ? Skip
+                                                                      : static_cast<int>(positions.size()));
+        table->beginChanges();
+    } else {
+        const NewTable created =
+            newTableFrom(header.line1, header.line2, header.namesRow, header.typesRow, header.fullDelimiter, text);
+        connection.execute("CREATE TABLE " + quotedFileName(destinationInfo.absoluteFilePath()).toStdString() +
+                           " (" + created.fieldList + ")");
+        createdTable = result.tablePath;
+        table = dbf::Table::open(result.tablePath, dbf::OpenOptions{.writable = true});
+        const std::vector<int>& userFields = table->userFields();
+        for (size_t column = 0; column < created.names.size(); ++column) {
+            const int fieldIdx = table->fieldIndex(created.names[column]);
+            const auto found = std::find(userFields.begin(), userFields.end(), fieldIdx);
+            if (created.autoinc[column] && found != userFields.end()) {
+                positions.push_back(Skip);
+            } else if (found == userFields.end()) {
+                positions.push_back(Missing);
+                missingNames.push_back(created.names[column]);
+            } else {
+                positions.push_back(static_cast<int>(found - userFields.begin()));
+            }
+        }
+    }
+    return result;
+}
+
+} // namespace
+
 qint64 CountLines(const QString& file)
 {
     try {
@@ -545,17 +629,7 @@ QString ImportCSV(int startRow, int rowCount, const QString& source, Progress* p
         SourceText text;
         text.fileName = QFileInfo(source).fileName();
 
-        // A NUL byte never occurs in text; without this check a binary file is
-        // read as names of garbage, and the first NUL cuts its message short.
-        if (const void* nul = std::memchr(bytes.data().data(), '\0', bytes.data().size())) {
-            const size_t at = static_cast<size_t>(static_cast<const char*>(nul) - bytes.data().data());
-            const qint64 lineNo = countLinesExactly(bytes.data().substr(0, at + 1));
-            throw std::runtime_error(text.lineProblem(lineNo, QCoreApplication::translate(
-                                                                  "TfrmDorvak",
-                                                                  "the file holds a NUL byte, so it is not a text file",
-                                                                  "strSCsvNotText"))
-                                         .toStdString());
-        }
+        refuseBinary(bytes.data(), text);
         // Every line up to the real end is imported, so the count is exact here
         // whatever the file's size (CountLines only estimates large files).
         qint64 last = countLinesExactly(bytes.data()) - 1;
@@ -582,43 +656,11 @@ QString ImportCSV(int startRow, int rowCount, const QString& source, Progress* p
         if (header.next(raw))
             codec->decodeAppend(reinterpret_cast<const uint8_t*>(raw.data()), raw.size(), line2);
 
-        // Per column: the position of its field in userFields(); Skip for an
-        // auto-increment field, Missing for a name the table lacks.
-        constexpr int Skip = -1;
-        constexpr int Missing = -2;
-        std::vector<int> positions;
-        std::vector<std::string> missingNames;
-        const QFileInfo destinationInfo(destination);
-        sql::Connection connection(toPath(destinationInfo.absolutePath()), codepage::systemAnsiCodePage());
-        // The file a statement naming the destination means: ".dbf" added to a
-        // name without extension, found in any letter case.
-        const fs::path tablePath = connection.newTablePath(toPath(destinationInfo.absoluteFilePath()).string());
-        if (fs::exists(tablePath)) {
-            table = dbf::Table::open(tablePath, dbf::OpenOptions{.writable = true});
-            for (int fieldIdx : table->userFields())
-                positions.push_back(table->fields()[fieldIdx].isAutoinc() ? Skip
-                                                                          : static_cast<int>(positions.size()));
-            table->beginChanges();
-        } else {
-            const NewTable created = newTableFrom(line1, line2, namesRow, typesRow, fullDelimiter, text);
-            connection.execute("CREATE TABLE " + quotedFileName(destinationInfo.absoluteFilePath()).toStdString() +
-                               " (" + created.fieldList + ")");
-            createdTable = tablePath;
-            table = dbf::Table::open(tablePath, dbf::OpenOptions{.writable = true});
-            const std::vector<int>& userFields = table->userFields();
-            for (size_t column = 0; column < created.names.size(); ++column) {
-                const int fieldIdx = table->fieldIndex(created.names[column]);
-                const auto found = std::find(userFields.begin(), userFields.end(), fieldIdx);
-                if (created.autoinc[column] && found != userFields.end()) {
-                    positions.push_back(Skip);
-                } else if (found == userFields.end()) {
-                    positions.push_back(Missing);
-                    missingNames.push_back(created.names[column]);
-                } else {
-                    positions.push_back(static_cast<int>(found - userFields.begin()));
-                }
-            }
-        }
+        const Destination target =
+            openDestination(destination, {line1, line2, namesRow, typesRow, fullDelimiter}, text, table, createdTable);
+        const std::vector<int>& positions = target.positions;
+        const std::vector<std::string>& missingNames = target.missingNames;
+        const fs::path& tablePath = target.tablePath;
 
         const qint64 first = std::max(startRow, 1) - 1;
         if (rowCount != 0)
