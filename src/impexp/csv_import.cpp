@@ -594,6 +594,32 @@ Destination openDestination(const QString& destination, const HeaderLines& heade
     return result;
 }
 
+/// Puts the values of one line into the fields their columns go to. A text a
+/// field cannot take is stored as NULL.
+void fillRow(std::vector<Value>& row, std::vector<std::string>& values, size_t valueCount,
+             const std::vector<int>& positions, const dbf::Table& table)
+{
+    const std::vector<int>& userFields = table.userFields();
+    for (size_t column = 0; column < positions.size(); ++column) {
+        if (positions[column] < 0)
+            continue;
+        Value& value = row[static_cast<size_t>(positions[column])];
+        value.kind = Value::Kind::Text;
+        if (column < valueCount)
+            value.bytes.swap(values[column]);
+        replacePilcrows(value.bytes);
+        const dbf::Field& field = table.fields()[userFields[static_cast<size_t>(positions[column])]];
+        try {
+            sql::fitToField(value, field);
+        } catch (const sql::SqlError&) {
+            const bool dated =
+                (field.type == 'D' || field.type == 'T') && readDisplayMoment(value.bytes, field.type, value);
+            if (!dated)
+                value.clear();
+        }
+    }
+}
+
 } // namespace
 
 qint64 CountLines(const QString& file)
@@ -674,7 +700,6 @@ QString ImportCSV(int startRow, int rowCount, const QString& source, Progress* p
             if (progress)
                 progress->ShowWarning(lastError);
         });
-        const std::vector<int>& userFields = table->userFields();
         LineCursor cursor(bytes.data());
         cursor.skip(first);
         std::string decoded;
@@ -732,26 +757,7 @@ QString ImportCSV(int startRow, int rowCount, const QString& source, Progress* p
                                 .arg(text.fileName, QString::fromStdString(dbf::quotedName(tablePath)))
                                 .toStdString());
                 }
-                std::vector<Value>& row = writer.nextRow(recordLine);
-                for (size_t column = 0; column < positions.size(); ++column) {
-                    if (positions[column] < 0)
-                        continue;
-                    Value& value = row[static_cast<size_t>(positions[column])];
-                    value.kind = Value::Kind::Text;
-                    if (column < valueCount)
-                        value.bytes.swap(values[column]);
-                    replacePilcrows(value.bytes);
-                    const dbf::Field& field = table->fields()[userFields[static_cast<size_t>(positions[column])]];
-                    try {
-                        sql::fitToField(value, field);
-                    } catch (const sql::SqlError&) {
-                        // A text the field cannot take is stored as NULL.
-                        const bool dated = (field.type == 'D' || field.type == 'T') &&
-                                           readDisplayMoment(value.bytes, field.type, value);
-                        if (!dated)
-                            value.clear();
-                    }
-                }
+                fillRow(writer.nextRow(recordLine), values, valueCount, positions, *table);
             }
             if (lineIdx % 10 == 0 && progress && !shown.update(lineIdx))
                 break;
