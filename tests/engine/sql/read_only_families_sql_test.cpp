@@ -41,7 +41,8 @@ TEST(ReadOnlyFamilies, SelectedAndCopiedIntoATableWeWrite)
     EXPECT_EQ(connection.query("SELECT COUNT(*) AS n FROM shapes").value(0, "n").integer, 3);
 
     // Into a Visual FoxPro table, through SQL and through COPY TO.
-    EXPECT_EQ(connection.execute("SELECT * FROM seven INTO TABLE " + (dir / "copy7.dbf").string()), 2);
+    // The path is quoted: the temporary folder's random name may read as a number ("3e9l...").
+    EXPECT_EQ(connection.execute("SELECT * FROM seven INTO TABLE \"" + (dir / "copy7.dbf").string() + "\""), 2);
     ops::copyTo(dir / "two.dbf", dir / "copy2.dbf");
     const auto copy7 = dbf::Table::open(dir / "copy7.dbf", dbf::OpenOptions{.writable = true});
     EXPECT_EQ(copy7->value(2, copy7->fieldIndex("PRICE")).number, -1.25);
