@@ -155,21 +155,40 @@ public:
     std::string m_text;
 };
 
-class ConcatNode final : public Node {
-public:
-    ConcatNode(NodePtr left, NodePtr right, bool moveBlanks)
-        : Node(Type::Character, left->width() + right->width()), m_left(std::move(left)),
-          m_right(std::move(right)), m_moveBlanks(moveBlanks)
+/// A node of two operands. A NULL operand makes the result NULL unless the node
+/// says otherwise (LogicNode).
+class BinaryNode : public Node {
+protected:
+    // By reference: a caller may read an operand (its width) in the same call.
+    BinaryNode(Type type, int width, NodePtr&& left, NodePtr&& right)
+        : Node(type, width), m_left(std::move(left)), m_right(std::move(right))
     {
-        m_fixedWidth = m_left->fixedWidth() && m_right->fixedWidth();
         m_mayBeNull = m_left->mayBeNull() || m_right->mayBeNull();
     }
-    void eval(const uint8_t* record, Val& out) override
+    /// Evaluates both operands into m_a and m_b; false (and `out` NULL) when either is NULL.
+    bool evalOperands(const uint8_t* record, Val& out)
     {
         m_left->eval(record, m_a);
         m_right->eval(record, m_b);
         out.null = m_a.null || m_b.null;
-        if (out.null)
+        return !out.null;
+    }
+
+    NodePtr m_left, m_right;
+    Val m_a, m_b;
+};
+
+class ConcatNode final : public BinaryNode {
+public:
+    ConcatNode(NodePtr left, NodePtr right, bool moveBlanks)
+        : BinaryNode(Type::Character, left->width() + right->width(), std::move(left), std::move(right)),
+          m_moveBlanks(moveBlanks)
+    {
+        m_fixedWidth = m_left->fixedWidth() && m_right->fixedWidth();
+    }
+    void eval(const uint8_t* record, Val& out) override
+    {
+        if (!evalOperands(record, out))
             return;
         m_buffer.clear();
         if (m_moveBlanks) {
@@ -186,25 +205,19 @@ public:
     }
 
 private:
-    NodePtr m_left, m_right;
     bool m_moveBlanks;
-    Val m_a, m_b;
     std::string m_buffer;
 };
 
-class ArithmeticNode final : public Node {
+class ArithmeticNode final : public BinaryNode {
 public:
     ArithmeticNode(char op, NodePtr left, NodePtr right)
-        : Node(Type::Numeric, 0), m_op(op), m_left(std::move(left)), m_right(std::move(right))
+        : BinaryNode(Type::Numeric, 0, std::move(left), std::move(right)), m_op(op)
     {
-        m_mayBeNull = m_left->mayBeNull() || m_right->mayBeNull();
     }
     void eval(const uint8_t* record, Val& out) override
     {
-        m_left->eval(record, m_a);
-        m_right->eval(record, m_b);
-        out.null = m_a.null || m_b.null;
-        if (out.null)
+        if (!evalOperands(record, out))
             return;
         switch (m_op) {
         case '+': out.number = m_a.number + m_b.number; break;
@@ -217,8 +230,6 @@ public:
 
 private:
     char m_op;
-    NodePtr m_left, m_right;
-    Val m_a, m_b;
 };
 
 class NegateNode final : public Node {
@@ -253,19 +264,15 @@ int compareBlankPadded(std::string_view a, std::string_view b)
     return 0;
 }
 
-class CompareNode final : public Node {
+class CompareNode final : public BinaryNode {
 public:
     CompareNode(CompareOp op, NodePtr left, NodePtr right)
-        : Node(Type::Logical, 0), m_op(op), m_left(std::move(left)), m_right(std::move(right))
+        : BinaryNode(Type::Logical, 0, std::move(left), std::move(right)), m_op(op)
     {
-        m_mayBeNull = m_left->mayBeNull() || m_right->mayBeNull();
     }
     void eval(const uint8_t* record, Val& out) override
     {
-        m_left->eval(record, m_a);
-        m_right->eval(record, m_b);
-        out.null = m_a.null || m_b.null;
-        if (out.null)
+        if (!evalOperands(record, out))
             return;
         out.logical = decide();
     }
@@ -313,8 +320,6 @@ private:
     }
 
     CompareOp m_op;
-    NodePtr m_left, m_right;
-    Val m_a, m_b;
 };
 
 class NotNode final : public Node {
@@ -333,12 +338,11 @@ private:
     NodePtr m_operand;
 };
 
-class LogicNode final : public Node {
+class LogicNode final : public BinaryNode {
 public:
     LogicNode(bool isAnd, NodePtr left, NodePtr right)
-        : Node(Type::Logical, 0), m_and(isAnd), m_left(std::move(left)), m_right(std::move(right))
+        : BinaryNode(Type::Logical, 0, std::move(left), std::move(right)), m_and(isAnd)
     {
-        m_mayBeNull = m_left->mayBeNull() || m_right->mayBeNull();
     }
     void eval(const uint8_t* record, Val& out) override
     {
@@ -362,8 +366,6 @@ public:
 
 private:
     bool m_and;
-    NodePtr m_left, m_right;
-    Val m_a, m_b;
 };
 
 std::string describeTypes(std::string_view what, const Node& left, const Node& right)
