@@ -28,7 +28,8 @@ namespace {
 const QString SourceDir = QStringLiteral(DORVAK_SOURCE_DIR);
 // The folders whose texts come from the store; the engine reports in plain English, without Qt.
 const QStringList TextFolders = {QStringLiteral("src/app"), QStringLiteral("src/impexp"), QStringLiteral("src/tablewin"),
-                                 QStringLiteral("src/security"), QStringLiteral("src/sql")};
+                                 QStringLiteral("src/security"), QStringLiteral("src/sql"),
+                                 QStringLiteral("src/structure"), QStringLiteral("src/tools")};
 
 std::string str(const QString& text) { return text.toStdString(); }
 
