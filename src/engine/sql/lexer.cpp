@@ -275,8 +275,9 @@ Token Lexer::next()
         token.text.assign(m_source.substr(token.offset, m_pos - token.offset));
         if (isIdentifierStart(peek())) {
             // Digits that run into letters are a name, as a folder of a bare path
-            // can be (/data/2024q1/x.dbf); a fraction cannot be.
-            if (token.text.find_first_not_of("0123456789") != std::string::npos)
+            // can be (/data/2024q1/x.dbf, /tmp/3e9l/x.dbf, whose digits read as an
+            // exponent up to the letter); a fraction or a signed exponent cannot be.
+            if (token.text.find_first_of(".+-") != std::string::npos)
                 fail(token, "a number runs into a name: '" + token.text + std::string(1, peek()) + "'");
             token.kind = TokenKind::Identifier;
             while (isIdentifierStart(peek()) || std::isdigit(static_cast<unsigned char>(peek())))

@@ -61,6 +61,8 @@ TEST(Parser, selectStatementsOfTheProgramsCommands)
          R"(SELECT * FROM "/d/t.dbf" WHERE (= RECNO() (- 1)) INTO TABLE "/app/preview.dbf")"},
         {"bare paths in FROM and INTO TABLE", "SELECT * FROM /data/t.dbf INTO TABLE /data/out.dbf",
          "SELECT * FROM /data/t.dbf INTO TABLE /data/out.dbf"},
+        {"bare paths whose folders begin with digits", "SELECT * FROM /tmp/3e9l/t.dbf INTO TABLE /data/2024q1/out.dbf",
+         "SELECT * FROM /tmp/3e9l/t.dbf INTO TABLE /data/2024q1/out.dbf"},
         {"bare relative path in INTO TABLE", "SELECT * FROM t INTO TABLE out/t2.dbf WHERE a = 1",
          "SELECT * FROM t WHERE (= a 1) INTO TABLE out/t2.dbf"},
         {"tags of an index", R"(SELECT DISTINCT TAG("/d/t.cdx", 1) FROM "/d/t.dbf" UNION SELECT DISTINCT TAG("/d/t.cdx", 2) FROM "/d/t.dbf")",
