@@ -150,7 +150,16 @@ void TfrmTableForm::openTable(bool strict)
     dbf::OpenOptions options;
     options.writable = true;
     options.strict = strict;
-    m_model->open(m_fileName, options);
+    try {
+        m_model->open(m_fileName, options);
+    } catch (const dbf::DbfError& error) {
+        // A family that is read but never written here (dBase II and 7, a table
+        // without fields) opens for reading; a write then says why it cannot be.
+        if (error.kind() != dbf::ErrorKind::Unsupported)
+            throw;
+        options.writable = false;
+        m_model->open(m_fileName, options);
+    }
     afterOpen();
 }
 

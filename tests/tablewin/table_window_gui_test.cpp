@@ -246,6 +246,22 @@ TEST_F(TableWindowTest, TextIsReadAndWrittenInTheTablesCodePage)
     EXPECT_NE(bytes.find("\x8C\xA8\xE0"), std::string::npos) << "stored as cp866 bytes";
 }
 
+TEST_F(TableWindowTest, ATableOfAFamilyNeverWrittenHereOpensForReading)
+{
+    // A dBase III header with no field descriptors: 32 bytes, the terminator, no records.
+    std::string bytes(33, '\0');
+    bytes[0] = 0x03;
+    bytes[8] = 33;   // header length
+    bytes[10] = 1;   // record length: the deletion flag alone
+    bytes[32] = 0x0D;
+    const auto file = dir / "nofields.dbf";
+    writeFile(file, bytes + '\x1A');
+    auto form = open(file);
+    EXPECT_TRUE(form->model()->isOpen());
+    EXPECT_FALSE(form->model()->isEditable());
+    EXPECT_EQ(readFile(file), bytes + '\x1A') << "opening wrote nothing";
+}
+
 TEST_F(TableWindowTest, AReopenReturnsToTheSameRecordAndColumn)
 {
     auto form = open(values());
