@@ -98,6 +98,32 @@ void TableModel::readRecord(qint64 row, DatasetRecord& out) const
         m_table->read(out.recordNumber, m_columnFields[c], out.values[c]);
 }
 
+namespace {
+
+/// Whether stored digits read as [-]digits.digits with the field's decimals and more
+/// significant digits than a double keeps.
+bool exactDecimalText(std::string_view text, int decimals)
+{
+    if (!text.empty() && text.front() == '-')
+        text.remove_prefix(1);
+    const size_t point = text.find('.');
+    if (point == std::string_view::npos || point == 0 || text.size() - point - 1 != static_cast<size_t>(decimals))
+        return false;
+    int significant = 0;
+    bool leading = true;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (i == point)
+            continue;
+        if (text[i] < '0' || text[i] > '9')
+            return false;
+        leading = leading && text[i] == '0';
+        significant += !leading;
+    }
+    return significant > 15;
+}
+
+} // namespace
+
 bool TableModel::rawFallback(uint32_t recordNumber, int column, std::string& out) const
 {
     const std::span<const uint8_t> raw = m_table->rawField(recordNumber, m_columnFields[static_cast<size_t>(column)]);
@@ -118,9 +144,15 @@ std::string_view TableModel::text(const DatasetRecord& record, int column, std::
 {
     const Value& v = record.values[static_cast<size_t>(column)];
     const DatasetColumn& c = m_columns[static_cast<size_t>(column)];
+    const bool numeric = c.fieldType == 'N' || c.fieldType == 'F';
+    // A number of more significant digits than a double holds (F(20,18)) is shown
+    // as the file holds it, not rounded through the double it was read into.
+    if (numeric && v.kind == Value::Kind::Double && !v.blank && c.fieldWidth > 16 && record.recordNumber != 0
+        && rawFallback(record.recordNumber, column, buffer) && exactDecimalText(buffer, c.decimals))
+        return buffer;
     const std::string_view shown = model::displayText(v, c, buffer);
     // A number or date the engine cannot read is shown as the file holds it.
-    if (v.blank && shown.empty() && (c.fieldType == 'N' || c.fieldType == 'F' || c.fieldType == 'D')
+    if (v.blank && shown.empty() && (numeric || c.fieldType == 'D')
         && record.recordNumber != 0 && rawFallback(record.recordNumber, column, buffer))
         return buffer;
     return shown;

@@ -98,6 +98,23 @@ TEST_F(TableModelTest, ShowsUnreadableNumbersAndDatesAsStored)
     EXPECT_EQ(model.displayText(0, 2), "2024ab01");
 }
 
+TEST_F(TableModelTest, ShowsNumbersOfMoreDigitsThanADoubleAsStored)
+{
+    const auto path = makeTable(dir / "wide.dbf", {field("F", 'F', 20, 18), field("N", 'N', 8, 2)},
+                                {{dbf::Value::fromDouble(0), dbf::Value::fromDouble(0)}});
+    {
+        auto table = dbf::Table::open(path, {.writable = true});
+        const std::string exact = "1.234567890123456789";
+        const std::string shortOne = "    1.25";
+        table->setRawField(1, 0, {reinterpret_cast<const uint8_t*>(exact.data()), exact.size()});
+        table->setRawField(1, 1, {reinterpret_cast<const uint8_t*>(shortOne.data()), shortOne.size()});
+    }
+    TableModel model;
+    model.open(QString::fromStdString(path.string()));
+    EXPECT_EQ(model.displayText(0, 0), "1.234567890123456789") << "a double would show 1.234567890123456690";
+    EXPECT_EQ(model.displayText(0, 1), "1.25");
+}
+
 TEST_F(TableModelTest, MovingAColumnTakesItsFieldTypeAlong)
 {
     TableModel model;
