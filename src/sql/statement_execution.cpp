@@ -7,7 +7,6 @@
 // (impexp::quotedFileName) and the run stops, nothing is spliced.
 #include "sql/statement_execution.h"
 
-#include "engine/codepage/system_code_page.h"
 #include "engine/dbf/dbf_utils.h"
 #include "engine/sql/connection.h"
 #include "impexp/file_path.h"
@@ -565,11 +564,12 @@ bool StatementRunner::runStatement(const PreparedStatement& statement)
         folder = folderIfExists(statement.target);
     if (folder.isEmpty())
         folder = folderIfExists(m_host.lastFileName());
-    int codePage = codepage::systemAnsiCodePage();
-    if (folder.isEmpty()) {
+    if (folder.isEmpty())
         folder = m_applPath;
-        codePage = 0;
-    }
+    // Every table is read in its own code page and a result table takes the code
+    // page of the first table it reads: reading a Cyrillic table as the system's
+    // Western code page would turn its text into other letters.
+    const int codePage = 0;
 
     const bool wasOpen = !statement.target.isEmpty() && m_host.closeTable(statement.target);
     qint64 rowsAffected = 0;

@@ -238,6 +238,17 @@ TEST_F(StatementExecution, SelectWritesQueryDbfAndReportsItsCount)
     EXPECT_EQ(dbf::Table::open(query.toStdString())->recordCount(), 3u);
 }
 
+TEST_F(StatementExecution, ATableIsReadInItsOwnCodePageAndTheResultKeepsIt)
+{
+    test::makeTable(m_dir / "data/ru.dbf", {test::field("NAME", 'C', 10)}, {{test::text("Привет")}}, {}, 1251);
+    ASSERT_TRUE(m_runner.run("select * from ru"));
+    const auto result = dbf::Table::open(expand("$APP/Query.dbf").toStdString());
+    EXPECT_EQ(result->codePage(), 1251);
+    dbf::Value name;
+    result->read(1, 0, name);
+    EXPECT_EQ(name.bytes, "Привет    ");
+}
+
 TEST_F(StatementExecution, CommentsQuotesAndUpdateCount)
 {
     // "--" inside a string is text; a comment line and a block comment are not.
