@@ -1365,6 +1365,11 @@
         <comment>strSCsvNoCommonField</comment>
         <translation>%1: keine gemeinsamen Felder mit %2</translation>
     </message>
+    <message>
+        <source>The table was not repaired. Open it read-only, as it can be read? Nothing will be written to it.</source>
+        <comment>open read-only</comment>
+        <translation>Die Tabelle wurde nicht repariert. Schreibgeschützt öffnen, so wie sie gelesen werden kann? Es wird nichts in sie geschrieben.</translation>
+    </message>
 </context>
 <context>
     <name>TfrmGoTo</name>

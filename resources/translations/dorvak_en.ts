@@ -1365,6 +1365,11 @@
         <comment>strSCsvNoCommonField</comment>
         <translation>%1: no field in common with %2</translation>
     </message>
+    <message>
+        <source>The table was not repaired. Open it read-only, as it can be read? Nothing will be written to it.</source>
+        <comment>open read-only</comment>
+        <translation>The table was not repaired. Open it read-only, as it can be read? Nothing will be written to it.</translation>
+    </message>
 </context>
 <context>
     <name>TfrmGoTo</name>

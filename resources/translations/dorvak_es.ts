@@ -1365,6 +1365,11 @@
         <comment>strSCsvNoCommonField</comment>
         <translation>%1: no hay campos comunes con %2</translation>
     </message>
+    <message>
+        <source>The table was not repaired. Open it read-only, as it can be read? Nothing will be written to it.</source>
+        <comment>open read-only</comment>
+        <translation>La tabla no se ha reparado. ¿Abrirla en solo lectura, tal como puede leerse? No se escribirá nada en ella.</translation>
+    </message>
 </context>
 <context>
     <name>TfrmGoTo</name>

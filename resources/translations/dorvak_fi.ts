@@ -1365,6 +1365,11 @@
         <comment>strSCsvNoCommonField</comment>
         <translation>%1: ei yhteisiä kenttiä tiedoston %2 kanssa</translation>
     </message>
+    <message>
+        <source>The table was not repaired. Open it read-only, as it can be read? Nothing will be written to it.</source>
+        <comment>open read-only</comment>
+        <translation>Taulua ei korjattu. Avataanko se vain luku -tilassa sellaisena kuin se voidaan lukea? Siihen ei kirjoiteta mitään.</translation>
+    </message>
 </context>
 <context>
     <name>TfrmGoTo</name>

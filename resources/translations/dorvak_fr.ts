@@ -1343,17 +1343,17 @@
     <message>
         <source>a quoted value has no closing quote</source>
         <comment>strSCsvOpenQuote</comment>
-        <translation>une valeur entre guillemets n'a pas de guillemet fermant</translation>
+        <translation>une valeur entre guillemets n&apos;a pas de guillemet fermant</translation>
     </message>
     <message>
         <source>column %1 has no field name</source>
         <comment>strSCsvNoName</comment>
-        <translation>la colonne %1 n'a pas de nom de champ</translation>
+        <translation>la colonne %1 n&apos;a pas de nom de champ</translation>
     </message>
     <message>
         <source>the file holds a NUL byte, so it is not a text file</source>
         <comment>strSCsvNotText</comment>
-        <translation>le fichier contient un octet NUL, ce n'est donc pas un fichier texte</translation>
+        <translation>le fichier contient un octet NUL, ce n&apos;est donc pas un fichier texte</translation>
     </message>
     <message>
         <source>more values (%1) than fields (%2)</source>
@@ -1364,6 +1364,11 @@
         <source>%1: no field in common with %2</source>
         <comment>strSCsvNoCommonField</comment>
         <translation>%1 : aucun champ commun avec %2</translation>
+    </message>
+    <message>
+        <source>The table was not repaired. Open it read-only, as it can be read? Nothing will be written to it.</source>
+        <comment>open read-only</comment>
+        <translation>La table n&apos;a pas été réparée. L&apos;ouvrir en lecture seule, telle qu&apos;elle peut être lue ? Rien n&apos;y sera écrit.</translation>
     </message>
 </context>
 <context>

@@ -1365,6 +1365,11 @@
         <comment>strSCsvNoCommonField</comment>
         <translation>%1: nincsenek közös mezők ezzel: %2</translation>
     </message>
+    <message>
+        <source>The table was not repaired. Open it read-only, as it can be read? Nothing will be written to it.</source>
+        <comment>open read-only</comment>
+        <translation>A tábla nem lett javítva. Megnyitja csak olvasásra, úgy, ahogy olvasható? Semmi nem íródik bele.</translation>
+    </message>
 </context>
 <context>
     <name>TfrmGoTo</name>

@@ -1365,6 +1365,11 @@
         <comment>strSCsvNoCommonField</comment>
         <translation>%1: tidak ada field yang sama dengan %2</translation>
     </message>
+    <message>
+        <source>The table was not repaired. Open it read-only, as it can be read? Nothing will be written to it.</source>
+        <comment>open read-only</comment>
+        <translation>Tabel tidak diperbaiki. Buka sebagai baca-saja, sebagaimana dapat dibaca? Tidak ada yang akan ditulis ke dalamnya.</translation>
+    </message>
 </context>
 <context>
     <name>TfrmGoTo</name>

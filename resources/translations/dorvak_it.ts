@@ -1365,6 +1365,11 @@
         <comment>strSCsvNoCommonField</comment>
         <translation>%1: nessun campo in comune con %2</translation>
     </message>
+    <message>
+        <source>The table was not repaired. Open it read-only, as it can be read? Nothing will be written to it.</source>
+        <comment>open read-only</comment>
+        <translation>La tabella non è stata riparata. Aprirla in sola lettura, così come può essere letta? Non verrà scritto nulla.</translation>
+    </message>
 </context>
 <context>
     <name>TfrmGoTo</name>

@@ -1365,6 +1365,11 @@
         <comment>strSCsvNoCommonField</comment>
         <translation>%1: ingen felles felt med %2</translation>
     </message>
+    <message>
+        <source>The table was not repaired. Open it read-only, as it can be read? Nothing will be written to it.</source>
+        <comment>open read-only</comment>
+        <translation>Tabellen ble ikke reparert. Åpne den skrivebeskyttet, slik den kan leses? Ingenting blir skrevet til den.</translation>
+    </message>
 </context>
 <context>
     <name>TfrmGoTo</name>

@@ -1365,6 +1365,11 @@
         <comment>strSCsvNoCommonField</comment>
         <translation>%1: geen gemeenschappelijke velden met %2</translation>
     </message>
+    <message>
+        <source>The table was not repaired. Open it read-only, as it can be read? Nothing will be written to it.</source>
+        <comment>open read-only</comment>
+        <translation>De tabel is niet hersteld. Alleen-lezen openen, zoals hij gelezen kan worden? Er wordt niets in geschreven.</translation>
+    </message>
 </context>
 <context>
     <name>TfrmGoTo</name>

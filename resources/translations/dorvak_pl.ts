@@ -1365,6 +1365,11 @@
         <comment>strSCsvNoCommonField</comment>
         <translation>%1: brak wspólnych pól z %2</translation>
     </message>
+    <message>
+        <source>The table was not repaired. Open it read-only, as it can be read? Nothing will be written to it.</source>
+        <comment>open read-only</comment>
+        <translation>Tabela nie została naprawiona. Otworzyć ją tylko do odczytu, tak jak da się ją odczytać? Nic nie zostanie w niej zapisane.</translation>
+    </message>
 </context>
 <context>
     <name>TfrmGoTo</name>

@@ -1365,6 +1365,11 @@
         <comment>strSCsvNoCommonField</comment>
         <translation>%1: nenhum campo em comum com %2</translation>
     </message>
+    <message>
+        <source>The table was not repaired. Open it read-only, as it can be read? Nothing will be written to it.</source>
+        <comment>open read-only</comment>
+        <translation>A tabela não foi reparada. Abri-la só para leitura, tal como pode ser lida? Nada será escrito nela.</translation>
+    </message>
 </context>
 <context>
     <name>TfrmGoTo</name>

@@ -1365,6 +1365,11 @@
         <comment>strSCsvNoCommonField</comment>
         <translation>%1: нет общих полей с %2</translation>
     </message>
+    <message>
+        <source>The table was not repaired. Open it read-only, as it can be read? Nothing will be written to it.</source>
+        <comment>open read-only</comment>
+        <translation>Таблица не была исправлена. Открыть её только для чтения, в том виде, в каком её можно прочитать? В неё ничего не будет записано.</translation>
+    </message>
 </context>
 <context>
     <name>TfrmGoTo</name>

@@ -1365,6 +1365,11 @@
         <comment>strSCsvNoCommonField</comment>
         <translation>%1: нема заједничких поља са %2</translation>
     </message>
+    <message>
+        <source>The table was not repaired. Open it read-only, as it can be read? Nothing will be written to it.</source>
+        <comment>open read-only</comment>
+        <translation>Табела није поправљена. Отворити је само за читање, онако како може да се прочита? Ништа неће бити уписано у њу.</translation>
+    </message>
 </context>
 <context>
     <name>TfrmGoTo</name>

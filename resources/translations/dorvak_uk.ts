@@ -1365,6 +1365,11 @@
         <comment>strSCsvNoCommonField</comment>
         <translation>%1: немає спільних полів із %2</translation>
     </message>
+    <message>
+        <source>The table was not repaired. Open it read-only, as it can be read? Nothing will be written to it.</source>
+        <comment>open read-only</comment>
+        <translation>Таблицю не було виправлено. Відкрити її лише для читання, у тому вигляді, в якому її можна прочитати? До неї нічого не буде записано.</translation>
+    </message>
 </context>
 <context>
     <name>TfrmGoTo</name>

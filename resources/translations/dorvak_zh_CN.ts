@@ -1365,6 +1365,11 @@
         <comment>strSCsvNoCommonField</comment>
         <translation>%1：与 %2 没有公共字段</translation>
     </message>
+    <message>
+        <source>The table was not repaired. Open it read-only, as it can be read? Nothing will be written to it.</source>
+        <comment>open read-only</comment>
+        <translation>表未修复。是否以只读方式按可读取的内容打开它？不会向其写入任何内容。</translation>
+    </message>
 </context>
 <context>
     <name>TfrmGoTo</name>

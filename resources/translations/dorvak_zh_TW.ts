@@ -1365,6 +1365,11 @@
         <comment>strSCsvNoCommonField</comment>
         <translation>%1：與 %2 沒有共同的欄位</translation>
     </message>
+    <message>
+        <source>The table was not repaired. Open it read-only, as it can be read? Nothing will be written to it.</source>
+        <comment>open read-only</comment>
+        <translation>資料表未修復。是否以唯讀方式依可讀取的內容開啟？不會寫入任何內容。</translation>
+    </message>
 </context>
 <context>
     <name>TfrmGoTo</name>

@@ -217,6 +217,28 @@ bool TfrmDorvak::CreateTableForm(const QString& tableName, bool silentMode, bool
             delete form;
             throw std::runtime_error(error.what());
         }
+        // Declining a repair need not mean giving up the data: a file whose header
+        // reads can still be shown as it is, and copied with Save As.
+        if (error.check().damage != dbf::ErrorKind::NotATable) {
+            QApplication::restoreOverrideCursor();
+            const bool read = MessageDlgHelp(QCoreApplication::translate(
+                                                 "TfrmDorvak",
+                                                 "The table was not repaired. Open it read-only, as it can be "
+                                                 "read? Nothing will be written to it.",
+                                                 "open read-only"),
+                                             QMessageBox::Question, QMessageBox::Yes | QMessageBox::No, 5) ==
+                              QMessageBox::Yes;
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+            if (read) {
+                try {
+                    form->openTableForReading();
+                    showHeaderFacts(form, name);
+                    opened = true;
+                } catch (const std::exception& readError) {
+                    failure = QString::fromUtf8(readError.what());
+                }
+            }
+        }
     } catch (const std::exception& error) {
         failure = QString::fromUtf8(error.what());
     }

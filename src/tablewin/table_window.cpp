@@ -163,6 +163,13 @@ void TfrmTableForm::openTable(bool strict)
     afterOpen();
 }
 
+void TfrmTableForm::openTableForReading()
+{
+    Q_EMIT statusText(QCoreApplication::translate("TfrmDorvak", "Opening file, please wait...", "IDS_26"));
+    m_model->open(m_fileName, dbf::OpenOptions{});
+    afterOpen();
+}
+
 void TfrmTableForm::afterOpen()
 {
     m_countAfterPaint = true;

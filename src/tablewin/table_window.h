@@ -61,6 +61,8 @@ public:
     /// caller can offer the repairs of table opening. The deletion flags are
     /// counted after the first paint; the status bar shows "Del: …" meanwhile.
     void openTable(bool strict = false);
+    /// Opens the table for reading only, around any damage, and writes nothing to it.
+    void openTableForReading();
     /// Posts a pending edit when it can (else drops it), saves the position, closes the table.
     void closeTable();
     bool isTableOpen() const { return m_model->isOpen(); }

@@ -154,6 +154,30 @@ TEST_F(MainWindowTest, AStrayLineBreakIsRepairedOnYesWithABackup)
     EXPECT_EQ(window->activeTableForm()->model()->recordCount(), 3);
 }
 
+TEST_F(MainWindowTest, ADeclinedRepairMayStillOpenTheTableForReading)
+{
+    auto window = makeWindow();
+    const auto file = people();
+    const std::string damaged = readFile(file) + "\r\n";
+    writeFile(file, damaged);
+    // The line break is offered first, then the record count; after both, reading.
+    {
+        ModalAnswerer answerer({QMessageBox::No, QMessageBox::No, QMessageBox::No});
+        EXPECT_FALSE(window->CreateTableForm(q(file)));
+        EXPECT_EQ(answerer.asked().size(), 3);
+        EXPECT_TRUE(window->tableForms().isEmpty());
+    }
+    ModalAnswerer answerer({QMessageBox::No, QMessageBox::No, QMessageBox::Yes});
+    ASSERT_TRUE(window->CreateTableForm(q(file)));
+    ASSERT_EQ(answerer.asked().size(), 3);
+    EXPECT_TRUE(answerer.asked()[2].startsWith("The table was not repaired. Open it read-only"));
+    TfrmTableForm* form = window->activeTableForm();
+    EXPECT_EQ(form->model()->recordCount(), 3);
+    EXPECT_FALSE(form->model()->isEditable());
+    EXPECT_EQ(readFile(file), damaged) << "neither repaired nor written";
+    EXPECT_FALSE(std::filesystem::exists(dir / "people.bak"));
+}
+
 TEST_F(MainWindowTest, EditingPostsOnLeavingTheRowAndDeleteRecallPackFollowTheFile)
 {
     auto window = makeWindow([](Settings& s) { s.setNotConfDel(true); });
