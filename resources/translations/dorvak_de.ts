@@ -1817,5 +1817,10 @@
         <comment>fixed</comment>
         <translation>Der Datensatz konnte nicht gespeichert werden. Tabelle schließen und die Änderung verwerfen?</translation>
     </message>
+    <message>
+        <source>(memo file missing)</source>
+        <comment>memo file missing</comment>
+        <translation>(Memodatei fehlt)</translation>
+    </message>
 </context>
 </TS>

@@ -1817,5 +1817,10 @@
         <comment>fixed</comment>
         <translation>The record could not be saved. Close the table and lose the change?</translation>
     </message>
+    <message>
+        <source>(memo file missing)</source>
+        <comment>memo file missing</comment>
+        <translation>(memo file missing)</translation>
+    </message>
 </context>
 </TS>

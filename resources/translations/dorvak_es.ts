@@ -1817,5 +1817,10 @@
         <comment>fixed</comment>
         <translation>No se pudo guardar el registro. ¿Cerrar la tabla y perder el cambio?</translation>
     </message>
+    <message>
+        <source>(memo file missing)</source>
+        <comment>memo file missing</comment>
+        <translation>(falta el archivo memo)</translation>
+    </message>
 </context>
 </TS>

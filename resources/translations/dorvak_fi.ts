@@ -1817,5 +1817,10 @@
         <comment>fixed</comment>
         <translation>Tietuetta ei voitu tallentaa. Suljetaanko taulu ja hylätään muutos?</translation>
     </message>
+    <message>
+        <source>(memo file missing)</source>
+        <comment>memo file missing</comment>
+        <translation>(muistiotiedosto puuttuu)</translation>
+    </message>
 </context>
 </TS>

@@ -1817,5 +1817,10 @@
         <comment>fixed</comment>
         <translation>L&apos;enregistrement n&apos;a pas pu être enregistré. Fermer la table et perdre la modification ?</translation>
     </message>
+    <message>
+        <source>(memo file missing)</source>
+        <comment>memo file missing</comment>
+        <translation>(fichier mémo manquant)</translation>
+    </message>
 </context>
 </TS>

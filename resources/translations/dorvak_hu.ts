@@ -1817,5 +1817,10 @@
         <comment>fixed</comment>
         <translation>A rekordot nem sikerült menteni. Bezárja a táblát, és elveti a módosítást?</translation>
     </message>
+    <message>
+        <source>(memo file missing)</source>
+        <comment>memo file missing</comment>
+        <translation>(a memófájl hiányzik)</translation>
+    </message>
 </context>
 </TS>

@@ -1817,5 +1817,10 @@
         <comment>fixed</comment>
         <translation>Record tidak dapat disimpan. Tutup tabel dan buang perubahan?</translation>
     </message>
+    <message>
+        <source>(memo file missing)</source>
+        <comment>memo file missing</comment>
+        <translation>(berkas memo hilang)</translation>
+    </message>
 </context>
 </TS>

@@ -1817,5 +1817,10 @@
         <comment>fixed</comment>
         <translation>Impossibile salvare il record. Chiudere la tabella e perdere la modifica?</translation>
     </message>
+    <message>
+        <source>(memo file missing)</source>
+        <comment>memo file missing</comment>
+        <translation>(file memo mancante)</translation>
+    </message>
 </context>
 </TS>

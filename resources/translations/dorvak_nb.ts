@@ -1817,5 +1817,10 @@
         <comment>fixed</comment>
         <translation>Posten kunne ikke lagres. Vil du lukke tabellen og forkaste endringen?</translation>
     </message>
+    <message>
+        <source>(memo file missing)</source>
+        <comment>memo file missing</comment>
+        <translation>(memofilen mangler)</translation>
+    </message>
 </context>
 </TS>

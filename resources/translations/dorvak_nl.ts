@@ -1817,5 +1817,10 @@
         <comment>fixed</comment>
         <translation>Het record kan niet worden opgeslagen. Tabel sluiten en de wijziging verwerpen?</translation>
     </message>
+    <message>
+        <source>(memo file missing)</source>
+        <comment>memo file missing</comment>
+        <translation>(memobestand ontbreekt)</translation>
+    </message>
 </context>
 </TS>

@@ -1817,5 +1817,10 @@
         <comment>fixed</comment>
         <translation>Nie można zapisać rekordu. Zamknąć tabelę i utracić zmianę?</translation>
     </message>
+    <message>
+        <source>(memo file missing)</source>
+        <comment>memo file missing</comment>
+        <translation>(brak pliku memo)</translation>
+    </message>
 </context>
 </TS>

@@ -1817,5 +1817,10 @@
         <comment>fixed</comment>
         <translation>Não foi possível salvar o registro. Fechar a tabela e perder a alteração?</translation>
     </message>
+    <message>
+        <source>(memo file missing)</source>
+        <comment>memo file missing</comment>
+        <translation>(ficheiro memo em falta)</translation>
+    </message>
 </context>
 </TS>

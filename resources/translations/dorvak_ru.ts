@@ -1817,5 +1817,10 @@
         <comment>fixed</comment>
         <translation>Не удалось сохранить запись. Закрыть таблицу и потерять изменения?</translation>
     </message>
+    <message>
+        <source>(memo file missing)</source>
+        <comment>memo file missing</comment>
+        <translation>(нет файла memo)</translation>
+    </message>
 </context>
 </TS>

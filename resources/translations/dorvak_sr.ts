@@ -1817,5 +1817,10 @@
         <comment>fixed</comment>
         <translation>Запис није могуће сачувати. Затворити табелу и одбацити измену?</translation>
     </message>
+    <message>
+        <source>(memo file missing)</source>
+        <comment>memo file missing</comment>
+        <translation>(недостаје мемо датотека)</translation>
+    </message>
 </context>
 </TS>

@@ -1817,5 +1817,10 @@
         <comment>fixed</comment>
         <translation>Не вдалося зберегти запис. Закрити таблицю та втратити зміни?</translation>
     </message>
+    <message>
+        <source>(memo file missing)</source>
+        <comment>memo file missing</comment>
+        <translation>(немає файлу memo)</translation>
+    </message>
 </context>
 </TS>

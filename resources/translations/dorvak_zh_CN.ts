@@ -1817,5 +1817,10 @@
         <comment>fixed</comment>
         <translation>无法保存记录。是否关闭表并放弃更改？</translation>
     </message>
+    <message>
+        <source>(memo file missing)</source>
+        <comment>memo file missing</comment>
+        <translation>(备注文件丢失)</translation>
+    </message>
 </context>
 </TS>

@@ -1817,5 +1817,10 @@
         <comment>fixed</comment>
         <translation>無法儲存記錄。是否關閉資料表並放棄變更？</translation>
     </message>
+    <message>
+        <source>(memo file missing)</source>
+        <comment>memo file missing</comment>
+        <translation>(備註檔遺失)</translation>
+    </message>
 </context>
 </TS>

@@ -191,9 +191,10 @@ bool TfrmDorvak::CreateTableForm(const QString& tableName, bool silentMode, bool
     applyGridOptions(form);
 
     bool opened = false;
+    bool declined = false; // a repair was offered and the user said No
     QString failure;
     try {
-        const auto askRepair = [this](const ops::OpenCheck& check) {
+        const auto askRepair = [this, &declined](const ops::OpenCheck& check) {
             const QString text = checkQuestion(check, m_settings->createBackups());
             QApplication::restoreOverrideCursor();
             bool answer = false;
@@ -206,6 +207,7 @@ bool TfrmDorvak::CreateTableForm(const QString& tableName, bool silentMode, bool
                 answer = MessageDlgHelp(text, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No, topic) ==
                          QMessageBox::Yes;
             QApplication::setOverrideCursor(Qt::WaitCursor);
+            declined = declined || (check.repair != ops::OpenRepair::None && !answer);
             return answer;
         };
         openTableChecked(form, impexp::toPath(name), silentMode, yes, m_settings->createBackups(), askRepair);
@@ -217,30 +219,33 @@ bool TfrmDorvak::CreateTableForm(const QString& tableName, bool silentMode, bool
             delete form;
             throw std::runtime_error(error.what());
         }
-        // Declining a repair need not mean giving up the data: a file whose header
-        // reads can still be shown as it is, and copied with Save As.
-        if (error.check().damage != dbf::ErrorKind::NotATable) {
-            QApplication::restoreOverrideCursor();
-            const bool read = MessageDlgHelp(QCoreApplication::translate(
-                                                 "TfrmDorvak",
-                                                 "The table was not repaired. Open it read-only, as it can be "
-                                                 "read? Nothing will be written to it.",
-                                                 "open read-only"),
-                                             QMessageBox::Question, QMessageBox::Yes | QMessageBox::No, 5) ==
-                              QMessageBox::Yes;
-            QApplication::setOverrideCursor(Qt::WaitCursor);
-            if (read) {
-                try {
-                    form->openTableForReading();
-                    showHeaderFacts(form, name);
-                    opened = true;
-                } catch (const std::exception& readError) {
-                    failure = QString::fromUtf8(readError.what());
-                }
-            }
-        }
     } catch (const std::exception& error) {
         failure = QString::fromUtf8(error.what());
+    }
+    // Declining a repair need not mean giving up the data: the table is shown as
+    // it can be read (memo cells say when the memo file is gone), to look at or
+    // to copy with Save As.
+    if (!opened && declined && !silentMode) {
+        QApplication::restoreOverrideCursor();
+        const bool read =
+            MessageDlgHelp(QCoreApplication::translate("TfrmDorvak",
+                                                       "The table was not repaired. Open it read-only, as it can be "
+                                                       "read? Nothing will be written to it.",
+                                                       "open read-only"),
+                           QMessageBox::Question, QMessageBox::Yes | QMessageBox::No, 5) == QMessageBox::Yes;
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        if (read) {
+            try {
+                form->openTableForReading();
+                showHeaderFacts(form, name);
+                opened = true;
+                failure.clear();
+            } catch (const std::exception& error) {
+                failure = QString::fromUtf8(error.what());
+            }
+        } else {
+            failure.clear(); // the user has seen the problem in the question
+        }
     }
 
     if (!opened) {

@@ -109,6 +109,8 @@ public:
     // filter first posts a changed edit and drops an unchanged one; open(),
     // reopen() and close() drop it.
     bool isEditable() const;
+    /// The table has memo fields and was opened without its memo file (for reading only).
+    bool memoFileMissing() const;
     bool isEditing() const { return m_editRow >= 0; }
     /// True while the edited record is a new one that post() appends.
     bool isAppending() const { return m_editAppending; }

@@ -47,6 +47,13 @@ bool TableModel::isEditable() const
     return m_table && m_writable && m_table->writable();
 }
 
+bool TableModel::memoFileMissing() const
+{
+    return m_table && std::ranges::any_of(m_table->problems(), [](const dbf::Problem& problem) {
+               return problem.kind == dbf::ErrorKind::MissingMemo;
+           });
+}
+
 void TableModel::requireEditable() const
 {
     if (!m_table)

@@ -111,7 +111,14 @@ void TableWindowDelegate::drawContents(QPainter* painter, const QStyleOptionView
         value = index.data(TableModel::ValueRole).value<dbf::Value>();
     else
         value.kind = dbf::Value::Kind::Text;
-    if (value.isNull() && column.acceptsNull) {
+    if ((column.isMemo() || column.isBlob()) && m_window->model()->memoFileMissing()) {
+        QFont italic = option.font;
+        italic.setItalic(true);
+        painter->setFont(italic);
+        painter->setPen(isCurrent ? textColor : palette.color(QPalette::Disabled, QPalette::Text));
+        painter->drawText(option.rect.adjusted(2, 2, -2, 0), Qt::AlignLeft | Qt::AlignTop,
+                          QCoreApplication::translate("TfrmTableForm", "(memo file missing)", "memo file missing"));
+    } else if (value.isNull() && column.acceptsNull) {
         QFont italic = option.font;
         italic.setItalic(true);
         painter->setFont(italic);

@@ -178,6 +178,24 @@ TEST_F(MainWindowTest, ADeclinedRepairMayStillOpenTheTableForReading)
     EXPECT_FALSE(std::filesystem::exists(dir / "people.bak"));
 }
 
+TEST_F(MainWindowTest, ATableWhoseMemoFileIsGoneOpensForReadingWhenItsRepairIsDeclined)
+{
+    auto window = makeWindow();
+    const auto file =
+        makeTable(dir / "notes.dbf", {field("NAME", 'C', 10), field("NOTE", 'M')}, {{text("a"), text("memo")}});
+    std::filesystem::remove(dir / "notes.fpt");
+    const std::string before = readFile(file);
+    ModalAnswerer answerer({QMessageBox::No, QMessageBox::Yes});
+    ASSERT_TRUE(window->CreateTableForm(q(file)));
+    ASSERT_EQ(answerer.asked().size(), 2) << answerer.asked().join("|").toStdString();
+    TfrmTableForm* form = window->activeTableForm();
+    EXPECT_FALSE(form->model()->isEditable());
+    EXPECT_EQ(form->cellText(0, 0), "a");
+    EXPECT_TRUE(form->model()->memoFileMissing()) << "its cells say so";
+    EXPECT_EQ(readFile(file), before);
+    EXPECT_FALSE(std::filesystem::exists(dir / "notes.fpt"));
+}
+
 TEST_F(MainWindowTest, EditingPostsOnLeavingTheRowAndDeleteRecallPackFollowTheFile)
 {
     auto window = makeWindow([](Settings& s) { s.setNotConfDel(true); });
