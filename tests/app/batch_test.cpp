@@ -368,6 +368,58 @@ TEST_F(Batch, QueriesAndScripts)
     EXPECT_EQ(dbf::Table::open(work / "t.dbf")->value(1, 1).integer, 9); // the second did not run
 }
 
+TEST_F(Batch, AnUpdateKilledHalfWayIsUndoneAndOneThatFindsTheTableLockedFails)
+{
+    std::vector<std::vector<Value>> rows;
+    for (int i = 0; i < 200000; ++i)
+        rows.push_back({text("n" + std::to_string(i)), integer(i % 1000)});
+    const auto file = makeTable(work / "big.dbf", {field("NAME", 'C', 10), field("QTY", 'N', 5)}, rows);
+    const std::string before = readFile(file);
+    const QString update = QStringLiteral("UPDATE \"%1\" SET qty = qty + 1, name = 'changed'")
+                               .arg(QString::fromStdString(file.string()));
+
+    // Killed once its journal exists, at a few moments of the write.
+    for (const int delayMs : {0, 20, 60}) {
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(QStringLiteral("DISPLAY"));
+        environment.insert(QStringLiteral("HOME"), QString::fromStdString(home.path().string()));
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), QString::fromStdString(home.path().string()));
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), QString::fromStdString((home / "config").string()));
+        process.setProcessEnvironment(environment);
+        process.start(QStringLiteral(DORVAK_BINARY), {QStringLiteral("-q"), update});
+        const auto journal = std::filesystem::path(file.string() + "-journal");
+        for (int wait = 0; wait < 20000 && !std::filesystem::exists(journal); ++wait)
+            QThread::usleep(500);
+        QThread::msleep(static_cast<unsigned long>(delayMs));
+        ::kill(static_cast<pid_t>(process.processId()), SIGKILL);
+        process.waitForFinished(10000);
+        if (!std::filesystem::exists(journal)) {
+            ADD_FAILURE() << "the update ended before it was killed; its journal was never seen";
+            continue;
+        }
+        EXPECT_EQ(dbf::Table::open(file)->problems().size(), 1u) << "opening rolled the table back";
+        EXPECT_EQ(readFile(file), before) << "killed after " << delayMs << " ms";
+    }
+
+    // Another program holds the table's lock: the update waits, then fails and writes nothing.
+    QProcess holder;
+    holder.start(QStringLiteral(DORVAK_PYTHON),
+                 {QStringLiteral("-c"),
+                  QStringLiteral("import fcntl,sys,time\nf=open(sys.argv[1],'r+b')\nfcntl.lockf(f,fcntl.LOCK_EX)\n"
+                                 "print('locked',flush=True)\ntime.sleep(60)"),
+                  QString::fromStdString(file.string())});
+    ASSERT_TRUE(holder.waitForReadyRead(10000));
+    qputenv("DORVAK_LOCK_WAIT_MS", "300");
+    const Outcome run = dorvak({QStringLiteral("-q"), update});
+    qunsetenv("DORVAK_LOCK_WAIT_MS");
+    holder.kill();
+    holder.waitForFinished();
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("is being changed by another program"), std::string::npos) << run.err;
+    EXPECT_EQ(readFile(file), before);
+}
+
 TEST_F(Batch, EncryptionRoundTrip)
 {
     table("t.dbf");

@@ -10,6 +10,7 @@
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace dorvak::dbf {
@@ -155,6 +156,38 @@ void MappedFile::sync()
 {
     if (m_mode != Mode::ReadOnly)
         ::fdatasync(m_fd);
+}
+
+bool MappedFile::lockExclusive(std::chrono::milliseconds wait)
+{
+    const auto deadline = std::chrono::steady_clock::now() + wait;
+    for (;;) {
+        struct flock lock{};
+        lock.l_type = F_WRLCK;
+        lock.l_whence = SEEK_SET; // start 0, length 0: the whole file, however it grows
+        if (::fcntl(m_fd, F_OFD_SETLK, &lock) == 0)
+            return true;
+        if (errno != EACCES && errno != EAGAIN && errno != EINTR)
+            throwIoError(m_path, "lock", errno);
+        if (std::chrono::steady_clock::now() >= deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+}
+
+void MappedFile::unlock()
+{
+    struct flock lock{};
+    lock.l_type = F_UNLCK;
+    lock.l_whence = SEEK_SET;
+    ::fcntl(m_fd, F_OFD_SETLK, &lock);
+}
+
+bool MappedFile::stillAtPath() const
+{
+    struct stat open{}, named{};
+    return ::fstat(m_fd, &open) == 0 && ::stat(m_path.c_str(), &named) == 0 && open.st_dev == named.st_dev &&
+           open.st_ino == named.st_ino;
 }
 
 } // namespace dorvak::dbf

@@ -5,6 +5,7 @@
 // reads at once; a read beyond the mapped size (the file grew) maps the file anew.
 // Offsets are 64-bit throughout. Every read is checked against the file size.
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -55,6 +56,18 @@ public:
     void sync();
 
     int fd() const { return m_fd; }
+
+    // Writers of a table lock it while they change it. The lock belongs to this
+    // open file (an open-file-description lock), so another handle of the same
+    // file closing in this process does not drop it, and two handles exclude
+    // each other as two processes do.
+    /// Takes the exclusive lock, trying again until `wait` has passed; false
+    /// when another holder kept it all that time.
+    bool lockExclusive(std::chrono::milliseconds wait);
+    void unlock();
+    /// Whether the path still names the file this object has open: a rewrite of
+    /// the table by another process renames its new file over it.
+    bool stillAtPath() const;
 
 private:
     std::span<const uint8_t> bytesSlow(uint64_t offset, size_t length);

@@ -53,6 +53,13 @@ public:
     uint32_t replace(uint32_t oldBlock, std::string_view data, uint32_t blockType = BlockText);
 
     void sync() { m_file.sync(); }
+    /// The first 8 bytes of the file as they are now (the next free block lives there).
+    std::string headBytes()
+    {
+        std::string head(8, '\0');
+        head.resize(m_file.read(0, head.data(), head.size()));
+        return head;
+    }
 
     /// While on, replace() always appends, so the blocks of the memos being
     /// replaced stay as they were until rollbackTo() or the end of the changes.

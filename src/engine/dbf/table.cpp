@@ -51,9 +51,13 @@ Table::~Table()
 
 std::unique_ptr<Table> Table::open(const std::filesystem::path& path, const OpenOptions& options)
 {
+    // A change another process did not finish is undone before anyone reads.
+    const std::string rolledBack = rollBackInterruptedChanges(path);
     std::unique_ptr<Table> table(
         new Table(path, options.writable ? MappedFile::Mode::ReadWrite : MappedFile::Mode::ReadOnly));
     table->load(options);
+    if (!rolledBack.empty())
+        table->m_problems.push_back({ErrorKind::Corrupted, rolledBack});
     table->m_allowStaleIndex = options.allowStaleIndex;
     return table;
 }

@@ -167,6 +167,14 @@ public:
     void commitChanges();
     void rollbackChanges();
     bool inChanges() const { return m_journal != nullptr; }
+    /// Takes the table's lock for a rewrite (pack, structure change) and keeps it
+    /// until the table is closed, so no other writer changes the records being
+    /// copied; fails when another program is changing the table.
+    void lockForRewrite()
+    {
+        lockForWriting();
+        m_keepLock = true;
+    }
 
     /// Sets the next value an auto-increment field hands out.
     void setAutoincNext(int fieldIdx, int32_t next);
@@ -223,6 +231,12 @@ private:
     void writeHeaderDate();
 
     void journalRecord(uint32_t recNo);
+    /// The exclusive lock of a writer: waits for another to finish, then checks
+    /// that the path still names this file (table_changes.cpp).
+    void lockForWriting();
+    void unlockAfterWriting();
+    bool m_locked = false;
+    bool m_keepLock = false;
     /// Called before every write of a record (`before` its bytes, nullptr for an
     /// append; `after` the new bytes): checks the structural index once, and notes
     /// when a key or FOR condition of a tag changes.

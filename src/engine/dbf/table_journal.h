@@ -1,12 +1,14 @@
 #pragma once
 // table_journal.h: what Table keeps between beginChanges() and commitChanges(),
-// so that rollbackChanges() can put the table back as it was.
+// so that rollbackChanges() can put the table back as it was, in this process or,
+// through the journal file beside the table, in the next one to open it.
 
 #include "engine/dbf/memo_file.h"
+#include "engine/dbf/rollback_journal.h"
 #include "engine/dbf/table.h"
 
 #include <cstdint>
-#include <cstdio>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,15 +20,9 @@ struct Table::Journal {
     uint32_t recordCount = 0;
     uint64_t fileSize = 0;
     uint8_t lastByte = 0;          // the end marker, which an append overwrites
-    std::vector<bool> saved;       // records whose old bytes are in the log
-    std::FILE* log = nullptr;      // record number, then the record's old bytes
+    std::vector<bool> saved;       // records whose old bytes are in the journal
+    std::unique_ptr<RollbackJournal> file;
     std::optional<MemoFile::Mark> memo;
-
-    ~Journal()
-    {
-        if (log)
-            std::fclose(log);
-    }
 };
 
 } // namespace dorvak::dbf

@@ -576,6 +576,9 @@ std::unique_ptr<dbf::Table> openForRewrite(const fs::path& table, bool tolerateM
     dbf::OpenOptions options;
     options.writable = true;
     std::unique_ptr<dbf::Table> opened = dbf::Table::open(table, options);
+    // Held until the rewrite has renamed its result into place and closed the
+    // table: a writer that waited for it then finds the path names another file.
+    opened->lockForRewrite();
     if (!tolerateMissingMemo)
         requireMemoFile(*opened);
     return opened;
