@@ -213,6 +213,12 @@ TEST_F(Batch, AnUnreadableMemoIsAnErrorNamingItsRecordAndField)
         << run.err;
     // What could be read is written.
     EXPECT_EQ(readFile(work / "m.csv"), "Anna,first\r\nBob,\r\n");
+
+    // A query that reads the memo fails the same way.
+    const std::string full = (work / "m.dbf").string();
+    const Outcome query = dorvak({"-q", QString::fromStdString("SELECT * FROM \"" + full + "\" INTO TABLE copy")});
+    EXPECT_EQ(query.exitCode, 1);
+    EXPECT_NE(query.err.find("'m.dbf', record 2, field NOTES: memo block 1000000"), std::string::npos) << query.err;
 }
 
 TEST_F(Batch, ImportsCsvAndXml)
@@ -371,15 +377,16 @@ TEST_F(Batch, QueriesAndScripts)
 TEST_F(Batch, AnUpdateKilledHalfWayIsUndoneAndOneThatFindsTheTableLockedFails)
 {
     std::vector<std::vector<Value>> rows;
-    for (int i = 0; i < 200000; ++i)
+    for (int i = 0; i < 400000; ++i)
         rows.push_back({text("n" + std::to_string(i)), integer(i % 1000)});
     const auto file = makeTable(work / "big.dbf", {field("NAME", 'C', 10), field("QTY", 'N', 5)}, rows);
     const std::string before = readFile(file);
     const QString update = QStringLiteral("UPDATE \"%1\" SET qty = qty + 1, name = 'changed'")
                                .arg(QString::fromStdString(file.string()));
 
-    // Killed once its journal exists, at a few moments of the write.
-    for (const int delayMs : {0, 20, 60}) {
+    // Killed while it overwrites records: just after the first, and after some
+    // 170,000 (its journal holds 24 bytes a record and grows from 4 MB to 8 MB).
+    for (const uintmax_t journalSize : {uintmax_t{1} << 20, uintmax_t{6} << 20}) {
         QProcess process;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.remove(QStringLiteral("DISPLAY"));
@@ -388,10 +395,15 @@ TEST_F(Batch, AnUpdateKilledHalfWayIsUndoneAndOneThatFindsTheTableLockedFails)
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), QString::fromStdString((home / "config").string()));
         process.setProcessEnvironment(environment);
         process.start(QStringLiteral(DORVAK_BINARY), {QStringLiteral("-q"), update});
+        ASSERT_TRUE(process.waitForStarted());
         const auto journal = std::filesystem::path(file.string() + "-journal");
-        for (int wait = 0; wait < 20000 && !std::filesystem::exists(journal); ++wait)
-            QThread::usleep(500);
-        QThread::msleep(static_cast<unsigned long>(delayMs));
+        const auto sizeNow = [&journal] {
+            std::error_code ec;
+            const uintmax_t size = std::filesystem::file_size(journal, ec);
+            return ec ? uintmax_t{0} : size;
+        };
+        for (int wait = 0; wait < 60000 && sizeNow() < journalSize; ++wait)
+            QThread::usleep(200);
         ::kill(static_cast<pid_t>(process.processId()), SIGKILL);
         process.waitForFinished(10000);
         if (!std::filesystem::exists(journal)) {
@@ -399,7 +411,7 @@ TEST_F(Batch, AnUpdateKilledHalfWayIsUndoneAndOneThatFindsTheTableLockedFails)
             continue;
         }
         EXPECT_EQ(dbf::Table::open(file)->problems().size(), 1u) << "opening rolled the table back";
-        EXPECT_EQ(readFile(file), before) << "killed after " << delayMs << " ms";
+        EXPECT_EQ(readFile(file), before) << "killed when its journal reached " << journalSize << " bytes";
     }
 
     // Another program holds the table's lock: the update waits, then fails and writes nothing.

@@ -70,7 +70,7 @@ Connection::Connection(std::filesystem::path dataFolder, int codePage)
     sqlite3_db_config(m_db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
     // The LIKE operator tells letter case apart: texts compare by code.
     sqlite3_exec(m_db, "PRAGMA case_sensitive_like = ON", nullptr, nullptr, nullptr);
-    registerDbfModule(m_db);
+    registerDbfModule(m_db, &m_memoDamage);
     registerFunctions(m_db, &m_functions);
     registerOperators(m_db);
 }
@@ -227,11 +227,16 @@ int64_t Connection::execute(std::string_view text)
 {
     m_lastRowsAffected = 0;
     m_interrupted = false;
+    m_memoDamage.clear();
     detachAll();
     const std::unique_ptr<Statement> statement = Parser::parseStatement(text);
     try {
         const ops::CancelScope cancel(&m_interrupted);
         m_lastRowsAffected = run(*statement);
+        // What could be written is written; a memo that could not be read is not
+        // passed off as an empty one.
+        if (!m_memoDamage.empty())
+            throw SqlError(m_memoDamage);
     } catch (const SqlError&) {
         throw;
     } catch (const std::exception& error) {
@@ -292,13 +297,14 @@ QueryResult Connection::query(std::string_view text)
 {
     m_lastRowsAffected = 0;
     m_interrupted = false;
+    m_memoDamage.clear();
     detachAll();
     const auto select = Parser::parseSelect(text);
     if (select->into != IntoKind::None)
         throw SqlError("a query returns its rows: run SELECT ... INTO as a statement");
     m_boundNames.clear();
     m_scope.clear();
-    const std::unique_ptr<Prepared> prepared = prepare(translate(*select));
+    std::unique_ptr<Prepared> prepared = prepare(translate(*select));
     QueryResult result;
     const int columnCount = sqlite3_column_count(prepared->handle);
     for (int column = 0; column < columnCount; ++column)
@@ -310,6 +316,9 @@ QueryResult Connection::query(std::string_view text)
             row.push_back(valueFromSqlite(sqlite3_column_value(prepared->handle, column)));
     }
     m_lastRowsAffected = static_cast<int64_t>(result.rows.size());
+    prepared.reset(); // closes the scans
+    if (!m_memoDamage.empty())
+        throw SqlError(m_memoDamage);
     return result;
 }
 

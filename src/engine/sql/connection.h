@@ -174,6 +174,7 @@ private:
         std::string alias;
         std::unique_ptr<dbf::Table> table;
     };
+    std::string m_memoDamage;                       // the first memo a scan could not read
     std::vector<ScopeTable> m_scope;                // tables of the statement being translated
 };
 

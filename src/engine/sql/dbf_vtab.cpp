@@ -45,6 +45,7 @@ struct DbfVtab : sqlite3_vtab {
     int recnoColumn = 0;           // the first hidden column, right after the user fields
     int deletedColumn = 0;
     bool showDeleted = false;
+    std::string* memoDamage = nullptr; // the connection's note of the first unreadable memo
 };
 
 // Errors ------------------------------------------------------------------------
@@ -426,7 +427,8 @@ DbfCursor& cursorOf(sqlite3_vtab_cursor* base) { return *static_cast<DbfCursor*>
 
 // Module methods ------------------------------------------------------------------
 
-int dbfConnect(sqlite3* db, int argc, const char* const* argv, sqlite3_vtab** vtabOut, char** errorOut)
+int dbfConnect(sqlite3* db, void* aux, int argc, const char* const* argv, sqlite3_vtab** vtabOut,
+               char** errorOut)
 {
     *vtabOut = nullptr;
     try {
@@ -436,6 +438,7 @@ int dbfConnect(sqlite3* db, int argc, const char* const* argv, sqlite3_vtab** vt
         options.codePage = args.codePage;
         vtab->table = dbf::Table::open(args.file, options);
         vtab->showDeleted = args.showDeleted;
+        vtab->memoDamage = static_cast<std::string*>(aux);
         vtab->fieldIndexes = vtab->table->userFields();
         vtab->recnoColumn = static_cast<int>(vtab->fieldIndexes.size());
         vtab->deletedColumn = vtab->recnoColumn + 1;
@@ -460,14 +463,14 @@ int dbfConnect(sqlite3* db, int argc, const char* const* argv, sqlite3_vtab** vt
 
 // Two functions, not one: a module whose xCreate is its xConnect would also be
 // eponymous, and "SELECT * FROM dbf" would try to open a table without a file name.
-int dbfCreate(sqlite3* db, void*, int argc, const char* const* argv, sqlite3_vtab** vtabOut, char** errorOut)
+int dbfCreate(sqlite3* db, void* aux, int argc, const char* const* argv, sqlite3_vtab** vtabOut, char** errorOut)
 {
-    return dbfConnect(db, argc, argv, vtabOut, errorOut);
+    return dbfConnect(db, aux, argc, argv, vtabOut, errorOut);
 }
 
-int dbfReconnect(sqlite3* db, void*, int argc, const char* const* argv, sqlite3_vtab** vtabOut, char** errorOut)
+int dbfReconnect(sqlite3* db, void* aux, int argc, const char* const* argv, sqlite3_vtab** vtabOut, char** errorOut)
 {
-    return dbfConnect(db, argc, argv, vtabOut, errorOut);
+    return dbfConnect(db, aux, argc, argv, vtabOut, errorOut);
 }
 
 int dbfDisconnect(sqlite3_vtab* base)
@@ -536,6 +539,12 @@ int dbfOpen(sqlite3_vtab* base, sqlite3_vtab_cursor** cursorOut)
 
 int dbfClose(sqlite3_vtab_cursor* base)
 {
+    // The end of a scan: a memo it could not read is passed on to the connection.
+    const DbfVtab& vtab = vtabOf(base->pVtab);
+    if (vtab.memoDamage && vtab.memoDamage->empty()) {
+        if (const std::string damage = vtab.table->memoDamage(); !damage.empty())
+            *vtab.memoDamage = dbf::quotedName(vtab.table->path()) + ", " + damage;
+    }
     delete static_cast<DbfCursor*>(base);
     return SQLITE_OK;
 }
@@ -607,9 +616,9 @@ const sqlite3_module DbfModule = {
 
 } // namespace
 
-void registerDbfModule(sqlite3* db)
+void registerDbfModule(sqlite3* db, std::string* memoDamage)
 {
-    const int rc = sqlite3_create_module_v2(db, "dbf", &DbfModule, nullptr, nullptr);
+    const int rc = sqlite3_create_module_v2(db, "dbf", &DbfModule, memoDamage, nullptr);
     if (rc != SQLITE_OK)
         throw SqlError(std::string("cannot register the dbf module: ") + sqlite3_errmsg(db));
 }

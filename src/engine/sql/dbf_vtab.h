@@ -20,7 +20,10 @@ class Table;
 namespace dorvak::sql {
 
 /// Registers the module "dbf" on a connection; throws SqlError when SQLite refuses.
-void registerDbfModule(sqlite3* db);
+/// `memoDamage`, when given, receives the first memo that a scan could not read
+/// ("'t.dbf', record 2, field NOTES: ..."), so the caller can fail the statement
+/// that read it instead of passing on an empty memo.
+void registerDbfModule(sqlite3* db, std::string* memoDamage = nullptr);
 
 /// The SQL column names the module gives a table: one per user field, in order, then
 /// the hidden record-number and deletion-flag columns ("recno" and "deleted"). A field
