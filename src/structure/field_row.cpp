@@ -131,18 +131,18 @@ QString nameProblemText(NameProblem problem, const QString& name)
     case NameProblem::None:
         return {};
     case NameProblem::Empty:
-        return QCoreApplication::translate(TextContext, "Empty field name is not allowed", "IDS_9");
+        return QCoreApplication::translate("TfrmStruct", "Empty field name is not allowed", "IDS_9");
     case NameProblem::Number:
-        return QCoreApplication::translate(TextContext, "Number as field name is not allowed", "IDS_10");
+        return QCoreApplication::translate("TfrmStruct", "Number as field name is not allowed", "IDS_10");
     case NameProblem::StartsWithDigit:
-        return QCoreApplication::translate(TextContext, "Field name must begins with letter or underscore", "IDS_11");
+        return QCoreApplication::translate("TfrmStruct", "Field name must begins with letter or underscore", "IDS_11");
     case NameProblem::Invalid:
         return QCoreApplication::translate(
-                   TextContext, "Field name \"%1\" is not valid: use up to 10 letters, digits or underscores",
+                   "TfrmStruct", "Field name \"%1\" is not valid: use up to 10 letters, digits or underscores",
                    "FieldNameInvalid")
             .arg(name);
     case NameProblem::Taken:
-        return QCoreApplication::translate(TextContext, "There is a field named \"%1\" already", "FieldNameTaken")
+        return QCoreApplication::translate("TfrmStruct", "There is a field named \"%1\" already", "FieldNameTaken")
             .arg(name);
     }
     return {};
