@@ -31,6 +31,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QToolBar>
@@ -97,7 +98,7 @@ TfrmStruct::TfrmStruct(QWidget* parent)
 
     m_toolBar = new QToolBar(this);
     m_toolBar->setObjectName(QStringLiteral("tbStruct"));
-    m_toolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    m_toolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
     m_tableStructure = new QLabel(this);
     m_tableStructure->setObjectName(QStringLiteral("lbTableStructure"));
     m_grid = new QTableView(this);
@@ -171,7 +172,7 @@ TfrmStruct::TfrmStruct(QWidget* parent)
     layout->addWidget(m_grid, 1);
     layout->addLayout(autoinc);
     layout->addLayout(buttons);
-    resize(520, 480);
+    resize(600, 520);
 
     connect(m_model, &StructureModel::problem, this, &TfrmStruct::showProblem, Qt::QueuedConnection);
     connect(m_model, &StructureModel::changed, this, &TfrmStruct::updateState);
@@ -203,6 +204,20 @@ void TfrmStruct::buildActions()
     const auto make = [this](const char* name, const QKeySequence& key, auto handler) {
         auto* act = new QAction(this);
         act->setObjectName(QLatin1String(name));
+        // The desktop theme's picture, else the style's own.
+        static const struct {
+            const char* action;
+            const char* themeIcon;
+            QStyle::StandardPixmap fallback;
+        } icons[] = {{"acAppIns", "list-add", QStyle::SP_FileDialogNewFolder},
+                     {"acDelete", "list-remove", QStyle::SP_TrashIcon},
+                     {"acUp", "go-up", QStyle::SP_ArrowUp},
+                     {"acDown", "go-down", QStyle::SP_ArrowDown},
+                     {"acUndo", "edit-undo", QStyle::SP_ArrowBack},
+                     {"acExport", "document-save-as", QStyle::SP_DialogSaveButton}};
+        for (const auto& icon : icons)
+            if (qstrcmp(icon.action, name) == 0)
+                act->setIcon(QIcon::fromTheme(QLatin1String(icon.themeIcon), style()->standardIcon(icon.fallback)));
         act->setShortcut(key);
         act->setShortcutContext(Qt::WidgetWithChildrenShortcut);
         connect(act, &QAction::triggered, this, handler);
