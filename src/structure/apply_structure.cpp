@@ -150,6 +150,33 @@ ApplyOutcome applyStructureChanges(const QString& table, const std::vector<Queue
                                    const QStringList& fieldOrder, int codePage)
 {
     const fs::path tablePath = toPath(table);
+    // One ADD, ALTER or DROP that leaves the fields in the rows' order is a single
+    // rewrite, and the engine's rewrite is all or nothing on its own: the copy would
+    // only double the cost.
+    if (actions.size() == 1 && actions.front().kind != QueuedAction::Kind::Rename) {
+        QStringList expected;
+        try {
+            expected = userFieldNames(tablePath);
+        } catch (const std::exception& error) {
+            return failure(error);
+        }
+        const QueuedAction& action = actions.front();
+        if (action.kind == QueuedAction::Kind::Add)
+            expected.append(action.field);
+        else if (action.kind == QueuedAction::Kind::Drop)
+            expected.removeIf(
+                [&](const QString& name) { return name.compare(action.field, Qt::CaseInsensitive) == 0; });
+        if (sameOrder(expected, fieldOrder)) {
+            try {
+                sql::Connection connection(tablePath.parent_path(), codePage);
+                connection.execute(
+                    (QLatin1String("ALTER TABLE ") + quoted(tablePath) + u' ' + action.text).toStdString());
+            } catch (const std::exception& error) {
+                return failure(error, QLatin1String("ALTER TABLE ") + quoted(tablePath) + u' ' + action.text);
+            }
+            return {};
+        }
+    }
     std::optional<TemporaryTable> copy;
     try {
         copy.emplace(tablePath);
