@@ -151,8 +151,8 @@ ApplyOutcome applyStructureChanges(const QString& table, const std::vector<Queue
 {
     const fs::path tablePath = toPath(table);
     // One ADD, ALTER or DROP that leaves the fields in the rows' order is a single
-    // rewrite, and the engine's rewrite is all or nothing on its own: the copy would
-    // only double the cost.
+    // rewrite, and the engine's rewrite is all or nothing on its own (as is a
+    // reordering alone, below): the copy would only double the cost.
     if (actions.size() == 1 && actions.front().kind != QueuedAction::Kind::Rename) {
         QStringList expected;
         try {
@@ -176,6 +176,16 @@ ApplyOutcome applyStructureChanges(const QString& table, const std::vector<Queue
             }
             return {};
         }
+    }
+    // A reordering alone is one rewrite as well.
+    if (actions.empty()) {
+        try {
+            if (!sameOrder(userFieldNames(tablePath), fieldOrder))
+                reorderFields(tablePath, fieldOrder);
+        } catch (const std::exception& error) {
+            return failure(error);
+        }
+        return {};
     }
     std::optional<TemporaryTable> copy;
     try {
