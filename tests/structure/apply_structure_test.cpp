@@ -59,6 +59,49 @@ StructureEdit moved(const fs::path& table, int idx, int delta)
     return edit;
 }
 
+/// Compares `changed` with `original` as two independent readers see them
+/// (python3-dbfread and python3-dbf), field by field by name, memos included;
+/// `renames` maps an old name to its new one. Returns the differences, empty when none.
+std::string peerDifferences(const fs::path& original, const fs::path& changed, const std::string& renames)
+{
+    const std::string script = R"(
+import sys
+import dbf, dbfread
+original, changed, renames = sys.argv[1], sys.argv[2], dict(p.split("=") for p in sys.argv[3].split(",") if p)
+def by_dbfread(path):
+    rows = {}
+    for record in dbfread.DBF(path, load=True, char_decode_errors="replace"):
+        for name, value in record.items():
+            rows.setdefault(name, []).append(str(value).rstrip())
+    return rows
+def by_dbf(path):
+    rows = {}
+    with dbf.Table(path) as table:
+        for record in table:
+            for name in table.field_names:
+                rows.setdefault(name.upper(), []).append(str(record[name]).rstrip())
+    return rows
+for reader in (by_dbfread, by_dbf):
+    before = {renames.get(name, name): values for name, values in reader(original).items()}
+    after = reader(changed)
+    if sorted(before) != sorted(after):
+        print(reader.__name__, "fields differ:", sorted(set(before) ^ set(after)))
+    for name in sorted(set(before) & set(after)):
+        if before[name] != after[name]:
+            print(reader.__name__, name, "differs")
+)";
+    const fs::path scriptFile = changed.parent_path() / "peers.py";
+    dorvak::test::writeFile(scriptFile, script);
+    const fs::path output = changed.parent_path() / "peers.out";
+    const std::string command = "/usr/bin/python3 '" + scriptFile.string() + "' '" + original.string() + "' '" +
+                                changed.string() + "' '" + renames + "' > '" + output.string() + "' 2>&1";
+    const int status = std::system(command.c_str());
+    std::string text = readFile(output);
+    fs::remove(scriptFile);
+    fs::remove(output);
+    return status == 0 ? text : "the readers failed: " + text;
+}
+
 /// Runs the independent index checker on `table`; true when every tag agrees.
 bool indexIsValid(const fs::path& table)
 {
@@ -119,6 +162,32 @@ TEST(ApplyStructure, MovingAFieldUpKeepsMemosDeletionFlagsAndValues)
     EXPECT_EQ(dbf::ReadBacklink(table), backlink);
     EXPECT_EQ(dbf::CodePageName(table), codePage);
     EXPECT_EQ(listing(folder.path()), (std::set<std::string>{"dbase_30.dbf", "dbase_30.fpt"}));
+}
+
+TEST(ApplyStructure, IndependentReadersSeeTheSameValuesAfterAMoveARenameAndAWiderField)
+{
+    TempDir folder;
+    const fs::path table = copyFixture("realworld/dbase_30.dbf", folder.path());
+    copyFixture("realworld/dbase_30.fpt", folder.path());
+    TempDir originalFolder;
+    const fs::path original = copyFixture("realworld/dbase_30.dbf", originalFolder.path());
+    copyFixture("realworld/dbase_30.fpt", originalFolder.path());
+
+    StructureEdit edit;
+    edit.startChange(q(table), rowsOfTable(table));
+    FieldRow caption = edit.row(5); // CAPTION C(30)
+    ASSERT_EQ(caption.name, "CAPTION");
+    caption.name = "HEADLINE";
+    caption.width = 60;
+    ASSERT_EQ(edit.postRow(5, caption).problem, NameProblem::None);
+    edit.moveRow(5, -1);
+    edit.moveRow(2, -1); // APPNOTES (memo) above ACQVALUE
+    const ApplyOutcome outcome = applyStructureChanges(q(table), edit.actions(), edit.finalFieldNames(), 0);
+    ASSERT_TRUE(outcome.ok) << outcome.message.toStdString();
+
+    EXPECT_EQ(peerDifferences(original, table, "CAPTION=HEADLINE"), "");
+    EXPECT_EQ(fieldNames(table).mid(0, 6),
+              (QStringList{"ACCESSNO", "APPNOTES", "ACQVALUE", "APPRAISOR", "HEADLINE", "CABINET"}));
 }
 
 TEST(ApplyStructure, ATableInADatabaseKeepsItsValuesAndAValidIndex)
