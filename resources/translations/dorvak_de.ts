@@ -1959,6 +1959,26 @@
         <comment>IDS_41</comment>
         <translation>Falscher Feldtyp</translation>
     </message>
+    <message>
+        <source>%1 values do not fit the new definition: OK will fail</source>
+        <comment>PreviewMisfits</comment>
+        <translation>%1 Werte passen nicht zur neuen Definition: OK wird fehlschlagen</translation>
+    </message>
+    <message>
+        <source>%1 of %2 values will be cut to %3 characters</source>
+        <comment>PreviewCut</comment>
+        <translation>%1 von %2 Werten werden auf %3 Zeichen gekürzt</translation>
+    </message>
+    <message>
+        <source>%1 of %2 values will become blank</source>
+        <comment>PreviewBlank</comment>
+        <translation>%1 von %2 Werten werden leer</translation>
+    </message>
+    <message>
+        <source>%1 of %2 values will become NULL</source>
+        <comment>PreviewNull</comment>
+        <translation>%1 von %2 Werten werden NULL</translation>
+    </message>
 </context>
 <context>
     <name>TfrmTableForm</name>

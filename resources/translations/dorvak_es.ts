@@ -1959,6 +1959,26 @@
         <comment>IDS_41</comment>
         <translation>Tipo de campo incorrecto</translation>
     </message>
+    <message>
+        <source>%1 values do not fit the new definition: OK will fail</source>
+        <comment>PreviewMisfits</comment>
+        <translation>%1 valores no caben en la nueva definición: Aceptar fallará</translation>
+    </message>
+    <message>
+        <source>%1 of %2 values will be cut to %3 characters</source>
+        <comment>PreviewCut</comment>
+        <translation>%1 de %2 valores se cortarán a %3 caracteres</translation>
+    </message>
+    <message>
+        <source>%1 of %2 values will become blank</source>
+        <comment>PreviewBlank</comment>
+        <translation>%1 de %2 valores quedarán vacíos</translation>
+    </message>
+    <message>
+        <source>%1 of %2 values will become NULL</source>
+        <comment>PreviewNull</comment>
+        <translation>%1 de %2 valores pasarán a ser NULL</translation>
+    </message>
 </context>
 <context>
     <name>TfrmTableForm</name>

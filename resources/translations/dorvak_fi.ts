@@ -1959,6 +1959,26 @@
         <comment>IDS_41</comment>
         <translation>Virheellinen kentän tyyppi</translation>
     </message>
+    <message>
+        <source>%1 values do not fit the new definition: OK will fail</source>
+        <comment>PreviewMisfits</comment>
+        <translation>%1 arvoa ei mahdu uuteen määritykseen: OK epäonnistuu</translation>
+    </message>
+    <message>
+        <source>%1 of %2 values will be cut to %3 characters</source>
+        <comment>PreviewCut</comment>
+        <translation>%1/%2 arvoa lyhennetään %3 merkkiin</translation>
+    </message>
+    <message>
+        <source>%1 of %2 values will become blank</source>
+        <comment>PreviewBlank</comment>
+        <translation>%1/%2 arvoa muuttuu tyhjiksi</translation>
+    </message>
+    <message>
+        <source>%1 of %2 values will become NULL</source>
+        <comment>PreviewNull</comment>
+        <translation>%1/%2 arvoa muuttuu NULL-arvoiksi</translation>
+    </message>
 </context>
 <context>
     <name>TfrmTableForm</name>

@@ -1959,6 +1959,26 @@
         <comment>IDS_41</comment>
         <translation>Type de champ incorrect</translation>
     </message>
+    <message>
+        <source>%1 values do not fit the new definition: OK will fail</source>
+        <comment>PreviewMisfits</comment>
+        <translation>%1 valeurs ne tiennent pas dans la nouvelle définition : OK échouera</translation>
+    </message>
+    <message>
+        <source>%1 of %2 values will be cut to %3 characters</source>
+        <comment>PreviewCut</comment>
+        <translation>%1 valeurs sur %2 seront coupées à %3 caractères</translation>
+    </message>
+    <message>
+        <source>%1 of %2 values will become blank</source>
+        <comment>PreviewBlank</comment>
+        <translation>%1 valeurs sur %2 deviendront vides</translation>
+    </message>
+    <message>
+        <source>%1 of %2 values will become NULL</source>
+        <comment>PreviewNull</comment>
+        <translation>%1 valeurs sur %2 deviendront NULL</translation>
+    </message>
 </context>
 <context>
     <name>TfrmTableForm</name>

@@ -1959,6 +1959,26 @@
         <comment>IDS_41</comment>
         <translation>Hibás mezőtípus</translation>
     </message>
+    <message>
+        <source>%1 values do not fit the new definition: OK will fail</source>
+        <comment>PreviewMisfits</comment>
+        <translation>%1 érték nem fér el az új definícióban: az OK sikertelen lesz</translation>
+    </message>
+    <message>
+        <source>%1 of %2 values will be cut to %3 characters</source>
+        <comment>PreviewCut</comment>
+        <translation>%2 értékből %1 %3 karakterre rövidül</translation>
+    </message>
+    <message>
+        <source>%1 of %2 values will become blank</source>
+        <comment>PreviewBlank</comment>
+        <translation>%2 értékből %1 üres lesz</translation>
+    </message>
+    <message>
+        <source>%1 of %2 values will become NULL</source>
+        <comment>PreviewNull</comment>
+        <translation>%2 értékből %1 NULL lesz</translation>
+    </message>
 </context>
 <context>
     <name>TfrmTableForm</name>

@@ -1959,6 +1959,26 @@
         <comment>IDS_41</comment>
         <translation>Tipe field salah</translation>
     </message>
+    <message>
+        <source>%1 values do not fit the new definition: OK will fail</source>
+        <comment>PreviewMisfits</comment>
+        <translation>%1 nilai tidak muat dalam definisi baru: OK akan gagal</translation>
+    </message>
+    <message>
+        <source>%1 of %2 values will be cut to %3 characters</source>
+        <comment>PreviewCut</comment>
+        <translation>%1 dari %2 nilai akan dipotong menjadi %3 karakter</translation>
+    </message>
+    <message>
+        <source>%1 of %2 values will become blank</source>
+        <comment>PreviewBlank</comment>
+        <translation>%1 dari %2 nilai akan menjadi kosong</translation>
+    </message>
+    <message>
+        <source>%1 of %2 values will become NULL</source>
+        <comment>PreviewNull</comment>
+        <translation>%1 dari %2 nilai akan menjadi NULL</translation>
+    </message>
 </context>
 <context>
     <name>TfrmTableForm</name>

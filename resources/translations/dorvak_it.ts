@@ -1959,6 +1959,26 @@
         <comment>IDS_41</comment>
         <translation>Tipo di campo non corretto</translation>
     </message>
+    <message>
+        <source>%1 values do not fit the new definition: OK will fail</source>
+        <comment>PreviewMisfits</comment>
+        <translation>%1 valori non rientrano nella nuova definizione: OK non riuscirà</translation>
+    </message>
+    <message>
+        <source>%1 of %2 values will be cut to %3 characters</source>
+        <comment>PreviewCut</comment>
+        <translation>%1 valori su %2 saranno troncati a %3 caratteri</translation>
+    </message>
+    <message>
+        <source>%1 of %2 values will become blank</source>
+        <comment>PreviewBlank</comment>
+        <translation>%1 valori su %2 diventeranno vuoti</translation>
+    </message>
+    <message>
+        <source>%1 of %2 values will become NULL</source>
+        <comment>PreviewNull</comment>
+        <translation>%1 valori su %2 diventeranno NULL</translation>
+    </message>
 </context>
 <context>
     <name>TfrmTableForm</name>

@@ -1959,6 +1959,26 @@
         <comment>IDS_41</comment>
         <translation>Feil felttype</translation>
     </message>
+    <message>
+        <source>%1 values do not fit the new definition: OK will fail</source>
+        <comment>PreviewMisfits</comment>
+        <translation>%1 verdier passer ikke i den nye definisjonen: OK vil mislykkes</translation>
+    </message>
+    <message>
+        <source>%1 of %2 values will be cut to %3 characters</source>
+        <comment>PreviewCut</comment>
+        <translation>%1 av %2 verdier kuttes til %3 tegn</translation>
+    </message>
+    <message>
+        <source>%1 of %2 values will become blank</source>
+        <comment>PreviewBlank</comment>
+        <translation>%1 av %2 verdier blir tomme</translation>
+    </message>
+    <message>
+        <source>%1 of %2 values will become NULL</source>
+        <comment>PreviewNull</comment>
+        <translation>%1 av %2 verdier blir NULL</translation>
+    </message>
 </context>
 <context>
     <name>TfrmTableForm</name>

@@ -1959,6 +1959,26 @@
         <comment>IDS_41</comment>
         <translation>Onjuist veldtype</translation>
     </message>
+    <message>
+        <source>%1 values do not fit the new definition: OK will fail</source>
+        <comment>PreviewMisfits</comment>
+        <translation>%1 waarden passen niet in de nieuwe definitie: OK zal mislukken</translation>
+    </message>
+    <message>
+        <source>%1 of %2 values will be cut to %3 characters</source>
+        <comment>PreviewCut</comment>
+        <translation>%1 van %2 waarden worden ingekort tot %3 tekens</translation>
+    </message>
+    <message>
+        <source>%1 of %2 values will become blank</source>
+        <comment>PreviewBlank</comment>
+        <translation>%1 van %2 waarden worden leeg</translation>
+    </message>
+    <message>
+        <source>%1 of %2 values will become NULL</source>
+        <comment>PreviewNull</comment>
+        <translation>%1 van %2 waarden worden NULL</translation>
+    </message>
 </context>
 <context>
     <name>TfrmTableForm</name>

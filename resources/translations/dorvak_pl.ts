@@ -1959,6 +1959,26 @@
         <comment>IDS_41</comment>
         <translation>Nieprawidłowy typ pola</translation>
     </message>
+    <message>
+        <source>%1 values do not fit the new definition: OK will fail</source>
+        <comment>PreviewMisfits</comment>
+        <translation>%1 wartości nie mieści się w nowej definicji: OK się nie powiedzie</translation>
+    </message>
+    <message>
+        <source>%1 of %2 values will be cut to %3 characters</source>
+        <comment>PreviewCut</comment>
+        <translation>%1 z %2 wartości zostanie obciętych do %3 znaków</translation>
+    </message>
+    <message>
+        <source>%1 of %2 values will become blank</source>
+        <comment>PreviewBlank</comment>
+        <translation>%1 z %2 wartości stanie się pustych</translation>
+    </message>
+    <message>
+        <source>%1 of %2 values will become NULL</source>
+        <comment>PreviewNull</comment>
+        <translation>%1 z %2 wartości stanie się NULL</translation>
+    </message>
 </context>
 <context>
     <name>TfrmTableForm</name>

@@ -1959,6 +1959,26 @@
         <comment>IDS_41</comment>
         <translation>Tipo de campo incorreto</translation>
     </message>
+    <message>
+        <source>%1 values do not fit the new definition: OK will fail</source>
+        <comment>PreviewMisfits</comment>
+        <translation>%1 valores não cabem na nova definição: OK falhará</translation>
+    </message>
+    <message>
+        <source>%1 of %2 values will be cut to %3 characters</source>
+        <comment>PreviewCut</comment>
+        <translation>%1 de %2 valores serão cortados para %3 caracteres</translation>
+    </message>
+    <message>
+        <source>%1 of %2 values will become blank</source>
+        <comment>PreviewBlank</comment>
+        <translation>%1 de %2 valores ficarão vazios</translation>
+    </message>
+    <message>
+        <source>%1 of %2 values will become NULL</source>
+        <comment>PreviewNull</comment>
+        <translation>%1 de %2 valores passarão a NULL</translation>
+    </message>
 </context>
 <context>
     <name>TfrmTableForm</name>

@@ -1959,6 +1959,26 @@
         <comment>IDS_41</comment>
         <translation>Неверный тип поля</translation>
     </message>
+    <message>
+        <source>%1 values do not fit the new definition: OK will fail</source>
+        <comment>PreviewMisfits</comment>
+        <translation>%1 значений не помещаются в новое определение: OK завершится ошибкой</translation>
+    </message>
+    <message>
+        <source>%1 of %2 values will be cut to %3 characters</source>
+        <comment>PreviewCut</comment>
+        <translation>%1 из %2 значений будут обрезаны до %3 символов</translation>
+    </message>
+    <message>
+        <source>%1 of %2 values will become blank</source>
+        <comment>PreviewBlank</comment>
+        <translation>%1 из %2 значений станут пустыми</translation>
+    </message>
+    <message>
+        <source>%1 of %2 values will become NULL</source>
+        <comment>PreviewNull</comment>
+        <translation>%1 из %2 значений станут NULL</translation>
+    </message>
 </context>
 <context>
     <name>TfrmTableForm</name>

@@ -1959,6 +1959,26 @@
         <comment>IDS_41</comment>
         <translation>Неисправан тип поља</translation>
     </message>
+    <message>
+        <source>%1 values do not fit the new definition: OK will fail</source>
+        <comment>PreviewMisfits</comment>
+        <translation>%1 вредности не стаје у нову дефиницију: OK неће успети</translation>
+    </message>
+    <message>
+        <source>%1 of %2 values will be cut to %3 characters</source>
+        <comment>PreviewCut</comment>
+        <translation>%1 од %2 вредности биће скраћено на %3 знакова</translation>
+    </message>
+    <message>
+        <source>%1 of %2 values will become blank</source>
+        <comment>PreviewBlank</comment>
+        <translation>%1 од %2 вредности постаће празно</translation>
+    </message>
+    <message>
+        <source>%1 of %2 values will become NULL</source>
+        <comment>PreviewNull</comment>
+        <translation>%1 од %2 вредности постаће NULL</translation>
+    </message>
 </context>
 <context>
     <name>TfrmTableForm</name>

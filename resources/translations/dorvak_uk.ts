@@ -1959,6 +1959,26 @@
         <comment>IDS_41</comment>
         <translation>Неправильний тип поля</translation>
     </message>
+    <message>
+        <source>%1 values do not fit the new definition: OK will fail</source>
+        <comment>PreviewMisfits</comment>
+        <translation>%1 значень не вміщуються в нове визначення: OK завершиться помилкою</translation>
+    </message>
+    <message>
+        <source>%1 of %2 values will be cut to %3 characters</source>
+        <comment>PreviewCut</comment>
+        <translation>%1 з %2 значень буде обрізано до %3 символів</translation>
+    </message>
+    <message>
+        <source>%1 of %2 values will become blank</source>
+        <comment>PreviewBlank</comment>
+        <translation>%1 з %2 значень стануть порожніми</translation>
+    </message>
+    <message>
+        <source>%1 of %2 values will become NULL</source>
+        <comment>PreviewNull</comment>
+        <translation>%1 з %2 значень стануть NULL</translation>
+    </message>
 </context>
 <context>
     <name>TfrmTableForm</name>

@@ -1959,6 +1959,26 @@
         <comment>IDS_41</comment>
         <translation>字段类型不正确</translation>
     </message>
+    <message>
+        <source>%1 values do not fit the new definition: OK will fail</source>
+        <comment>PreviewMisfits</comment>
+        <translation>%1 个值不符合新定义：确定将失败</translation>
+    </message>
+    <message>
+        <source>%1 of %2 values will be cut to %3 characters</source>
+        <comment>PreviewCut</comment>
+        <translation>%2 个值中有 %1 个将被截断为 %3 个字符</translation>
+    </message>
+    <message>
+        <source>%1 of %2 values will become blank</source>
+        <comment>PreviewBlank</comment>
+        <translation>%2 个值中有 %1 个将变为空</translation>
+    </message>
+    <message>
+        <source>%1 of %2 values will become NULL</source>
+        <comment>PreviewNull</comment>
+        <translation>%2 个值中有 %1 个将变为 NULL</translation>
+    </message>
 </context>
 <context>
     <name>TfrmTableForm</name>

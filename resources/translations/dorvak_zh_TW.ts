@@ -1959,6 +1959,26 @@
         <comment>IDS_41</comment>
         <translation>欄位類型不正確</translation>
     </message>
+    <message>
+        <source>%1 values do not fit the new definition: OK will fail</source>
+        <comment>PreviewMisfits</comment>
+        <translation>%1 個值不符合新定義：確定將失敗</translation>
+    </message>
+    <message>
+        <source>%1 of %2 values will be cut to %3 characters</source>
+        <comment>PreviewCut</comment>
+        <translation>%2 個值中有 %1 個將被截斷為 %3 個字元</translation>
+    </message>
+    <message>
+        <source>%1 of %2 values will become blank</source>
+        <comment>PreviewBlank</comment>
+        <translation>%2 個值中有 %1 個將變為空白</translation>
+    </message>
+    <message>
+        <source>%1 of %2 values will become NULL</source>
+        <comment>PreviewNull</comment>
+        <translation>%2 個值中有 %1 個將變為 NULL</translation>
+    </message>
 </context>
 <context>
     <name>TfrmTableForm</name>

@@ -47,7 +47,9 @@ Limits limitsOf(const QString& type)
     return {4, 4, 0};
 }
 
-char letterOf(const QString& type)
+} // namespace
+
+char typeLetter(const QString& type)
 {
     const QStringList names = typeNames();
     for (int idx = 0; idx < names.size(); ++idx)
@@ -58,8 +60,6 @@ char letterOf(const QString& type)
             return other.letter;
     return 'C';
 }
-
-} // namespace
 
 bool FieldRow::isAutoinc() const
 {
@@ -154,7 +154,7 @@ QString fieldDefinition(const FieldRow& row)
     if (row.isAutoinc()) {
         text += QStringLiteral("I AUTOINC NEXTVALUE %1 STEP %2").arg(row.nextValue).arg(row.step);
     } else {
-        text += QStringLiteral("%1(%2,%3)").arg(QLatin1Char(letterOf(row.type))).arg(row.width).arg(row.decimals);
+        text += QStringLiteral("%1(%2,%3)").arg(QLatin1Char(typeLetter(row.type))).arg(row.width).arg(row.decimals);
     }
     if (!row.acceptsNull)
         text += QLatin1String(" NOT NULL");

@@ -38,6 +38,8 @@ QStringList typeNames();
 /// type outside the list that a table can hold (Varchar, Varbinary, Blob, Picture);
 /// empty when it names no type.
 QString canonicalTypeName(const QString& text);
+/// The type letter a type name stands for ('C' for a name it does not know).
+char typeLetter(const QString& type);
 /// True when `text` names one of the 12 types of the list.
 bool isListedTypeName(const QString& text);
 

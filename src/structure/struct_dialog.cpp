@@ -11,6 +11,7 @@
 #include "engine/dbf/dbf_utils.h"
 #include "impexp/file_path.h"
 #include "structure/apply_structure.h"
+#include "structure/change_preview.h"
 #include "structure/structure_model.h"
 
 // Qt
@@ -121,6 +122,9 @@ TfrmStruct::TfrmStruct(QWidget* parent)
     m_grid->setContextMenuPolicy(Qt::ActionsContextMenu);
     m_grid->installEventFilter(this);
 
+    m_preview = new QLabel(this);
+    m_preview->setObjectName(QStringLiteral("lbPreview"));
+    m_preview->setWordWrap(true);
     m_autoinc = new QLabel(this);
     m_autoinc->setObjectName(QStringLiteral("lbAutoinc"));
     m_nextValueLabel = new QLabel(this);
@@ -170,6 +174,7 @@ TfrmStruct::TfrmStruct(QWidget* parent)
     layout->addWidget(m_toolBar);
     layout->addWidget(m_tableStructure);
     layout->addWidget(m_grid, 1);
+    layout->addWidget(m_preview);
     layout->addLayout(autoinc);
     layout->addLayout(buttons);
     resize(600, 520);
@@ -361,6 +366,30 @@ void TfrmStruct::updateState()
         part->setEnabled(autoinc);
     m_nextValue->setText(autoinc ? QString::number(m_model->edit().row(row).nextValue) : QString());
     m_step->setText(autoinc ? QString::number(m_model->edit().row(row).step) : QString());
+    updatePreview(row);
+}
+
+void TfrmStruct::updatePreview(int row)
+{
+    if (m_newFile || row < 0 || m_model->edit().originalName(row).isEmpty()) {
+        m_previewKey.clear();
+        m_preview->clear();
+        return;
+    }
+    const QString key = m_model->edit().originalName(row) + u'|' + fieldDefinition(m_model->edit().row(row));
+    if (key == m_previewKey)
+        return;
+    m_previewKey = key;
+    try {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        const ChangePreview preview = previewFieldChange(impexp::toPath(m_tablePath), m_model->edit().originalName(row),
+                                                         m_model->edit().row(row));
+        QApplication::restoreOverrideCursor();
+        m_preview->setText(preview.text());
+    } catch (const std::exception& error) {
+        QApplication::restoreOverrideCursor();
+        m_preview->setText(QString::fromUtf8(error.what()));
+    }
 }
 
 void TfrmStruct::showProblem(const QString& message)

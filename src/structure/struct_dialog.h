@@ -83,6 +83,7 @@ private:
     void exportStructure();
     void browse();
     void updateState();
+    void updatePreview(int row);
     void showProblem(const QString& message);
     void commitPendingEdit();
     int currentRow() const;
@@ -107,6 +108,8 @@ private:
     QComboBox* m_codePageBox = nullptr; // cbCodePage
     QToolBar* m_toolBar = nullptr;
     QLabel* m_tableStructure = nullptr; // lbTableStructure
+    QLabel* m_preview = nullptr;        // lbPreview: what the current row's change does to the data
+    QString m_previewKey;               // the row and definition the preview was counted for
     QTableView* m_grid = nullptr;       // DBG
     QLabel* m_autoinc = nullptr;        // lbAutoinc
     QLabel* m_nextValueLabel = nullptr; // lbNextValue

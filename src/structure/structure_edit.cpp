@@ -33,7 +33,7 @@ void StructureEdit::startChange(const QString& tablePath, std::vector<FieldRow> 
     m_newFile = false;
     m_tablePath = tablePath;
     for (FieldRow& field : rows)
-        m_rows.push_back(Row{field, field});
+        m_rows.push_back(Row{field, field, field.name});
 }
 
 std::vector<FieldRow> StructureEdit::rows() const

@@ -44,6 +44,8 @@ public:
     int rowCount() const { return static_cast<int>(m_rows.size()); }
     const FieldRow& row(int idx) const { return m_rows.at(idx).shown; }
     std::vector<FieldRow> rows() const;
+    /// The name the row's field has in the table as it is now; empty for a new row.
+    const QString& originalName(int idx) const { return m_rows.at(idx).original; }
     /// True when the row's field is in the table (or will be, once the queue ran).
     bool isInTable(int idx) const { return m_rows.at(idx).inTable.has_value(); }
 
@@ -85,6 +87,7 @@ private:
     struct Row {
         FieldRow shown;
         std::optional<FieldRow> inTable; // the field as the table holds it after the queue
+        QString original;                // its name in the table now; empty for a new row
     };
     struct Flags {
         bool wasChanged = false;

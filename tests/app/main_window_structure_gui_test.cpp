@@ -74,8 +74,10 @@ TEST_F(StructureCommandTest, AChangedTableIsShownConvertedAndItsStatementsGoToTh
     EXPECT_EQ(dbf::FieldNames(file), "qty,client");
     EXPECT_NE(dbf::FileTypeName(file).find("dBase III plus"), std::string::npos) << dbf::FileTypeName(file);
     EXPECT_EQ(form->statusPanelText(5).toStdString(), dbf::FileTypeName(file));
-    EXPECT_EQ(window->sqlPanel()->activeEditor()->toPlainText(),
-              "ALTER TABLE \"" + q(file) + "\" RENAME COLUMN [NAME] TO [CLIENT]");
+    // Appended as the last line, after whatever the editor held.
+    const QString sql = window->sqlPanel()->activeEditor()->toPlainText();
+    EXPECT_TRUE(sql.endsWith("ALTER TABLE \"" + q(file) + "\" RENAME COLUMN [NAME] TO [CLIENT]")) << sql.toStdString();
+    EXPECT_EQ(sql.count("ALTER TABLE"), 1) << sql.toStdString();
     EXPECT_EQ(window->statusText(), "Ready");
 }
 

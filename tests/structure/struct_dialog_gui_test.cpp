@@ -172,6 +172,7 @@ TEST_F(ChangeDialog, AFailedChangeLeavesTheTableAndKeepsTheEdits)
     dialog.setHooks({.releaseTable = [&] { released = true; }, .restoreTable = [&] { restored = true; }});
     ModalAnswerer answers;
     typeInto(grid, 1, StructureModel::Width, "3"); // 12345 does not fit
+    EXPECT_EQ(child<QLabel>(dialog, "lbPreview")->text(), "1 values do not fit the new definition: OK will fail");
     child<QPushButton>(dialog, "btOK")->click();
     EXPECT_TRUE(released && restored);
     ASSERT_EQ(answers.asked().size(), 1);
