@@ -66,9 +66,14 @@ void TfrmDorvak::structureCommand(bool newFile)
                                   guard->closeTable();
                           },
                       .restoreTable =
-                          [guard] {
-                              if (guard)
+                          [this, guard] {
+                              if (!guard)
+                                  return;
+                              try {
                                   guard->openTable();
+                              } catch (const std::exception& error) {
+                                  QMessageBox::critical(this, windowTitle(), QString::fromUtf8(error.what()));
+                              }
                           },
                       .status = status});
     try {

@@ -354,7 +354,7 @@ void TfrmStruct::updateState()
     m_tableStructure->setText(QCoreApplication::translate("TfrmStruct", " Fields (%1 of %2) ", "IDS_12")
                                   .arg(row < 0 ? 0 : row + 1)
                                   .arg(count));
-    m_acDelete->setEnabled(count > 1 || (m_newFile && count > 0));
+    m_acDelete->setEnabled(count > 1);
     m_acUp->setEnabled(row >= 0 && m_model->edit().canMove(row, -1));
     m_acDown->setEnabled(row >= 0 && m_model->edit().canMove(row, +1));
     m_acExport->setEnabled(count > 0);
