@@ -110,6 +110,29 @@ TEST(StructDialog, ANewTableIsCheckedThenCreated)
     EXPECT_EQ(rowsOfTable(folder / "prices.dbf")[1].width, 254);
 }
 
+TEST(StructDialog, AnExistingTableIsReplacedOnlyWhenTheUserSaysSo)
+{
+    TempDir folder;
+    const fs::path target = folder / "old.dbf";
+    dorvak::ops::test::createTable(target, dorvak::ops::test::definition({dorvak::test::field("KEPT", 'C', 4)}), {});
+    const std::string bytes = readFile(target);
+    TfrmStruct dialog;
+    dialog.prepareNew(q(folder.path()), 1252);
+    dialog.show();
+    child<QLineEdit>(dialog, "edFileName")->setText(q(folder / "old.DBF"));
+    dialog.model()->insertFieldRow(0);
+    dialog.model()->setData(dialog.model()->index(0, StructureModel::Name), "FRESH");
+    ModalAnswerer answers({QMessageBox::No, QMessageBox::Yes});
+    child<QPushButton>(dialog, "btOK")->click();
+    EXPECT_EQ(readFile(target), bytes);
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+    child<QPushButton>(dialog, "btOK")->click();
+    EXPECT_EQ(answers.asked(), QStringList(2, "File " + q(target) + " already exists. Overwrite it?"));
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    ASSERT_EQ(rowsOfTable(target).size(), 1u);
+    EXPECT_EQ(rowsOfTable(target)[0].name, "FRESH");
+}
+
 class ChangeDialog : public ::testing::Test {
 protected:
     void SetUp() override
