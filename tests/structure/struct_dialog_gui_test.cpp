@@ -206,6 +206,30 @@ TEST_F(ChangeDialog, AFailedChangeLeavesTheTableAndKeepsTheEdits)
     EXPECT_EQ(readFile(table), bytes);
 }
 
+TEST_F(ChangeDialog, TheAutoincrementEditsFollowTheRowsType)
+{
+    auto* nextValue = child<QLineEdit>(dialog, "edNextValue");
+    auto* step = child<QLineEdit>(dialog, "edStep");
+    EXPECT_FALSE(nextValue->isEnabled());
+    typeInto(grid, 1, StructureModel::Type, "integer autoinc");
+    grid->setCurrentIndex(grid->model()->index(1, 0));
+    ASSERT_TRUE(nextValue->isEnabled());
+    EXPECT_EQ(nextValue->text(), "1");
+    EXPECT_EQ(step->text(), "1");
+    nextValue->setText("100");
+    Q_EMIT nextValue->editingFinished();
+    step->setText("300");
+    Q_EMIT step->editingFinished();
+    EXPECT_EQ(dialog.model()->edit().row(1).nextValue, 100);
+    EXPECT_EQ(dialog.model()->edit().row(1).step, 255);
+    EXPECT_FALSE(dialog.model()->edit().row(1).acceptsNull);
+    grid->setCurrentIndex(grid->model()->index(0, 0));
+    EXPECT_FALSE(nextValue->isEnabled());
+    EXPECT_TRUE(nextValue->text().isEmpty());
+    EXPECT_EQ(dialog.model()->edit().statements().last(),
+              "ALTER TABLE \"" + q(table) + "\" ALTER [QTY] I AUTOINC NEXTVALUE 100 STEP 255 NOT NULL");
+}
+
 TEST_F(ChangeDialog, DeleteNeedsTwoRowsAndTheStructureExportsAsATable)
 {
     auto* deleteField = child<QAction>(dialog, "acDelete");
