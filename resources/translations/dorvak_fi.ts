@@ -343,12 +343,12 @@
     <message>
         <source>&amp;New...</source>
         <comment>acNew</comment>
-        <translation type="vanished">&amp;Uusi...</translation>
+        <translation>&amp;Uusi...</translation>
     </message>
     <message>
         <source>Create new *.DBF file</source>
         <comment>acNew.Hint</comment>
-        <translation type="vanished">Luo uusi *.DBF-tiedosto</translation>
+        <translation>Luo uusi *.DBF-tiedosto</translation>
     </message>
     <message>
         <source>&amp;Open</source>
@@ -368,7 +368,7 @@
     <message>
         <source>&amp;Structure...</source>
         <comment>acStructure</comment>
-        <translation type="vanished">&amp;Rakenne...</translation>
+        <translation>&amp;Rakenne...</translation>
     </message>
     <message>
         <source>Sa&amp;ve As...</source>
@@ -1370,6 +1370,11 @@
         <comment>open read-only</comment>
         <translation>Taulua ei korjattu. Avataanko se vain luku -tilassa sellaisena kuin se voidaan lukea? Siihen ei kirjoiteta mitään.</translation>
     </message>
+    <message>
+        <source>Show/modify file structure</source>
+        <comment>acStructure.Hint</comment>
+        <translation>Näytä/muokkaa tiedoston rakennetta</translation>
+    </message>
 </context>
 <context>
     <name>TfrmGoTo</name>
@@ -1733,6 +1738,251 @@
         <source>&amp;Cancel</source>
         <comment>btAbort</comment>
         <translation>&amp;Peruuta</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmStruct</name>
+    <message>
+        <source>%1 values do not fit the new definition: OK will fail</source>
+        <comment>PreviewMisfits</comment>
+        <translation>%1 arvoa ei mahdu uuteen määritykseen: OK epäonnistuu</translation>
+    </message>
+    <message>
+        <source>%1 of %2 values will be cut to %3 characters</source>
+        <comment>PreviewCut</comment>
+        <translation>%1/%2 arvoa lyhennetään %3 merkkiin</translation>
+    </message>
+    <message>
+        <source>%1 of %2 values will become blank</source>
+        <comment>PreviewBlank</comment>
+        <translation>%1/%2 arvoa muuttuu tyhjiksi</translation>
+    </message>
+    <message>
+        <source>%1 of %2 values will become NULL</source>
+        <comment>PreviewNull</comment>
+        <translation>%1/%2 arvoa muuttuu NULL-arvoiksi</translation>
+    </message>
+    <message>
+        <source>Empty field name is not allowed</source>
+        <comment>IDS_9</comment>
+        <translation>Tyhjä kentän nimi ei ole sallittu</translation>
+    </message>
+    <message>
+        <source>Number as field name is not allowed</source>
+        <comment>IDS_10</comment>
+        <translation>Numero kentän nimenä ei ole sallittu</translation>
+    </message>
+    <message>
+        <source>Field name must begins with letter or underscore</source>
+        <comment>IDS_11</comment>
+        <translation>Kentän nimen on alettava kirjaimella tai alaviivalla</translation>
+    </message>
+    <message>
+        <source>Field name &quot;%1&quot; is not valid: use up to 10 letters, digits or underscores</source>
+        <comment>FieldNameInvalid</comment>
+        <translation>Kentän nimi &quot;%1&quot; ei kelpaa: käytä enintään 10 kirjainta, numeroa tai alaviivaa</translation>
+    </message>
+    <message>
+        <source>There is a field named &quot;%1&quot; already</source>
+        <comment>FieldNameTaken</comment>
+        <translation>Kenttä nimeltä &quot;%1&quot; on jo olemassa</translation>
+    </message>
+    <message>
+        <source>File Structure</source>
+        <comment>Caption</comment>
+        <translation>Tiedoston rakenne</translation>
+    </message>
+    <message>
+        <source>File &amp;name:</source>
+        <comment>lbFileName</comment>
+        <translation>Tiedoston &amp;nimi:</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <comment>btBrowse.Hint</comment>
+        <translation>Selaa</translation>
+    </message>
+    <message>
+        <source>File &amp;type:</source>
+        <comment>lbFileType</comment>
+        <translation>Tiedoston &amp;tyyppi:</translation>
+    </message>
+    <message>
+        <source>&amp;Code page:</source>
+        <comment>lbCodePage</comment>
+        <translation>&amp;Merkistö:</translation>
+    </message>
+    <message>
+        <source>Append/Insert Field</source>
+        <comment>acAppIns</comment>
+        <translation>Lisää kenttä loppuun/väliin</translation>
+    </message>
+    <message>
+        <source>Append New Field</source>
+        <comment>acAppIns.Hint</comment>
+        <translation>Lisää uusi kenttä</translation>
+    </message>
+    <message>
+        <source>Delete Field</source>
+        <comment>acDelete</comment>
+        <translation>Poista kenttä</translation>
+    </message>
+    <message>
+        <source>Move Field Up (Shift+Up)</source>
+        <comment>acUp</comment>
+        <translation>Siirrä kenttää ylös (Vaihto+Ylös)</translation>
+    </message>
+    <message>
+        <source>Move Field Down (Shift+Down)</source>
+        <comment>acDown</comment>
+        <translation>Siirrä kenttää alas (Vaihto+Alas)</translation>
+    </message>
+    <message>
+        <source>Undo Last Edit</source>
+        <comment>acUndo</comment>
+        <translation>Kumoa viimeisin muutos</translation>
+    </message>
+    <message>
+        <source>Export Structure...</source>
+        <comment>acExport</comment>
+        <translation>Vie rakenne...</translation>
+    </message>
+    <message>
+        <source>Autoincrement:</source>
+        <comment>lbAutoinc</comment>
+        <translation>Automaattinen kasvatus:</translation>
+    </message>
+    <message>
+        <source>Next Value</source>
+        <comment>lbNextValue</comment>
+        <translation>Seuraava arvo</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <comment>lbStep</comment>
+        <translation>Askel</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <comment>btOK</comment>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Save Changes</source>
+        <comment>btOK.Hint</comment>
+        <translation>Tallenna muutokset</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <comment>btCancel</comment>
+        <translation>&amp;Peruuta</translation>
+    </message>
+    <message>
+        <source>Discard Changes</source>
+        <comment>btCancel.Hint</comment>
+        <translation>Hylkää muutokset</translation>
+    </message>
+    <message>
+        <source> Fields (%1 of %2) </source>
+        <comment>IDS_12</comment>
+        <translation> Kentät (%1/%2) </translation>
+    </message>
+    <message>
+        <source>DBF Files (*.dbf)</source>
+        <comment>IDS_4</comment>
+        <translation>DBF-tiedostot (*.dbf)</translation>
+    </message>
+    <message>
+        <source>Microsoft Excel 2007+ Files (*.xlsx);;Microsoft Excel Files (*.xls);;HTML Files (*.html);;XML Files (*.xml);;Comma Separated Files (*.csv);;DBF Files (*.dbf)</source>
+        <comment>IDS_13</comment>
+        <translation>Microsoft Excel 2007+ -tiedostot (*.xlsx);;Microsoft Excel -tiedostot (*.xls);;HTML-tiedostot (*.html);;XML-tiedostot (*.xml);;Pilkuin erotellut tiedostot (*.csv);;DBF-tiedostot (*.dbf)</translation>
+    </message>
+    <message>
+        <source>Delimiter</source>
+        <comment>IDS_14</comment>
+        <translation>Erotin</translation>
+    </message>
+    <message>
+        <source>Please, type a delimiter will be used:</source>
+        <comment>IDS_16</comment>
+        <translation>Kirjoita käytettävä erotin:</translation>
+    </message>
+    <message>
+        <source>Please type file name</source>
+        <comment>IDS_0</comment>
+        <translation>Kirjoita tiedoston nimi</translation>
+    </message>
+    <message>
+        <source>Please type the full file name (including path)</source>
+        <comment>IDS_5</comment>
+        <translation>Kirjoita tiedoston koko nimi (polkuineen)</translation>
+    </message>
+    <message>
+        <source>Please specify at least one field</source>
+        <comment>IDS_1</comment>
+        <translation>Määritä vähintään yksi kenttä</translation>
+    </message>
+    <message>
+        <source>File %1 already exists. Overwrite it?</source>
+        <comment>IDS_2</comment>
+        <translation>Tiedosto %1 on jo olemassa. Korvataanko se?</translation>
+    </message>
+    <message>
+        <source>The table was not created: %1</source>
+        <comment>CreateFailed</comment>
+        <translation>Taulua ei luotu: %1</translation>
+    </message>
+    <message>
+        <source>The statement that failed:
+%1</source>
+        <comment>FailedStatement</comment>
+        <translation>Epäonnistunut lause:
+%1</translation>
+    </message>
+    <message>
+        <source>File structure changing. Please wait...</source>
+        <comment>IDS_3</comment>
+        <translation>Tiedoston rakennetta muutetaan. Odota...</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <comment>IDS_6</comment>
+        <translation>Valmis</translation>
+    </message>
+    <message>
+        <source>The structure was not changed: %1</source>
+        <comment>ApplyFailed</comment>
+        <translation>Rakennetta ei muutettu: %1</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <comment>DBG.Name</comment>
+        <translation>Nimi</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <comment>DBG.Type</comment>
+        <translation>Tyyppi</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <comment>DBG.Width</comment>
+        <translation>Leveys</translation>
+    </message>
+    <message>
+        <source>Decimal</source>
+        <comment>DBG.Decimal</comment>
+        <translation>Desimaalit</translation>
+    </message>
+    <message>
+        <source>NULL</source>
+        <comment>DBG.NULL</comment>
+        <translation>NULL</translation>
+    </message>
+    <message>
+        <source>Incorrect field type</source>
+        <comment>IDS_41</comment>
+        <translation>Virheellinen kentän tyyppi</translation>
     </message>
 </context>
 <context>

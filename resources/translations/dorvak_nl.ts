@@ -343,12 +343,12 @@
     <message>
         <source>&amp;New...</source>
         <comment>acNew</comment>
-        <translation type="vanished">&amp;Nieuw...</translation>
+        <translation>&amp;Nieuw...</translation>
     </message>
     <message>
         <source>Create new *.DBF file</source>
         <comment>acNew.Hint</comment>
-        <translation type="vanished">Nieuw *.DBF-bestand maken</translation>
+        <translation>Nieuw *.DBF-bestand maken</translation>
     </message>
     <message>
         <source>&amp;Open</source>
@@ -368,7 +368,7 @@
     <message>
         <source>&amp;Structure...</source>
         <comment>acStructure</comment>
-        <translation type="vanished">&amp;Structuur...</translation>
+        <translation>&amp;Structuur...</translation>
     </message>
     <message>
         <source>Sa&amp;ve As...</source>
@@ -1370,6 +1370,11 @@
         <comment>open read-only</comment>
         <translation>De tabel is niet hersteld. Alleen-lezen openen, zoals hij gelezen kan worden? Er wordt niets in geschreven.</translation>
     </message>
+    <message>
+        <source>Show/modify file structure</source>
+        <comment>acStructure.Hint</comment>
+        <translation>Bestandsstructuur tonen/wijzigen</translation>
+    </message>
 </context>
 <context>
     <name>TfrmGoTo</name>
@@ -1733,6 +1738,251 @@
         <source>&amp;Cancel</source>
         <comment>btAbort</comment>
         <translation>&amp;Annuleren</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmStruct</name>
+    <message>
+        <source>%1 values do not fit the new definition: OK will fail</source>
+        <comment>PreviewMisfits</comment>
+        <translation>%1 waarden passen niet in de nieuwe definitie: OK zal mislukken</translation>
+    </message>
+    <message>
+        <source>%1 of %2 values will be cut to %3 characters</source>
+        <comment>PreviewCut</comment>
+        <translation>%1 van %2 waarden worden ingekort tot %3 tekens</translation>
+    </message>
+    <message>
+        <source>%1 of %2 values will become blank</source>
+        <comment>PreviewBlank</comment>
+        <translation>%1 van %2 waarden worden leeg</translation>
+    </message>
+    <message>
+        <source>%1 of %2 values will become NULL</source>
+        <comment>PreviewNull</comment>
+        <translation>%1 van %2 waarden worden NULL</translation>
+    </message>
+    <message>
+        <source>Empty field name is not allowed</source>
+        <comment>IDS_9</comment>
+        <translation>Een lege veldnaam is niet toegestaan</translation>
+    </message>
+    <message>
+        <source>Number as field name is not allowed</source>
+        <comment>IDS_10</comment>
+        <translation>Een getal als veldnaam is niet toegestaan</translation>
+    </message>
+    <message>
+        <source>Field name must begins with letter or underscore</source>
+        <comment>IDS_11</comment>
+        <translation>De veldnaam moet beginnen met een letter of een onderstrepingsteken</translation>
+    </message>
+    <message>
+        <source>Field name &quot;%1&quot; is not valid: use up to 10 letters, digits or underscores</source>
+        <comment>FieldNameInvalid</comment>
+        <translation>De veldnaam &quot;%1&quot; is ongeldig: gebruik hoogstens 10 letters, cijfers of onderstrepingstekens</translation>
+    </message>
+    <message>
+        <source>There is a field named &quot;%1&quot; already</source>
+        <comment>FieldNameTaken</comment>
+        <translation>Er is al een veld met de naam &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>File Structure</source>
+        <comment>Caption</comment>
+        <translation>Bestandsstructuur</translation>
+    </message>
+    <message>
+        <source>File &amp;name:</source>
+        <comment>lbFileName</comment>
+        <translation>Bestands&amp;naam:</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <comment>btBrowse.Hint</comment>
+        <translation>Bladeren</translation>
+    </message>
+    <message>
+        <source>File &amp;type:</source>
+        <comment>lbFileType</comment>
+        <translation>Bestands&amp;type:</translation>
+    </message>
+    <message>
+        <source>&amp;Code page:</source>
+        <comment>lbCodePage</comment>
+        <translation>&amp;Codetabel:</translation>
+    </message>
+    <message>
+        <source>Append/Insert Field</source>
+        <comment>acAppIns</comment>
+        <translation>Veld toevoegen/invoegen</translation>
+    </message>
+    <message>
+        <source>Append New Field</source>
+        <comment>acAppIns.Hint</comment>
+        <translation>Nieuw veld toevoegen</translation>
+    </message>
+    <message>
+        <source>Delete Field</source>
+        <comment>acDelete</comment>
+        <translation>Veld verwijderen</translation>
+    </message>
+    <message>
+        <source>Move Field Up (Shift+Up)</source>
+        <comment>acUp</comment>
+        <translation>Veld omhoog (Shift+Omhoog)</translation>
+    </message>
+    <message>
+        <source>Move Field Down (Shift+Down)</source>
+        <comment>acDown</comment>
+        <translation>Veld omlaag (Shift+Omlaag)</translation>
+    </message>
+    <message>
+        <source>Undo Last Edit</source>
+        <comment>acUndo</comment>
+        <translation>Laatste wijziging ongedaan maken</translation>
+    </message>
+    <message>
+        <source>Export Structure...</source>
+        <comment>acExport</comment>
+        <translation>Structuur exporteren...</translation>
+    </message>
+    <message>
+        <source>Autoincrement:</source>
+        <comment>lbAutoinc</comment>
+        <translation>Autoincrement:</translation>
+    </message>
+    <message>
+        <source>Next Value</source>
+        <comment>lbNextValue</comment>
+        <translation>Volgende waarde</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <comment>lbStep</comment>
+        <translation>Stap</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <comment>btOK</comment>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Save Changes</source>
+        <comment>btOK.Hint</comment>
+        <translation>Wijzigingen opslaan</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <comment>btCancel</comment>
+        <translation>&amp;Annuleren</translation>
+    </message>
+    <message>
+        <source>Discard Changes</source>
+        <comment>btCancel.Hint</comment>
+        <translation>Wijzigingen negeren</translation>
+    </message>
+    <message>
+        <source> Fields (%1 of %2) </source>
+        <comment>IDS_12</comment>
+        <translation> Velden (%1 van %2) </translation>
+    </message>
+    <message>
+        <source>DBF Files (*.dbf)</source>
+        <comment>IDS_4</comment>
+        <translation>DBF-bestanden (*.dbf)</translation>
+    </message>
+    <message>
+        <source>Microsoft Excel 2007+ Files (*.xlsx);;Microsoft Excel Files (*.xls);;HTML Files (*.html);;XML Files (*.xml);;Comma Separated Files (*.csv);;DBF Files (*.dbf)</source>
+        <comment>IDS_13</comment>
+        <translation>Microsoft Excel 2007+-bestanden (*.xlsx);;Microsoft Excel-bestanden (*.xls);;HTML-bestanden (*.html);;XML-bestanden (*.xml);;Kommagescheiden bestanden (*.csv);;DBF-bestanden (*.dbf)</translation>
+    </message>
+    <message>
+        <source>Delimiter</source>
+        <comment>IDS_14</comment>
+        <translation>Scheidingsteken</translation>
+    </message>
+    <message>
+        <source>Please, type a delimiter will be used:</source>
+        <comment>IDS_16</comment>
+        <translation>Typ het scheidingsteken dat gebruikt wordt:</translation>
+    </message>
+    <message>
+        <source>Please type file name</source>
+        <comment>IDS_0</comment>
+        <translation>Typ een bestandsnaam</translation>
+    </message>
+    <message>
+        <source>Please type the full file name (including path)</source>
+        <comment>IDS_5</comment>
+        <translation>Typ de volledige bestandsnaam (inclusief pad)</translation>
+    </message>
+    <message>
+        <source>Please specify at least one field</source>
+        <comment>IDS_1</comment>
+        <translation>Geef ten minste één veld op</translation>
+    </message>
+    <message>
+        <source>File %1 already exists. Overwrite it?</source>
+        <comment>IDS_2</comment>
+        <translation>Het bestand %1 bestaat al. Overschrijven?</translation>
+    </message>
+    <message>
+        <source>The table was not created: %1</source>
+        <comment>CreateFailed</comment>
+        <translation>De tabel is niet aangemaakt: %1</translation>
+    </message>
+    <message>
+        <source>The statement that failed:
+%1</source>
+        <comment>FailedStatement</comment>
+        <translation>De mislukte opdracht:
+%1</translation>
+    </message>
+    <message>
+        <source>File structure changing. Please wait...</source>
+        <comment>IDS_3</comment>
+        <translation>Bestandsstructuur wordt gewijzigd. Even geduld...</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <comment>IDS_6</comment>
+        <translation>Gereed</translation>
+    </message>
+    <message>
+        <source>The structure was not changed: %1</source>
+        <comment>ApplyFailed</comment>
+        <translation>De structuur is niet gewijzigd: %1</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <comment>DBG.Name</comment>
+        <translation>Naam</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <comment>DBG.Type</comment>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <comment>DBG.Width</comment>
+        <translation>Breedte</translation>
+    </message>
+    <message>
+        <source>Decimal</source>
+        <comment>DBG.Decimal</comment>
+        <translation>Decimalen</translation>
+    </message>
+    <message>
+        <source>NULL</source>
+        <comment>DBG.NULL</comment>
+        <translation>NULL</translation>
+    </message>
+    <message>
+        <source>Incorrect field type</source>
+        <comment>IDS_41</comment>
+        <translation>Onjuist veldtype</translation>
     </message>
 </context>
 <context>

@@ -343,12 +343,12 @@
     <message>
         <source>&amp;New...</source>
         <comment>acNew</comment>
-        <translation type="vanished">&amp;Создать...</translation>
+        <translation>&amp;Создать...</translation>
     </message>
     <message>
         <source>Create new *.DBF file</source>
         <comment>acNew.Hint</comment>
-        <translation type="vanished">Создать новый файл *.DBF</translation>
+        <translation>Создать новый файл *.DBF</translation>
     </message>
     <message>
         <source>&amp;Open</source>
@@ -368,7 +368,7 @@
     <message>
         <source>&amp;Structure...</source>
         <comment>acStructure</comment>
-        <translation type="vanished">С&amp;труктура...</translation>
+        <translation>С&amp;труктура...</translation>
     </message>
     <message>
         <source>Sa&amp;ve As...</source>
@@ -1370,6 +1370,11 @@
         <comment>open read-only</comment>
         <translation>Таблица не была исправлена. Открыть её только для чтения, в том виде, в каком её можно прочитать? В неё ничего не будет записано.</translation>
     </message>
+    <message>
+        <source>Show/modify file structure</source>
+        <comment>acStructure.Hint</comment>
+        <translation>Показать/изменить структуру файла</translation>
+    </message>
 </context>
 <context>
     <name>TfrmGoTo</name>
@@ -1733,6 +1738,251 @@
         <source>&amp;Cancel</source>
         <comment>btAbort</comment>
         <translation>&amp;Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmStruct</name>
+    <message>
+        <source>%1 values do not fit the new definition: OK will fail</source>
+        <comment>PreviewMisfits</comment>
+        <translation>%1 значений не помещаются в новое определение: OK завершится ошибкой</translation>
+    </message>
+    <message>
+        <source>%1 of %2 values will be cut to %3 characters</source>
+        <comment>PreviewCut</comment>
+        <translation>%1 из %2 значений будут обрезаны до %3 символов</translation>
+    </message>
+    <message>
+        <source>%1 of %2 values will become blank</source>
+        <comment>PreviewBlank</comment>
+        <translation>%1 из %2 значений станут пустыми</translation>
+    </message>
+    <message>
+        <source>%1 of %2 values will become NULL</source>
+        <comment>PreviewNull</comment>
+        <translation>%1 из %2 значений станут NULL</translation>
+    </message>
+    <message>
+        <source>Empty field name is not allowed</source>
+        <comment>IDS_9</comment>
+        <translation>Пустое имя поля не допускается</translation>
+    </message>
+    <message>
+        <source>Number as field name is not allowed</source>
+        <comment>IDS_10</comment>
+        <translation>Число в качестве имени поля не допускается</translation>
+    </message>
+    <message>
+        <source>Field name must begins with letter or underscore</source>
+        <comment>IDS_11</comment>
+        <translation>Имя поля должно начинаться с буквы или знака подчёркивания</translation>
+    </message>
+    <message>
+        <source>Field name &quot;%1&quot; is not valid: use up to 10 letters, digits or underscores</source>
+        <comment>FieldNameInvalid</comment>
+        <translation>Недопустимое имя поля &quot;%1&quot;: используйте не более 10 букв, цифр или знаков подчёркивания</translation>
+    </message>
+    <message>
+        <source>There is a field named &quot;%1&quot; already</source>
+        <comment>FieldNameTaken</comment>
+        <translation>Поле с именем &quot;%1&quot; уже есть</translation>
+    </message>
+    <message>
+        <source>File Structure</source>
+        <comment>Caption</comment>
+        <translation>Структура файла</translation>
+    </message>
+    <message>
+        <source>File &amp;name:</source>
+        <comment>lbFileName</comment>
+        <translation>&amp;Имя файла:</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <comment>btBrowse.Hint</comment>
+        <translation>Обзор</translation>
+    </message>
+    <message>
+        <source>File &amp;type:</source>
+        <comment>lbFileType</comment>
+        <translation>&amp;Тип файла:</translation>
+    </message>
+    <message>
+        <source>&amp;Code page:</source>
+        <comment>lbCodePage</comment>
+        <translation>&amp;Кодовая страница:</translation>
+    </message>
+    <message>
+        <source>Append/Insert Field</source>
+        <comment>acAppIns</comment>
+        <translation>Добавить/вставить поле</translation>
+    </message>
+    <message>
+        <source>Append New Field</source>
+        <comment>acAppIns.Hint</comment>
+        <translation>Добавить новое поле</translation>
+    </message>
+    <message>
+        <source>Delete Field</source>
+        <comment>acDelete</comment>
+        <translation>Удалить поле</translation>
+    </message>
+    <message>
+        <source>Move Field Up (Shift+Up)</source>
+        <comment>acUp</comment>
+        <translation>Переместить поле вверх (Shift+Вверх)</translation>
+    </message>
+    <message>
+        <source>Move Field Down (Shift+Down)</source>
+        <comment>acDown</comment>
+        <translation>Переместить поле вниз (Shift+Вниз)</translation>
+    </message>
+    <message>
+        <source>Undo Last Edit</source>
+        <comment>acUndo</comment>
+        <translation>Отменить последнее изменение</translation>
+    </message>
+    <message>
+        <source>Export Structure...</source>
+        <comment>acExport</comment>
+        <translation>Экспорт структуры...</translation>
+    </message>
+    <message>
+        <source>Autoincrement:</source>
+        <comment>lbAutoinc</comment>
+        <translation>Автоприращение:</translation>
+    </message>
+    <message>
+        <source>Next Value</source>
+        <comment>lbNextValue</comment>
+        <translation>Следующее значение</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <comment>lbStep</comment>
+        <translation>Шаг</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <comment>btOK</comment>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Save Changes</source>
+        <comment>btOK.Hint</comment>
+        <translation>Сохранить изменения</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <comment>btCancel</comment>
+        <translation>&amp;Отмена</translation>
+    </message>
+    <message>
+        <source>Discard Changes</source>
+        <comment>btCancel.Hint</comment>
+        <translation>Отменить изменения</translation>
+    </message>
+    <message>
+        <source> Fields (%1 of %2) </source>
+        <comment>IDS_12</comment>
+        <translation> Поля (%1 из %2) </translation>
+    </message>
+    <message>
+        <source>DBF Files (*.dbf)</source>
+        <comment>IDS_4</comment>
+        <translation>Файлы DBF (*.dbf)</translation>
+    </message>
+    <message>
+        <source>Microsoft Excel 2007+ Files (*.xlsx);;Microsoft Excel Files (*.xls);;HTML Files (*.html);;XML Files (*.xml);;Comma Separated Files (*.csv);;DBF Files (*.dbf)</source>
+        <comment>IDS_13</comment>
+        <translation>Файлы Microsoft Excel 2007+ (*.xlsx);;Файлы Microsoft Excel (*.xls);;Файлы HTML (*.html);;Файлы XML (*.xml);;Файлы с разделителями-запятыми (*.csv);;Файлы DBF (*.dbf)</translation>
+    </message>
+    <message>
+        <source>Delimiter</source>
+        <comment>IDS_14</comment>
+        <translation>Разделитель</translation>
+    </message>
+    <message>
+        <source>Please, type a delimiter will be used:</source>
+        <comment>IDS_16</comment>
+        <translation>Введите используемый разделитель:</translation>
+    </message>
+    <message>
+        <source>Please type file name</source>
+        <comment>IDS_0</comment>
+        <translation>Введите имя файла</translation>
+    </message>
+    <message>
+        <source>Please type the full file name (including path)</source>
+        <comment>IDS_5</comment>
+        <translation>Введите полное имя файла (с путём)</translation>
+    </message>
+    <message>
+        <source>Please specify at least one field</source>
+        <comment>IDS_1</comment>
+        <translation>Укажите хотя бы одно поле</translation>
+    </message>
+    <message>
+        <source>File %1 already exists. Overwrite it?</source>
+        <comment>IDS_2</comment>
+        <translation>Файл %1 уже существует. Перезаписать?</translation>
+    </message>
+    <message>
+        <source>The table was not created: %1</source>
+        <comment>CreateFailed</comment>
+        <translation>Таблица не создана: %1</translation>
+    </message>
+    <message>
+        <source>The statement that failed:
+%1</source>
+        <comment>FailedStatement</comment>
+        <translation>Не выполнен оператор:
+%1</translation>
+    </message>
+    <message>
+        <source>File structure changing. Please wait...</source>
+        <comment>IDS_3</comment>
+        <translation>Изменение структуры файла. Подождите...</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <comment>IDS_6</comment>
+        <translation>Готово</translation>
+    </message>
+    <message>
+        <source>The structure was not changed: %1</source>
+        <comment>ApplyFailed</comment>
+        <translation>Структура не изменена: %1</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <comment>DBG.Name</comment>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <comment>DBG.Type</comment>
+        <translation>Тип</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <comment>DBG.Width</comment>
+        <translation>Ширина</translation>
+    </message>
+    <message>
+        <source>Decimal</source>
+        <comment>DBG.Decimal</comment>
+        <translation>Десятичные</translation>
+    </message>
+    <message>
+        <source>NULL</source>
+        <comment>DBG.NULL</comment>
+        <translation>NULL</translation>
+    </message>
+    <message>
+        <source>Incorrect field type</source>
+        <comment>IDS_41</comment>
+        <translation>Неверный тип поля</translation>
     </message>
 </context>
 <context>

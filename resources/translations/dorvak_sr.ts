@@ -343,12 +343,12 @@
     <message>
         <source>&amp;New...</source>
         <comment>acNew</comment>
-        <translation type="vanished">&amp;Ново...</translation>
+        <translation>&amp;Ново...</translation>
     </message>
     <message>
         <source>Create new *.DBF file</source>
         <comment>acNew.Hint</comment>
-        <translation type="vanished">Направи нову *.DBF датотеку</translation>
+        <translation>Направи нову *.DBF датотеку</translation>
     </message>
     <message>
         <source>&amp;Open</source>
@@ -368,7 +368,7 @@
     <message>
         <source>&amp;Structure...</source>
         <comment>acStructure</comment>
-        <translation type="vanished">&amp;Структура...</translation>
+        <translation>&amp;Структура...</translation>
     </message>
     <message>
         <source>Sa&amp;ve As...</source>
@@ -1370,6 +1370,11 @@
         <comment>open read-only</comment>
         <translation>Табела није поправљена. Отворити је само за читање, онако како може да се прочита? Ништа неће бити уписано у њу.</translation>
     </message>
+    <message>
+        <source>Show/modify file structure</source>
+        <comment>acStructure.Hint</comment>
+        <translation>Прикажи/измени структуру датотеке</translation>
+    </message>
 </context>
 <context>
     <name>TfrmGoTo</name>
@@ -1733,6 +1738,251 @@
         <source>&amp;Cancel</source>
         <comment>btAbort</comment>
         <translation>&amp;Откажи</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmStruct</name>
+    <message>
+        <source>%1 values do not fit the new definition: OK will fail</source>
+        <comment>PreviewMisfits</comment>
+        <translation>%1 вредности не стаје у нову дефиницију: OK неће успети</translation>
+    </message>
+    <message>
+        <source>%1 of %2 values will be cut to %3 characters</source>
+        <comment>PreviewCut</comment>
+        <translation>%1 од %2 вредности биће скраћено на %3 знакова</translation>
+    </message>
+    <message>
+        <source>%1 of %2 values will become blank</source>
+        <comment>PreviewBlank</comment>
+        <translation>%1 од %2 вредности постаће празно</translation>
+    </message>
+    <message>
+        <source>%1 of %2 values will become NULL</source>
+        <comment>PreviewNull</comment>
+        <translation>%1 од %2 вредности постаће NULL</translation>
+    </message>
+    <message>
+        <source>Empty field name is not allowed</source>
+        <comment>IDS_9</comment>
+        <translation>Празан назив поља није дозвољен</translation>
+    </message>
+    <message>
+        <source>Number as field name is not allowed</source>
+        <comment>IDS_10</comment>
+        <translation>Број као назив поља није дозвољен</translation>
+    </message>
+    <message>
+        <source>Field name must begins with letter or underscore</source>
+        <comment>IDS_11</comment>
+        <translation>Назив поља мора почињати словом или доњом цртом</translation>
+    </message>
+    <message>
+        <source>Field name &quot;%1&quot; is not valid: use up to 10 letters, digits or underscores</source>
+        <comment>FieldNameInvalid</comment>
+        <translation>Назив поља &quot;%1&quot; није исправан: користите највише 10 слова, цифара или доњих црта</translation>
+    </message>
+    <message>
+        <source>There is a field named &quot;%1&quot; already</source>
+        <comment>FieldNameTaken</comment>
+        <translation>Поље са називом &quot;%1&quot; већ постоји</translation>
+    </message>
+    <message>
+        <source>File Structure</source>
+        <comment>Caption</comment>
+        <translation>Структура датотеке</translation>
+    </message>
+    <message>
+        <source>File &amp;name:</source>
+        <comment>lbFileName</comment>
+        <translation>&amp;Назив датотеке:</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <comment>btBrowse.Hint</comment>
+        <translation>Прегледај</translation>
+    </message>
+    <message>
+        <source>File &amp;type:</source>
+        <comment>lbFileType</comment>
+        <translation>&amp;Тип датотеке:</translation>
+    </message>
+    <message>
+        <source>&amp;Code page:</source>
+        <comment>lbCodePage</comment>
+        <translation>&amp;Кодна страна:</translation>
+    </message>
+    <message>
+        <source>Append/Insert Field</source>
+        <comment>acAppIns</comment>
+        <translation>Додај/уметни поље</translation>
+    </message>
+    <message>
+        <source>Append New Field</source>
+        <comment>acAppIns.Hint</comment>
+        <translation>Додај ново поље</translation>
+    </message>
+    <message>
+        <source>Delete Field</source>
+        <comment>acDelete</comment>
+        <translation>Обриши поље</translation>
+    </message>
+    <message>
+        <source>Move Field Up (Shift+Up)</source>
+        <comment>acUp</comment>
+        <translation>Помери поље горе (Shift+Горе)</translation>
+    </message>
+    <message>
+        <source>Move Field Down (Shift+Down)</source>
+        <comment>acDown</comment>
+        <translation>Помери поље доле (Shift+Доле)</translation>
+    </message>
+    <message>
+        <source>Undo Last Edit</source>
+        <comment>acUndo</comment>
+        <translation>Опозови последњу измену</translation>
+    </message>
+    <message>
+        <source>Export Structure...</source>
+        <comment>acExport</comment>
+        <translation>Извези структуру...</translation>
+    </message>
+    <message>
+        <source>Autoincrement:</source>
+        <comment>lbAutoinc</comment>
+        <translation>Аутоинкремент:</translation>
+    </message>
+    <message>
+        <source>Next Value</source>
+        <comment>lbNextValue</comment>
+        <translation>Следећа вредност</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <comment>lbStep</comment>
+        <translation>Корак</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <comment>btOK</comment>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Save Changes</source>
+        <comment>btOK.Hint</comment>
+        <translation>Сачувај измене</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <comment>btCancel</comment>
+        <translation>&amp;Откажи</translation>
+    </message>
+    <message>
+        <source>Discard Changes</source>
+        <comment>btCancel.Hint</comment>
+        <translation>Одбаци измене</translation>
+    </message>
+    <message>
+        <source> Fields (%1 of %2) </source>
+        <comment>IDS_12</comment>
+        <translation> Поља (%1 од %2) </translation>
+    </message>
+    <message>
+        <source>DBF Files (*.dbf)</source>
+        <comment>IDS_4</comment>
+        <translation>DBF датотеке (*.dbf)</translation>
+    </message>
+    <message>
+        <source>Microsoft Excel 2007+ Files (*.xlsx);;Microsoft Excel Files (*.xls);;HTML Files (*.html);;XML Files (*.xml);;Comma Separated Files (*.csv);;DBF Files (*.dbf)</source>
+        <comment>IDS_13</comment>
+        <translation>Microsoft Excel 2007+ датотеке (*.xlsx);;Microsoft Excel датотеке (*.xls);;HTML датотеке (*.html);;XML датотеке (*.xml);;Датотеке раздвојене зарезима (*.csv);;DBF датотеке (*.dbf)</translation>
+    </message>
+    <message>
+        <source>Delimiter</source>
+        <comment>IDS_14</comment>
+        <translation>Граничник</translation>
+    </message>
+    <message>
+        <source>Please, type a delimiter will be used:</source>
+        <comment>IDS_16</comment>
+        <translation>Унесите граничник који ће се користити:</translation>
+    </message>
+    <message>
+        <source>Please type file name</source>
+        <comment>IDS_0</comment>
+        <translation>Унесите назив датотеке</translation>
+    </message>
+    <message>
+        <source>Please type the full file name (including path)</source>
+        <comment>IDS_5</comment>
+        <translation>Унесите пун назив датотеке (са путањом)</translation>
+    </message>
+    <message>
+        <source>Please specify at least one field</source>
+        <comment>IDS_1</comment>
+        <translation>Наведите бар једно поље</translation>
+    </message>
+    <message>
+        <source>File %1 already exists. Overwrite it?</source>
+        <comment>IDS_2</comment>
+        <translation>Датотека %1 већ постоји. Преписати је?</translation>
+    </message>
+    <message>
+        <source>The table was not created: %1</source>
+        <comment>CreateFailed</comment>
+        <translation>Табела није направљена: %1</translation>
+    </message>
+    <message>
+        <source>The statement that failed:
+%1</source>
+        <comment>FailedStatement</comment>
+        <translation>Наредба која није успела:
+%1</translation>
+    </message>
+    <message>
+        <source>File structure changing. Please wait...</source>
+        <comment>IDS_3</comment>
+        <translation>Мења се структура датотеке. Сачекајте...</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <comment>IDS_6</comment>
+        <translation>Спремно</translation>
+    </message>
+    <message>
+        <source>The structure was not changed: %1</source>
+        <comment>ApplyFailed</comment>
+        <translation>Структура није промењена: %1</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <comment>DBG.Name</comment>
+        <translation>Назив</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <comment>DBG.Type</comment>
+        <translation>Тип</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <comment>DBG.Width</comment>
+        <translation>Ширина</translation>
+    </message>
+    <message>
+        <source>Decimal</source>
+        <comment>DBG.Decimal</comment>
+        <translation>Децимале</translation>
+    </message>
+    <message>
+        <source>NULL</source>
+        <comment>DBG.NULL</comment>
+        <translation>NULL</translation>
+    </message>
+    <message>
+        <source>Incorrect field type</source>
+        <comment>IDS_41</comment>
+        <translation>Неисправан тип поља</translation>
     </message>
 </context>
 <context>

@@ -343,12 +343,12 @@
     <message>
         <source>&amp;New...</source>
         <comment>acNew</comment>
-        <translation type="vanished">&amp;Створити...</translation>
+        <translation>&amp;Створити...</translation>
     </message>
     <message>
         <source>Create new *.DBF file</source>
         <comment>acNew.Hint</comment>
-        <translation type="vanished">Створити новий файл *.DBF</translation>
+        <translation>Створити новий файл *.DBF</translation>
     </message>
     <message>
         <source>&amp;Open</source>
@@ -368,7 +368,7 @@
     <message>
         <source>&amp;Structure...</source>
         <comment>acStructure</comment>
-        <translation type="vanished">С&amp;труктура...</translation>
+        <translation>С&amp;труктура...</translation>
     </message>
     <message>
         <source>Sa&amp;ve As...</source>
@@ -1370,6 +1370,11 @@
         <comment>open read-only</comment>
         <translation>Таблицю не було виправлено. Відкрити її лише для читання, у тому вигляді, в якому її можна прочитати? До неї нічого не буде записано.</translation>
     </message>
+    <message>
+        <source>Show/modify file structure</source>
+        <comment>acStructure.Hint</comment>
+        <translation>Показати/змінити структуру файлу</translation>
+    </message>
 </context>
 <context>
     <name>TfrmGoTo</name>
@@ -1733,6 +1738,251 @@
         <source>&amp;Cancel</source>
         <comment>btAbort</comment>
         <translation>&amp;Скасувати</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmStruct</name>
+    <message>
+        <source>%1 values do not fit the new definition: OK will fail</source>
+        <comment>PreviewMisfits</comment>
+        <translation>%1 значень не вміщуються в нове визначення: OK завершиться помилкою</translation>
+    </message>
+    <message>
+        <source>%1 of %2 values will be cut to %3 characters</source>
+        <comment>PreviewCut</comment>
+        <translation>%1 з %2 значень буде обрізано до %3 символів</translation>
+    </message>
+    <message>
+        <source>%1 of %2 values will become blank</source>
+        <comment>PreviewBlank</comment>
+        <translation>%1 з %2 значень стануть порожніми</translation>
+    </message>
+    <message>
+        <source>%1 of %2 values will become NULL</source>
+        <comment>PreviewNull</comment>
+        <translation>%1 з %2 значень стануть NULL</translation>
+    </message>
+    <message>
+        <source>Empty field name is not allowed</source>
+        <comment>IDS_9</comment>
+        <translation>Порожнє ім&apos;я поля не допускається</translation>
+    </message>
+    <message>
+        <source>Number as field name is not allowed</source>
+        <comment>IDS_10</comment>
+        <translation>Число як ім&apos;я поля не допускається</translation>
+    </message>
+    <message>
+        <source>Field name must begins with letter or underscore</source>
+        <comment>IDS_11</comment>
+        <translation>Ім&apos;я поля має починатися з літери або знака підкреслення</translation>
+    </message>
+    <message>
+        <source>Field name &quot;%1&quot; is not valid: use up to 10 letters, digits or underscores</source>
+        <comment>FieldNameInvalid</comment>
+        <translation>Неприпустиме ім&apos;я поля &quot;%1&quot;: використовуйте не більше 10 літер, цифр або знаків підкреслення</translation>
+    </message>
+    <message>
+        <source>There is a field named &quot;%1&quot; already</source>
+        <comment>FieldNameTaken</comment>
+        <translation>Поле з ім&apos;ям &quot;%1&quot; вже є</translation>
+    </message>
+    <message>
+        <source>File Structure</source>
+        <comment>Caption</comment>
+        <translation>Структура файлу</translation>
+    </message>
+    <message>
+        <source>File &amp;name:</source>
+        <comment>lbFileName</comment>
+        <translation>&amp;Ім&apos;я файлу:</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <comment>btBrowse.Hint</comment>
+        <translation>Огляд</translation>
+    </message>
+    <message>
+        <source>File &amp;type:</source>
+        <comment>lbFileType</comment>
+        <translation>&amp;Тип файлу:</translation>
+    </message>
+    <message>
+        <source>&amp;Code page:</source>
+        <comment>lbCodePage</comment>
+        <translation>&amp;Кодова сторінка:</translation>
+    </message>
+    <message>
+        <source>Append/Insert Field</source>
+        <comment>acAppIns</comment>
+        <translation>Додати/вставити поле</translation>
+    </message>
+    <message>
+        <source>Append New Field</source>
+        <comment>acAppIns.Hint</comment>
+        <translation>Додати нове поле</translation>
+    </message>
+    <message>
+        <source>Delete Field</source>
+        <comment>acDelete</comment>
+        <translation>Видалити поле</translation>
+    </message>
+    <message>
+        <source>Move Field Up (Shift+Up)</source>
+        <comment>acUp</comment>
+        <translation>Перемістити поле вгору (Shift+Вгору)</translation>
+    </message>
+    <message>
+        <source>Move Field Down (Shift+Down)</source>
+        <comment>acDown</comment>
+        <translation>Перемістити поле вниз (Shift+Вниз)</translation>
+    </message>
+    <message>
+        <source>Undo Last Edit</source>
+        <comment>acUndo</comment>
+        <translation>Скасувати останню зміну</translation>
+    </message>
+    <message>
+        <source>Export Structure...</source>
+        <comment>acExport</comment>
+        <translation>Експорт структури...</translation>
+    </message>
+    <message>
+        <source>Autoincrement:</source>
+        <comment>lbAutoinc</comment>
+        <translation>Автоприріст:</translation>
+    </message>
+    <message>
+        <source>Next Value</source>
+        <comment>lbNextValue</comment>
+        <translation>Наступне значення</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <comment>lbStep</comment>
+        <translation>Крок</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <comment>btOK</comment>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Save Changes</source>
+        <comment>btOK.Hint</comment>
+        <translation>Зберегти зміни</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <comment>btCancel</comment>
+        <translation>&amp;Скасувати</translation>
+    </message>
+    <message>
+        <source>Discard Changes</source>
+        <comment>btCancel.Hint</comment>
+        <translation>Відкинути зміни</translation>
+    </message>
+    <message>
+        <source> Fields (%1 of %2) </source>
+        <comment>IDS_12</comment>
+        <translation> Поля (%1 з %2) </translation>
+    </message>
+    <message>
+        <source>DBF Files (*.dbf)</source>
+        <comment>IDS_4</comment>
+        <translation>Файли DBF (*.dbf)</translation>
+    </message>
+    <message>
+        <source>Microsoft Excel 2007+ Files (*.xlsx);;Microsoft Excel Files (*.xls);;HTML Files (*.html);;XML Files (*.xml);;Comma Separated Files (*.csv);;DBF Files (*.dbf)</source>
+        <comment>IDS_13</comment>
+        <translation>Файли Microsoft Excel 2007+ (*.xlsx);;Файли Microsoft Excel (*.xls);;Файли HTML (*.html);;Файли XML (*.xml);;Файли з розділювачами-комами (*.csv);;Файли DBF (*.dbf)</translation>
+    </message>
+    <message>
+        <source>Delimiter</source>
+        <comment>IDS_14</comment>
+        <translation>Роздільник</translation>
+    </message>
+    <message>
+        <source>Please, type a delimiter will be used:</source>
+        <comment>IDS_16</comment>
+        <translation>Введіть роздільник, який буде використано:</translation>
+    </message>
+    <message>
+        <source>Please type file name</source>
+        <comment>IDS_0</comment>
+        <translation>Введіть ім&apos;я файлу</translation>
+    </message>
+    <message>
+        <source>Please type the full file name (including path)</source>
+        <comment>IDS_5</comment>
+        <translation>Введіть повне ім&apos;я файлу (зі шляхом)</translation>
+    </message>
+    <message>
+        <source>Please specify at least one field</source>
+        <comment>IDS_1</comment>
+        <translation>Вкажіть принаймні одне поле</translation>
+    </message>
+    <message>
+        <source>File %1 already exists. Overwrite it?</source>
+        <comment>IDS_2</comment>
+        <translation>Файл %1 вже існує. Перезаписати?</translation>
+    </message>
+    <message>
+        <source>The table was not created: %1</source>
+        <comment>CreateFailed</comment>
+        <translation>Таблицю не створено: %1</translation>
+    </message>
+    <message>
+        <source>The statement that failed:
+%1</source>
+        <comment>FailedStatement</comment>
+        <translation>Не виконано оператор:
+%1</translation>
+    </message>
+    <message>
+        <source>File structure changing. Please wait...</source>
+        <comment>IDS_3</comment>
+        <translation>Зміна структури файлу. Зачекайте...</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <comment>IDS_6</comment>
+        <translation>Готово</translation>
+    </message>
+    <message>
+        <source>The structure was not changed: %1</source>
+        <comment>ApplyFailed</comment>
+        <translation>Структуру не змінено: %1</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <comment>DBG.Name</comment>
+        <translation>Ім&apos;я</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <comment>DBG.Type</comment>
+        <translation>Тип</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <comment>DBG.Width</comment>
+        <translation>Ширина</translation>
+    </message>
+    <message>
+        <source>Decimal</source>
+        <comment>DBG.Decimal</comment>
+        <translation>Десяткові</translation>
+    </message>
+    <message>
+        <source>NULL</source>
+        <comment>DBG.NULL</comment>
+        <translation>NULL</translation>
+    </message>
+    <message>
+        <source>Incorrect field type</source>
+        <comment>IDS_41</comment>
+        <translation>Неправильний тип поля</translation>
     </message>
 </context>
 <context>

@@ -45,6 +45,9 @@ class WindowProgress;
 namespace dorvak::security {
 class TfrmPassword;
 }
+namespace dorvak::structure {
+class TfrmStruct;
+}
 namespace dorvak::sql {
 class Connection;
 struct ExecutionHost;
@@ -236,6 +239,9 @@ private:
     /// The Windows and MS-DOS code pages of the Convert to menu.
     void fillCodePageMenus();
 
+    // main_window_structure.cpp: the structure editor (acNew, acStructure).
+    void structureCommand(bool newFile);
+
     // main_window_sql.cpp: the SQL panel.
     class SqlHost;
     void createSqlPanel();
@@ -278,6 +284,7 @@ private:
     // Dialogs made on first use and kept, so they remember their last state.
     QPointer<impexp::TfrmCSVDialog> m_csvDialog;
     QPointer<security::TfrmPassword> m_passwordDialog;
+    QPointer<structure::TfrmStruct> m_structDialog;
     QPointer<TfrmHelp> m_help;
     QPointer<TfrmOptions> m_options;
     QPointer<TfrmAbout> m_about;

@@ -32,6 +32,13 @@ namespace dorvak::app {
 // topic they belong to (main_window_records.cpp for the record commands...).
 const Command TfrmDorvak::CommandTable[] = {
     // File
+    {.name = "acNew",
+     .caption = QT_TRANSLATE_NOOP3("TfrmDorvak", "&New...", "acNew"),
+     .hint = QT_TRANSLATE_NOOP3("TfrmDorvak", "Create new *.DBF file", "acNew.Hint"),
+     .shortcut = "Ctrl+N",
+     .icon = "document-new",
+     .helpTopic = 4,
+     .run = [](TfrmDorvak& window) { window.structureCommand(true); }},
     {.name = "acOpen",
      .caption = QT_TRANSLATE_NOOP3("TfrmDorvak", "&Open", "acOpen"),
      .hint = QT_TRANSLATE_NOOP3("TfrmDorvak", "Open *.DBF file", "acOpen.Hint"),
@@ -42,6 +49,13 @@ const Command TfrmDorvak::CommandTable[] = {
      .caption = QT_TRANSLATE_NOOP3("TfrmDorvak", "&Reopen", "acReopen"),
      .needs = Need::Table,
      .run = [](TfrmDorvak& window) { window.ReOpenCurrTable(true); }},
+    {.name = "acStructure",
+     .caption = QT_TRANSLATE_NOOP3("TfrmDorvak", "&Structure...", "acStructure"),
+     .hint = QT_TRANSLATE_NOOP3("TfrmDorvak", "Show/modify file structure", "acStructure.Hint"),
+     .shortcut = "Ctrl+S",
+     .helpTopic = 4,
+     .needs = Need::Table,
+     .run = [](TfrmDorvak& window) { window.structureCommand(false); }},
     {.name = "acSaveAs",
      .caption = QT_TRANSLATE_NOOP3("TfrmDorvak", "Sa&ve As...", "acSaveAs"),
      .hint = QT_TRANSLATE_NOOP3("TfrmDorvak", "Save current DBF file as a copy", "acSaveAs.Hint"),
@@ -380,7 +394,7 @@ const std::vector<MenuLayout>& menuLayouts()
     static const std::vector<MenuLayout> menus = {
         {.name = "miFile",
          .title = QT_TRANSLATE_NOOP3("TfrmDorvak", "&File", "miFile"),
-         .items = {"acOpen", "pmRecent", "acReopen", "acSaveAs", "acCloseFile", "acCloseAll", "-",
+         .items = {"acNew", "acOpen", "pmRecent", "acReopen", "acStructure", "acSaveAs", "acCloseFile", "acCloseAll", "-",
                    "acAppendFrom", "acExport", "miConvertTo", "-",
                    "acEncrypt", "acDecrypt", "-",
                    "acClose"}},
@@ -446,7 +460,7 @@ const std::vector<const char*>& menuBarLayout()
 const std::vector<const char*>& toolBarLayout()
 {
     static const std::vector<const char*> items = {
-        "acOpen", "btRecent", "acSaveAs", "-",
+        "acNew", "acOpen", "btRecent", "acStructure", "acSaveAs", "-",
         "acExport", "-",
         "acCut", "acCopy", "acPaste", "-",
         "acAppIns", "acDelete", "-",

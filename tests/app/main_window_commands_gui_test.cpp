@@ -213,7 +213,7 @@ TEST_F(CommandWindowTest, CommandsThatDoNotWorkYetHaveNoActionAndNoPlace)
 {
     auto window = makeWindow();
     for (const char* name :
-         {"acNew", "acStructure", "acImport", "acImportFromServer", "acExportToServer", "acPrintPreview",
+         {"acImport", "acImportFromServer", "acExportToServer", "acPrintPreview",
           "acFindDialog", "acFindNext", "acSort", "acStatEx", "acStat", "acDeleteDuplicates", "acCompareFiles",
           "acGenerateSQL", "acChartWizard", "acDBScheme", "acCheckUpdates"}) {
         EXPECT_EQ(window->action(name), nullptr) << name;

@@ -3,6 +3,8 @@
 
 #include "engine/ops/alter_column.h"
 
+#include "engine/codepage/codec.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cinttypes>
@@ -183,7 +185,11 @@ void alterColumn(const std::filesystem::path& table, std::string_view fieldName,
         if (dbf::sameFieldName(field.name, newSpec.name))
             to = &field;
     }
-    if (!to || to->type != from.type || to->width != from.width || to->decimals != from.decimals) {
+    // A Character field that only changes width is cut or padded by the record copy
+    // itself (in a single-byte code page), without a second pass over the values.
+    const bool resizedText = to && from.type == dbf::FieldType::Character && to->type == dbf::FieldType::Character &&
+                             source->codec().isSingleByte();
+    if (!resizedText && (!to || to->type != from.type || to->width != from.width || to->decimals != from.decimals)) {
         const dbf::FieldSpec target = to ? specOf(*to) : newSpec;
         plan.fields[pos].convert = [target](const Value& value, const dbf::Field& sourceField) {
             return convertValue(value, sourceField, target);

@@ -306,6 +306,7 @@ namespace {
 enum class How {
     Blank,  // as in the blank record: blank, NULL or the next auto-increment value
     Raw,    // the source bytes, as they are
+    Resize, // single-byte text of another width: cut, or padded with blanks
     Recode, // Character text converted to the new code page
     Memo,   // the memo copied into the new memo file
     Typed,  // read as a value and written by the new table, in the second pass
@@ -386,6 +387,9 @@ private:
             } else if (!from.isMemo() && !to.isMemo() && from.type == to.type && from.width == to.width &&
                        from.decimals == to.decimals && (from.type != dbf::FieldType::Varchar || !recodeText)) {
                 step.how = recodeText && from.type == dbf::FieldType::Character ? How::Recode : How::Raw;
+            } else if (from.type == dbf::FieldType::Character && to.type == dbf::FieldType::Character && !recodeText &&
+                       m_targetCodec.isSingleByte()) {
+                step.how = How::Resize;
             } else {
                 step.how = How::Typed;
             }
@@ -420,6 +424,9 @@ private:
                     const bool isShort = from.varLengthBit >= 0 && nullFlagBit(raw, m_from, from.varLengthBit);
                     setNullFlagBit(out, m_to, to.varLengthBit, isShort);
                 }
+            } else if (step.how == How::Resize) {
+                std::memset(field, ' ', to.width);
+                std::memcpy(field, raw + from.offset, std::min(from.width, to.width));
             } else if (step.how == How::Recode) {
                 const std::string bytes =
                     recode(std::string_view(reinterpret_cast<const char*>(raw) + from.offset, from.width),

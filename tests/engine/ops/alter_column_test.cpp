@@ -96,6 +96,33 @@ TEST(AlterColumn, OtherFieldsKeepTheirBytesDeletionFlagsAndMemos)
     EXPECT_EQ(dump(path), (std::vector<std::string>{"|first memo|12", "*2|second memo|34"}));
 }
 
+// A Character field that only changes width is cut or padded in the record copy
+// (no pass through the values, which made a change of a big table slow): the bytes
+// are kept as stored, an undefined code page byte included, and NULL stays NULL.
+TEST(AlterColumn, ATextFieldOfAnotherWidthKeepsItsBytes)
+{
+    dorvak::test::TempDir dir;
+    const fs::path path = dir / "items.dbf";
+    createTable(path, definition({fieldDef("X", 'C', 4, 0, true)}), {{Value::fromText("a")}, {Value::null()}});
+    {
+        std::unique_ptr<dbf::Table> table = dbf::Table::open(path, dbf::OpenOptions{.writable = true});
+        const std::string stored = "a\x81" "b ";
+        table->setRawField(1, 0, std::span(reinterpret_cast<const uint8_t*>(stored.data()), stored.size()));
+    }
+    const auto rawOf = [&path] {
+        std::unique_ptr<dbf::Table> table = dbf::Table::open(path);
+        const std::span<const uint8_t> raw = table->rawField(1, 0);
+        return std::string(raw.begin(), raw.end());
+    };
+
+    alterColumn(path, "X", fieldDef("X", 'C', 6, 0, true));
+    EXPECT_EQ(rawOf(), "a\x81" "b   ");
+    EXPECT_TRUE(dbf::Table::open(path)->isNull(2, 0));
+    alterColumn(path, "X", fieldDef("X", 'C', 2, 0, true));
+    EXPECT_EQ(rawOf(), "a\x81");
+    EXPECT_TRUE(dbf::Table::open(path)->isNull(2, 0));
+}
+
 TEST(AlterColumn, AutoIncrementTakesTheNewNextValueAndStepAndKeepsTheValues)
 {
     dorvak::test::TempDir dir;
