@@ -236,6 +236,9 @@ private:
     /// The Windows and MS-DOS code pages of the Convert to menu.
     void fillCodePageMenus();
 
+    // main_window_import.cpp: the import wizard and the database scheme.
+    void importCommand();
+
     // main_window_sql.cpp: the SQL panel.
     class SqlHost;
     void createSqlPanel();
