@@ -238,6 +238,7 @@ private:
 
     // main_window_import.cpp: the import wizard and the database scheme.
     void importCommand();
+    void dbSchemeCommand();
 
     // main_window_sql.cpp: the SQL panel.
     class SqlHost;

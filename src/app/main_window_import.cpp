@@ -1,11 +1,13 @@
 // main_window_import.cpp: the main window's import command, which shows the
 // import wizard (kept from its first use, so its options stay until the program
-// ends) and afterwards shows the table it filled.
+// ends) and afterwards shows the table it filled; and the database scheme
+// window, kept the same way.
 #include "app/main_window.h"
 
 #include "impexp/import_wizard.h"
 #include "impexp/progress_window.h"
 #include "tablewin/table_window.h"
+#include "tools/db_scheme_view.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -41,6 +43,18 @@ void TfrmDorvak::importCommand()
     } else if (wizard->openResultAfterImport()) {
         CreateTableForm(target);
     }
+}
+
+void TfrmDorvak::dbSchemeCommand()
+{
+    auto* scheme = findChild<tools::TfrmDBScheme*>(QStringLiteral("TfrmDBScheme"));
+    if (!scheme) {
+        scheme = new tools::TfrmDBScheme(this);
+        // The first time, the folder of the active table is shown.
+        if (TfrmTableForm* form = activeTableForm())
+            scheme->setFolder(QFileInfo(form->FFileName()).absolutePath() + QLatin1Char('/'));
+    }
+    scheme->exec();
 }
 
 } // namespace dorvak::app
