@@ -94,7 +94,7 @@ QString InferFieldType(const QStringList& values, const QString& localDateFormat
     bool allDates = true;
     bool allLogicals = true;
     bool any = false;
-    qsizetype intDigits = 1;  // digits before the point, with the sign
+    qsizetype intDigits = 1; // digits before the point, with the sign
     qsizetype decimals = 0;
     qsizetype longest = 1;
     bool fitsInt32 = true;
@@ -229,20 +229,32 @@ PreviewRows ReadPreviewRows(const QString& tableFile, int maxRows)
             using Kind = dbf::Value::Kind;
             QString text;
             switch (value.kind) {
-            case Kind::Null: row.emplace_back(); continue;
-            case Kind::Logical: text = value.blank ? QString() : value.logical ? QStringLiteral("T") : QStringLiteral("F"); break;
-            case Kind::Integer: text = value.blank ? QString() : QString::number(value.integer); break;
+            case Kind::Null:
+                row.emplace_back();
+                continue;
+            case Kind::Logical:
+                text = value.blank ? QString() : value.logical ? QStringLiteral("T") : QStringLiteral("F");
+                break;
+            case Kind::Integer:
+                text = value.blank ? QString() : QString::number(value.integer);
+                break;
             case Kind::Double:
                 text = value.blank ? QString() : QString::number(value.number, 'f', field.decimals);
                 break;
-            case Kind::Currency: text = QString::number(static_cast<double>(value.integer) / 10000.0, 'f', 4); break;
+            case Kind::Currency:
+                text = QString::number(static_cast<double>(value.integer) / 10000.0, 'f', 4);
+                break;
             case Kind::Date:
             case Kind::DateTime:
                 text = value.blank ? QString()
                                    : QString::fromStdString(dbf::isoDate(dbf::civilFromJulianDay(value.julianDay)));
                 break;
-            case Kind::Text: text = QString::fromStdString(value.bytes); break;
-            case Kind::Binary: text = QStringLiteral("(binary)"); break;
+            case Kind::Text:
+                text = QString::fromStdString(value.bytes);
+                break;
+            case Kind::Binary:
+                text = QStringLiteral("(binary)");
+                break;
             }
             while (text.endsWith(u' '))
                 text.chop(1);

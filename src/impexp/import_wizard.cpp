@@ -26,7 +26,6 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
-#include <QShowEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -36,6 +35,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QSpinBox>
 #include <QStandardItemModel>
 #include <QStandardPaths>
@@ -50,11 +50,6 @@
 namespace dorvak::impexp {
 
 namespace {
-
-QString text(const char* source, const char* id)
-{
-    return QCoreApplication::translate("TfrmImportWizard", source, id);
-}
 
 QTableView* previewGrid(QWidget* parent, const char* name, QStandardItemModel* model)
 {
@@ -311,32 +306,41 @@ void TfrmImportWizard::retranslate()
     TfrmWizard::retranslate();
     if (!edOpen)
         return; // the base's constructor: the controls come later
-    setWindowTitle(text("Import Wizard", "Caption"));
-    welcomeLabel()->setText(text("Welcome to Import Wizard!", "lbWelcome"));
-    greetingLabel()->setText(
-        text("This wizard will help you to import data into new or existing DBF file. At the next pages of the "
-             "wizard please specify some import options. At the end you'll be given a command-line that can be "
-             "used in batch importing.\n\nPlease select source and destination files, then click &Next button to "
-             "continue.",
-             "lbGreeting"));
-    lbOpen->setText(text("Input file:", "lbOpen"));
-    lbSave->setText(text("Output file:", "lbSave"));
-    lbOptions->setText(text("Options:", "lbOptions"));
-    cb1row->setText(text("1st row contains field names", "cb1row"));
-    cb2row->setText(text("2nd row contains field types", "cb2row"));
-    lbStartRow->setText(text("Start from row#", "lbStartRow"));
-    lbDelimiter->setText(text("Delimiter:", "lbDelimiter"));
-    lbEncoding->setText(text("File encoding:", "lbEncoding"));
-    lbTypes->setText(text("Field types of the new table (inferred from the data; you may change them):", "lbTypes"));
-    grTypes->setHorizontalHeaderLabels({text("Field", "grTypes.Field"), text("Type", "grTypes.Type")});
-    lbPreview->setText(text("Preview (top %1 rows):", "IDS_17").arg(PreviewRowCount));
+    setWindowTitle(QCoreApplication::translate("TfrmImportWizard", "Import Wizard", "Caption"));
+    welcomeLabel()->setText(QCoreApplication::translate("TfrmImportWizard", "Welcome to Import Wizard!", "lbWelcome"));
+    greetingLabel()->setText(QCoreApplication::translate(
+        "TfrmImportWizard",
+        "This wizard will help you to import data into new or existing DBF file. At the next pages of the "
+        "wizard please specify some import options. At the end you'll be given a command-line that can be "
+        "used in batch importing.\n\nPlease select source and destination files, then click &Next button to "
+        "continue.",
+        "lbGreeting"));
+    lbOpen->setText(QCoreApplication::translate("TfrmImportWizard", "Input file:", "lbOpen"));
+    lbSave->setText(QCoreApplication::translate("TfrmImportWizard", "Output file:", "lbSave"));
+    lbOptions->setText(QCoreApplication::translate("TfrmImportWizard", "Options:", "lbOptions"));
+    cb1row->setText(QCoreApplication::translate("TfrmImportWizard", "1st row contains field names", "cb1row"));
+    cb2row->setText(QCoreApplication::translate("TfrmImportWizard", "2nd row contains field types", "cb2row"));
+    lbStartRow->setText(QCoreApplication::translate("TfrmImportWizard", "Start from row#", "lbStartRow"));
+    lbDelimiter->setText(QCoreApplication::translate("TfrmImportWizard", "Delimiter:", "lbDelimiter"));
+    lbEncoding->setText(QCoreApplication::translate("TfrmImportWizard", "File encoding:", "lbEncoding"));
+    lbTypes->setText(QCoreApplication::translate(
+        "TfrmImportWizard", "Field types of the new table (inferred from the data; you may change them):", "lbTypes"));
+    grTypes->setHorizontalHeaderLabels({QCoreApplication::translate("TfrmImportWizard", "Field", "grTypes.Field"),
+                                        QCoreApplication::translate("TfrmImportWizard", "Type", "grTypes.Type")});
+    lbPreview->setText(
+        QCoreApplication::translate("TfrmImportWizard", "Preview (top %1 rows):", "IDS_17").arg(PreviewRowCount));
     lbXmlPreview->setText(lbPreview->text());
-    cbUseMap->setText(text("Import with a map file (element paths to fields)", "cbUseMap"));
-    lbMap->setText(text("Map file:", "lbMap"));
-    cbAttributes->setText(text("Map paths include attributes", "cbAttributes"));
-    lbCommLine->setText(text("Command line for the current import process:", "lbCommLine"));
-    edCommLine->setToolTip(text("Command line for using in batch import", "edCommLine.Hint"));
-    cbOpenDestFile->setText(text("&Open result file after import completion", "cbOpenDestFile"));
+    cbUseMap->setText(QCoreApplication::translate("TfrmImportWizard",
+                                                  "Import with a map file (element paths to fields)", "cbUseMap"));
+    lbMap->setText(QCoreApplication::translate("TfrmImportWizard", "Map file:", "lbMap"));
+    cbAttributes->setText(
+        QCoreApplication::translate("TfrmImportWizard", "Map paths include attributes", "cbAttributes"));
+    lbCommLine->setText(
+        QCoreApplication::translate("TfrmImportWizard", "Command line for the current import process:", "lbCommLine"));
+    edCommLine->setToolTip(
+        QCoreApplication::translate("TfrmImportWizard", "Command line for using in batch import", "edCommLine.Hint"));
+    cbOpenDestFile->setText(
+        QCoreApplication::translate("TfrmImportWizard", "&Open result file after import completion", "cbOpenDestFile"));
     updateButtons();
 }
 
@@ -345,8 +349,8 @@ void TfrmImportWizard::showEvent(QShowEvent* event)
     if (!event->spontaneous()) {
         slBoldCaptions.clear();
         slDescriptions.clear();
-        const QString folder =
-            QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Dorvak Professional/");
+        const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+                               QStringLiteral("/Dorvak Professional/");
         QDir().mkpath(folder);
         FPreviewFile =
             folder + QStringLiteral("import_%1.dbf").arg(QTime::currentTime().toString(QStringLiteral("HHmmsszzz")));
@@ -365,10 +369,10 @@ void TfrmImportWizard::updateButtons()
 {
     TfrmWizard::updateButtons();
     if (currentPage() == FinishPage) {
-        nextButton()->setText(text("&Import", "IDS_4"));
+        nextButton()->setText(QCoreApplication::translate("TfrmImportWizard", "&Import", "IDS_4"));
         nextButton()->setVisible(true);
     } else {
-        nextButton()->setText(text("&Next >", "IDS_3"));
+        nextButton()->setText(QCoreApplication::translate("TfrmImportWizard", "&Next >", "IDS_3"));
     }
 }
 
@@ -411,22 +415,24 @@ bool TfrmImportWizard::checkFiles()
     edOpen->setText(edOpen->text().trimmed());
     edSave->setText(edSave->text().trimmed());
     if (edOpen->text().isEmpty()) {
-        warn(text("Please specify input file name", "IDS_1"));
+        warn(QCoreApplication::translate("TfrmImportWizard", "Please specify input file name", "IDS_1"));
         edOpen->setFocus();
         return false;
     }
     if (!QFileInfo(edOpen->text()).isFile()) {
-        warn(QCoreApplication::translate("TfrmDorvak", "File \"%1\" not found", "strSFileNotFound").arg(edOpen->text()));
+        warn(
+            QCoreApplication::translate("TfrmDorvak", "File \"%1\" not found", "strSFileNotFound").arg(edOpen->text()));
         edOpen->setFocus();
         return false;
     }
     if (edSave->text().isEmpty()) {
-        warn(text("Please specify output file name", "IDS_6"));
+        warn(QCoreApplication::translate("TfrmImportWizard", "Please specify output file name", "IDS_6"));
         edSave->setFocus();
         return false;
     }
     if (QFileInfo(destination()) == QFileInfo(edOpen->text())) {
-        warn(text("The input and output files must be different files", "strSameFiles"));
+        warn(QCoreApplication::translate("TfrmImportWizard", "The input and output files must be different files",
+                                         "strSameFiles"));
         edSave->setFocus();
         return false;
     }
@@ -441,16 +447,25 @@ void TfrmImportWizard::nextClicked()
             return;
         if (QFileInfo(edOpen->text()).suffix().compare(QLatin1String("xml"), Qt::CaseInsensitive) == 0) {
             FImportType = TImportType::itXML;
-            slBoldCaptions = {QString(), text("XML info", "IDS_19"), text("Ready to import from XML", "IDS_7")};
-            slDescriptions = {QString(), text("Please specify how the XML file is to be read", "IDS_20"),
-                              text("Click &Import button in order to start importing", "IDS_8")};
+            slBoldCaptions = {QString(), QCoreApplication::translate("TfrmImportWizard", "XML info", "IDS_19"),
+                              QCoreApplication::translate("TfrmImportWizard", "Ready to import from XML", "IDS_7")};
+            slDescriptions = {QString(),
+                              QCoreApplication::translate("TfrmImportWizard",
+                                                          "Please specify how the XML file is to be read", "IDS_20"),
+                              QCoreApplication::translate("TfrmImportWizard",
+                                                          "Click &Import button in order to start importing", "IDS_8")};
             goToPage(XmlPage);
             refreshXmlPreview();
         } else {
             FImportType = TImportType::itCSV;
-            slBoldCaptions = {text("CSV info", "IDS_9"), QString(), text("Ready to import from CSV", "IDS_11")};
-            slDescriptions = {text("Please specify CSV file options to be used while import", "IDS_10"), QString(),
-                              text("Click &Import button in order to start importing", "IDS_8")};
+            slBoldCaptions = {QCoreApplication::translate("TfrmImportWizard", "CSV info", "IDS_9"), QString(),
+                              QCoreApplication::translate("TfrmImportWizard", "Ready to import from CSV", "IDS_11")};
+            slDescriptions = {QCoreApplication::translate("TfrmImportWizard",
+                                                          "Please specify CSV file options to be used while import",
+                                                          "IDS_10"),
+                              QString(),
+                              QCoreApplication::translate("TfrmImportWizard",
+                                                          "Click &Import button in order to start importing", "IDS_8")};
             goToPage(CsvPage);
             RefreshPreview();
         }
@@ -458,7 +473,7 @@ void TfrmImportWizard::nextClicked()
     case CsvPage:
     case XmlPage:
         if (FImportType == TImportType::itXML && cbUseMap->isChecked() && edMap->text().trimmed().isEmpty()) {
-            warn(text("Please specify the map file", "IDS_21"));
+            warn(QCoreApplication::translate("TfrmImportWizard", "Please specify the map file", "IDS_21"));
             return;
         }
         edCommLine->setText(BuildCommandLine());
@@ -470,17 +485,23 @@ void TfrmImportWizard::nextClicked()
         else
             QDialog::reject();
         break;
-    default: TfrmWizard::nextClicked();
+    default:
+        TfrmWizard::nextClicked();
     }
 }
 
 void TfrmImportWizard::backClicked()
 {
     switch (currentPage()) {
-    case FinishPage: goToPage(FImportType == TImportType::itXML ? XmlPage : CsvPage); break;
+    case FinishPage:
+        goToPage(FImportType == TImportType::itXML ? XmlPage : CsvPage);
+        break;
     case CsvPage:
-    case XmlPage: goToPage(WelcomePage); break;
-    default: TfrmWizard::backClicked();
+    case XmlPage:
+        goToPage(WelcomePage);
+        break;
+    default:
+        TfrmWizard::backClicked();
     }
 }
 
@@ -509,8 +530,8 @@ QString TfrmImportWizard::BuildCommandLine() const
         // The batch creates a table named after the document when given a
         // folder, and appends to a table given by name.
         QString where = target;
-        if (!tableExists(target) &&
-            QFileInfo(target).completeBaseName().compare(QFileInfo(source).completeBaseName(), Qt::CaseInsensitive) == 0)
+        if (!tableExists(target) && QFileInfo(target).completeBaseName().compare(QFileInfo(source).completeBaseName(),
+                                                                                 Qt::CaseInsensitive) == 0)
             where = QFileInfo(target).absolutePath() + QLatin1Char('/');
         QString line = QStringLiteral("-icx \"%1\" \"%2\" \"%3\"").arg(source, where, edMap->text().trimmed());
         if (cbAttributes->isChecked())
@@ -587,7 +608,7 @@ void TfrmImportWizard::fillPreview(QStandardItemModel* model, const PreviewRows&
 {
     model->clear();
     model->setHorizontalHeaderLabels(rows.names);
-    const QString errorText = text("Error", "IDS_18");
+    const QString errorText = QCoreApplication::translate("TfrmImportWizard", "Error", "IDS_18");
     for (const auto& values : rows.rows) {
         QList<QStandardItem*> items;
         for (const std::optional<QString>& value : values) {
@@ -659,8 +680,8 @@ void TfrmImportWizard::refreshXmlPreview()
             const bool existing = tableExists(target);
             if (existing)
                 emptyCopyOf(target, FPreviewFile);
-            error = ImportXMLMapped(source, FPreviewFile, edMap->text().trimmed(), !existing,
-                                    cbAttributes->isChecked(), nullptr);
+            error = ImportXMLMapped(source, FPreviewFile, edMap->text().trimmed(), !existing, cbAttributes->isChecked(),
+                                    nullptr);
         }
         if (tableExists(FPreviewFile))
             fillPreview(tXmlPreview, ReadPreviewRows(FPreviewFile, PreviewRowCount));
@@ -726,8 +747,11 @@ bool TfrmImportWizard::runImport()
 void TfrmImportWizard::browseSource()
 {
     const QString chosen =
-        QFileDialog::getOpenFileName(this, text("Select a file to import from", "IDS_15"), edOpen->text(),
-                                     text("XML Files (*.xml);;Comma Separated Files (*.csv);;All Files (*)", "IDS_67"))
+        QFileDialog::getOpenFileName(
+            this, QCoreApplication::translate("TfrmImportWizard", "Select a file to import from", "IDS_15"),
+            edOpen->text(),
+            QCoreApplication::translate("TfrmImportWizard",
+                                        "XML Files (*.xml);;Comma Separated Files (*.csv);;All Files (*)", "IDS_67"))
             .trimmed();
     if (chosen.isEmpty())
         return;
@@ -740,9 +764,10 @@ void TfrmImportWizard::browseSource()
 
 void TfrmImportWizard::browseDestination()
 {
-    QString chosen = QFileDialog::getSaveFileName(this, text("Select a file to import to", "IDS_16"), edSave->text(),
-                                                  QCoreApplication::translate("TfrmDorvak", "DBF Files (*.dbf)", "IDS_70"),
-                                                  nullptr, QFileDialog::DontConfirmOverwrite);
+    QString chosen = QFileDialog::getSaveFileName(
+        this, QCoreApplication::translate("TfrmImportWizard", "Select a file to import to", "IDS_16"), edSave->text(),
+        QCoreApplication::translate("TfrmDorvak", "DBF Files (*.dbf)", "IDS_70"), nullptr,
+        QFileDialog::DontConfirmOverwrite);
     if (chosen.isEmpty())
         return;
     if (QFileInfo(chosen).suffix().compare(QLatin1String("dbf"), Qt::CaseInsensitive) != 0)
@@ -752,9 +777,9 @@ void TfrmImportWizard::browseDestination()
 
 void TfrmImportWizard::browseMap()
 {
-    const QString chosen =
-        QFileDialog::getOpenFileName(this, text("Select a map file", "IDS_22"), edMap->text(),
-                                     QCoreApplication::translate("TfrmDorvak", "DBF Files (*.dbf)", "IDS_70"));
+    const QString chosen = QFileDialog::getOpenFileName(
+        this, QCoreApplication::translate("TfrmImportWizard", "Select a map file", "IDS_22"), edMap->text(),
+        QCoreApplication::translate("TfrmDorvak", "DBF Files (*.dbf)", "IDS_70"));
     if (chosen.isEmpty())
         return;
     edMap->setText(chosen);

@@ -20,7 +20,7 @@ struct SchemeField {
 };
 
 struct SchemeTable {
-    QString fileName;     // without folder: "calls.dbf"
+    QString fileName; // without folder: "calls.dbf"
     quint32 recordCount = 0;
     std::vector<SchemeField> fields;
     QStringList indexes;       // tag names, lower case
@@ -31,9 +31,9 @@ struct SchemeTable {
 /// A line between two fields: from the table that owns the relation (the
 /// child) to the one it refers to (the parent).
 struct SchemeRelation {
-    QString name;        // the relation's name in the container
-    QString childTable;  // table names as the container writes them ("contacts")
-    QString childField;  // lower case; empty when no field was found for the tag
+    QString name;       // the relation's name in the container
+    QString childTable; // table names as the container writes them ("contacts")
+    QString childField; // lower case; empty when no field was found for the tag
     QString parentTable;
     QString parentField;
 };

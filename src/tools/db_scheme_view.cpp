@@ -103,7 +103,8 @@ public:
         const QRect textRect = option.rect.adjusted(indent, 0, 0, 0);
         painter->drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter, entry);
         if (m_list->FIndexedFields.contains(name) || m_list->FIndexes.contains(name))
-            painter->drawText(option.rect.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("\u2195"));
+            painter->drawText(option.rect.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                              QStringLiteral("\u2195"));
         if (m_owner->FLinks.contains(name)) {
             const int y = option.rect.bottom() - 2;
             painter->drawLine(indent, y, indent + option.fontMetrics.horizontalAdvance(name), y);
@@ -503,11 +504,12 @@ QString TfrmDBScheme::svgText() const
                    .arg(title.bottom() - 2)
                    .arg(fontSize * 1.1, 0, 'f', 1)
                    .arg(xmlEscaped(m_labels[idx]->text()));
-        svg += QStringLiteral("<rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\" fill=\"#ffffff\" stroke=\"#808080\"/>\n")
-                   .arg(box.x())
-                   .arg(box.y())
-                   .arg(box.width())
-                   .arg(box.height());
+        svg +=
+            QStringLiteral("<rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\" fill=\"#ffffff\" stroke=\"#808080\"/>\n")
+                .arg(box.x())
+                .arg(box.y())
+                .arg(box.width())
+                .arg(box.height());
         for (int at = 0; at < list->count(); ++at) {
             const QString text = list->item(at)->text();
             const QString name = TQvListBox::entryName(text);

@@ -28,7 +28,8 @@ TEST(CsvHead, CutsAtWholeRecordsAndKeepsQuotedLineBreaksInside)
     const QString file = q(dir / "a.csv");
     EXPECT_EQ(CsvHead(file, 1), QByteArray("name;note\n"));
     EXPECT_EQ(CsvHead(file, 2), QByteArray("name;note\na;\"two\nlines\"\n"));
-    EXPECT_EQ(CsvHead(file, 4), QByteArray("name;note\na;\"two\nlines\"\nb;\"say \"\"hi\"\"\"\nc;\"three\n\nlines\"\n"));
+    EXPECT_EQ(CsvHead(file, 4),
+              QByteArray("name;note\na;\"two\nlines\"\nb;\"say \"\"hi\"\"\"\nc;\"three\n\nlines\"\n"));
     EXPECT_EQ(CsvHead(file, 99).count('\n'), 8);
     // A limit in bytes keeps whole lines only: the head of a huge single line is empty.
     EXPECT_EQ(CsvHead(file, 5, 12), QByteArray("name;note\n"));
@@ -89,12 +90,16 @@ TEST(XmlImports, RefuseADocumentThatDeclaresAnExternalEntity)
     EXPECT_TRUE(plain.contains(QLatin1String("external entity 'secret'"))) << plain.toStdString();
     EXPECT_FALSE(std::filesystem::exists(dir / "plain.dbf"));
 
-    CreateImportTable(q(dir / "map.dbf"), {{"xmltagname", "Character(80,0)"}, {"name", "Character(10,0)"},
-                                          {"type", "Character(20,0)"}, {"width", "Numeric(3,0)"},
-                                          {"decimal", "Numeric(2,0)"}, {"nextvalue", "Numeric(5,0)"},
-                                          {"step", "Numeric(3,0)"}, {"null", "Character(5,0)"}});
-    const QString mapped = ImportXMLMapped(q(dir / "evil.xml"), q(dir / "out.dbf"), q(dir / "map.dbf"), false, false,
-                                           nullptr);
+    CreateImportTable(q(dir / "map.dbf"), {{"xmltagname", "Character(80,0)"},
+                                           {"name", "Character(10,0)"},
+                                           {"type", "Character(20,0)"},
+                                           {"width", "Numeric(3,0)"},
+                                           {"decimal", "Numeric(2,0)"},
+                                           {"nextvalue", "Numeric(5,0)"},
+                                           {"step", "Numeric(3,0)"},
+                                           {"null", "Character(5,0)"}});
+    const QString mapped =
+        ImportXMLMapped(q(dir / "evil.xml"), q(dir / "out.dbf"), q(dir / "map.dbf"), false, false, nullptr);
     EXPECT_TRUE(mapped.contains(QLatin1String("external entity 'secret'"))) << mapped.toStdString();
 }
 

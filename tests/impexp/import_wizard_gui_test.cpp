@@ -38,8 +38,7 @@ protected:
         wizard->show();
     }
 
-    template <typename T>
-    T* child(const char* name) const
+    template <typename T> T* child(const char* name) const
     {
         T* found = wizard->findChild<T*>(QLatin1String(name));
         EXPECT_NE(found, nullptr) << name;
@@ -128,10 +127,9 @@ TEST_F(ImportWizardTest, CsvWithNamesAndTypesRowsIntoANewTableThePreviewShowsThe
         "import dbfread,sys\n"
         "for r in dbfread.DBF(sys.argv[1]): print(repr((r['ID'],r['NAME'],r['PRICE'],str(r['BORN']),r['MEMBER'])))",
         {(dir / "people.dbf").string()});
-    EXPECT_EQ(read.substr(0, read.find("(4,")),
-              "(1, 'Zo\xC3\xAB M\xC3\xBCller', 12.5, '1990-04-01', True)\n"
-              "(2, 'two\\nlines', 3.0, '1985-12-31', False)\n"
-              "(3, 'say \"hi\"', None, '2000-02-29', True)\n");
+    EXPECT_EQ(read.substr(0, read.find("(4,")), "(1, 'Zo\xC3\xAB M\xC3\xBCller', 12.5, '1990-04-01', True)\n"
+                                                "(2, 'two\\nlines', 3.0, '1985-12-31', False)\n"
+                                                "(3, 'say \"hi\"', None, '2000-02-29', True)\n");
 }
 
 TEST_F(ImportWizardTest, ANewTableWithoutTypesRowGetsTheInferredTypesAsTheUserChangedThem)
@@ -223,7 +221,8 @@ TEST_F(ImportWizardTest, TheFirstPageKeepsTheUserUntilBothFilesAreGiven)
     };
     const Case cases[] = {
         {"no source", "", "out.dbf", "Please specify input file name"},
-        {"a missing source", q(dir / "none.csv"), "out.dbf", QStringLiteral("File \"%1\" not found").arg(q(dir / "none.csv"))},
+        {"a missing source", q(dir / "none.csv"), "out.dbf",
+         QStringLiteral("File \"%1\" not found").arg(q(dir / "none.csv"))},
         {"no destination", "  " + q(dir / "a.csv") + " ", "  ", "Please specify output file name"},
     };
     for (const Case& c : cases) {
@@ -261,14 +260,18 @@ TEST_F(ImportWizardTest, XmlWithAMapFileShowsTheMappedRowsAndImportsThem)
     writeFile(dir / "Items.XML", "<?xml version=\"1.0\"?>\n<root><date>2024-03-05</date><items>"
                                  "<item><title>Dune</title><price>1.5</price></item>"
                                  "<item><title>Emma</title><price>7</price></item></items></root>\n");
-    CreateImportTable(q(dir / "map.dbf"), {{"xmltagname", "Character(80,0)"}, {"name", "Character(10,0)"},
-                                          {"type", "Character(20,0)"}, {"width", "Numeric(3,0)"},
-                                          {"decimal", "Numeric(2,0)"}, {"nextvalue", "Numeric(5,0)"},
-                                          {"step", "Numeric(3,0)"}, {"null", "Character(5,0)"}});
+    CreateImportTable(q(dir / "map.dbf"), {{"xmltagname", "Character(80,0)"},
+                                           {"name", "Character(10,0)"},
+                                           {"type", "Character(20,0)"},
+                                           {"width", "Numeric(3,0)"},
+                                           {"decimal", "Numeric(2,0)"},
+                                           {"nextvalue", "Numeric(5,0)"},
+                                           {"step", "Numeric(3,0)"},
+                                           {"null", "Character(5,0)"}});
     sql::Connection map(dir.path());
-    for (const char* row : {"'root -> items -> item', '', '', 0, 0", "'root -> items -> item -> title', 'TITLE', 'Character', 10, 0",
-                            "'root -> items -> item -> price', 'PRICE', 'Numeric', 8, 2",
-                            "'root -> date', 'DOCDATE', 'Date', 8, 0"})
+    for (const char* row :
+         {"'root -> items -> item', '', '', 0, 0", "'root -> items -> item -> title', 'TITLE', 'Character', 10, 0",
+          "'root -> items -> item -> price', 'PRICE', 'Numeric', 8, 2", "'root -> date', 'DOCDATE', 'Date', 8, 0"})
         map.execute(std::string("INSERT INTO map (xmltagname, name, type, width, decimal) VALUES (") + row + ")");
     files(dir / "Items.XML", dir / "items.dbf");
     ModalAnswerer answers;
@@ -279,14 +282,15 @@ TEST_F(ImportWizardTest, XmlWithAMapFileShowsTheMappedRowsAndImportsThem)
     child<QCheckBox>("cbUseMap")->setChecked(true);
     child<QLineEdit>("edMap")->setText(q(dir / "map.dbf"));
     Q_EMIT child<QLineEdit>("edMap")->editingFinished();
-    EXPECT_EQ(preview("grXMLPreview"),
-              (std::vector<std::string>{"Dune|1.50|2024-03-05", "Emma|7.00|2024-03-05"}));
+    EXPECT_EQ(preview("grXMLPreview"), (std::vector<std::string>{"Dune|1.50|2024-03-05", "Emma|7.00|2024-03-05"}));
     next();
-    EXPECT_EQ(child<QLineEdit>("edCommLine")->text(),
-              QStringLiteral("-icx \"%1\" \"%2/\" \"%3\"").arg(q(dir / "Items.XML"), q(dir.path()), q(dir / "map.dbf")));
+    EXPECT_EQ(
+        child<QLineEdit>("edCommLine")->text(),
+        QStringLiteral("-icx \"%1\" \"%2/\" \"%3\"").arg(q(dir / "Items.XML"), q(dir.path()), q(dir / "map.dbf")));
     next();
     ASSERT_EQ(wizard->result(), QDialog::Accepted) << answers.asked().join('\n').toStdString();
-    EXPECT_EQ(records(dir / "items.dbf", 5), (std::vector<std::string>{"Dune|1.50|2024-03-05", "Emma|7.00|2024-03-05"}));
+    EXPECT_EQ(records(dir / "items.dbf", 5),
+              (std::vector<std::string>{"Dune|1.50|2024-03-05", "Emma|7.00|2024-03-05"}));
     EXPECT_TRUE(answers.asked().isEmpty()) << answers.asked().join('\n').toStdString();
 }
 

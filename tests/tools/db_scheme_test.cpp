@@ -87,22 +87,21 @@ TEST(ReadDbScheme, TheRealFoxproFolderShowsItsTablesTagsAndTheRelationsOfItsCont
     for (const char* ext : {".DBC", ".DCT"})
         fs::copy_file(FoxproDb / (std::string("FOXPRO-DB-TEST") + ext),
                       copy / (std::string("FOXPRO-DB-TEST") + (std::string(ext) == ".DCT" ? ".FPT" : ext)));
-    const std::string script =
-        "import dbfread,sys,os\n"
-        "d=sys.argv[1]\n"
-        "for f in sorted(os.listdir(d), key=str.lower):\n"
-        "  if f.lower().endswith('.dbf'):\n"
-        "    t=dbfread.DBF(os.path.join(d,f), ignore_missing_memofile=True)\n"
-        "    print(f, len(t), ','.join(n.lower() for n in t.field_names if n != '_NullFlags'))\n"
-        "c=dbfread.DBF(os.path.join(sys.argv[2],'FOXPRO-DB-TEST.DBC'), encoding='latin1')\n"
-        "rows=list(c)\n"
-        "names={r['OBJECTID']:r['OBJECTNAME'].strip() for r in rows}\n"
-        "for r in rows:\n"
-        "  if r['OBJECTTYPE'].strip()=='Relation':\n"
-        "    p=r['PROPERTY']; i=0; props={}\n"
-        "    while i+7<=len(p):\n"
-        "      n=ord(p[i])|ord(p[i+1])<<8; props[ord(p[i+6])]=p[i+7:i+n].rstrip(chr(0)); i+=n\n"
-        "    print('relation', names[r['PARENTID']], props[18])\n";
+    const std::string script = "import dbfread,sys,os\n"
+                               "d=sys.argv[1]\n"
+                               "for f in sorted(os.listdir(d), key=str.lower):\n"
+                               "  if f.lower().endswith('.dbf'):\n"
+                               "    t=dbfread.DBF(os.path.join(d,f), ignore_missing_memofile=True)\n"
+                               "    print(f, len(t), ','.join(n.lower() for n in t.field_names if n != '_NullFlags'))\n"
+                               "c=dbfread.DBF(os.path.join(sys.argv[2],'FOXPRO-DB-TEST.DBC'), encoding='latin1')\n"
+                               "rows=list(c)\n"
+                               "names={r['OBJECTID']:r['OBJECTNAME'].strip() for r in rows}\n"
+                               "for r in rows:\n"
+                               "  if r['OBJECTTYPE'].strip()=='Relation':\n"
+                               "    p=r['PROPERTY']; i=0; props={}\n"
+                               "    while i+7<=len(p):\n"
+                               "      n=ord(p[i])|ord(p[i+1])<<8; props[ord(p[i+6])]=p[i+7:i+n].rstrip(chr(0)); i+=n\n"
+                               "    print('relation', names[r['PARENTID']], props[18])\n";
     const std::string expected = run(std::string(DORVAK_PYTHON) + " -c \"" + script + "\" '" + FoxproDb.string() +
                                      "' '" + copy.path().string() + "'");
     std::string ours;
@@ -111,7 +110,8 @@ TEST(ReadDbScheme, TheRealFoxproFolderShowsItsTablesTagsAndTheRelationsOfItsCont
         QStringList names;
         for (const SchemeField& field : table.fields)
             names << field.name;
-        ours += QStringLiteral("%1 %2 %3\n").arg(table.fileName).arg(table.recordCount).arg(names.join(',')).toStdString();
+        ours +=
+            QStringLiteral("%1 %2 %3\n").arg(table.fileName).arg(table.recordCount).arg(names.join(',')).toStdString();
     }
     for (const SchemeRelation& relation : scheme.relations)
         ours += "relation " + relation.childTable.toStdString() + " " + relation.parentTable.toStdString() + "\n";

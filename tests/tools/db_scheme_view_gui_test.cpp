@@ -43,8 +43,7 @@ protected:
     int entryY(TQvListBox* box, const QString& field) const
     {
         for (int row = 0; row < box->count(); ++row)
-            if (TQvListBox::entryName(box->item(row)->text()) == field)
-            {
+            if (TQvListBox::entryName(box->item(row)->text()) == field) {
                 const QRect entry = box->visualItemRect(box->item(row));
                 return box->y() + box->frameWidth() + entry.top() + entry.height() / 2;
             }
