@@ -674,10 +674,15 @@ QString ImportCSV(int startRow, int rowCount, const QString& source, Progress* p
         SourceText text;
         text.fileName = QFileInfo(source).fileName();
 
-        refuseBinary(bytes.data(), text);
+        // A file read as UTF-8 may open with a byte order mark; it is not part
+        // of the first value.
+        std::string_view data = bytes.data();
+        if (options.codePage == codepage::Utf8CodePage && data.substr(0, 3) == "\xEF\xBB\xBF")
+            data.remove_prefix(3);
+        refuseBinary(data, text);
         // Every line up to the real end is imported, so the count is exact here
         // whatever the file's size (CountLines only estimates large files).
-        qint64 last = countLinesExactly(bytes.data()) - 1;
+        qint64 last = countLinesExactly(data) - 1;
         if (last < 1)
             return QCoreApplication::translate("TfrmDorvak", "CSV file is empty!", "IDS_145");
 
@@ -693,7 +698,7 @@ QString ImportCSV(int startRow, int rowCount, const QString& source, Progress* p
         if (!codec)
             codec = codepage::Codec::forCodePage(1252);
         text.codec = codec;
-        LineCursor header(bytes.data());
+        LineCursor header(data);
         std::string_view raw;
         std::string line1;
         std::string line2;
@@ -726,13 +731,13 @@ QString ImportCSV(int startRow, int rowCount, const QString& source, Progress* p
             if (progress)
                 progress->ShowWarning(lastError);
         });
-        LineCursor cursor(bytes.data());
+        LineCursor cursor(data);
         cursor.skip(first);
         std::string decoded;
         std::vector<std::string> values;
         size_t valueCount = 0;
         bool sawValues = false;
-        const qint64 lastInFile = countLinesExactly(bytes.data()) - 1;
+        const qint64 lastInFile = countLinesExactly(data) - 1;
         for (qint64 lineIdx = first; lineIdx <= last; ++lineIdx) {
             decoded.clear();
             if (cursor.next(raw))

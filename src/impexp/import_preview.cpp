@@ -57,6 +57,32 @@ QByteArray CsvHead(const QString& source, qint64 records, qint64 maxBytes)
     return head;
 }
 
+bool LooksLikeUtf8(const QByteArray& head)
+{
+    if (head.startsWith("\xEF\xBB\xBF"))
+        return true;
+    bool multiByte = false;
+    for (qsizetype at = 0; at < head.size();) {
+        const auto lead = static_cast<uchar>(head[at]);
+        const int length = lead < 0x80             ? 1
+                           : (lead & 0xE0) == 0xC0 ? 2
+                           : (lead & 0xF0) == 0xE0 ? 3
+                           : (lead & 0xF8) == 0xF0 ? 4
+                                                   : 0;
+        if (length == 0 || (length == 2 && lead < 0xC2))
+            return false;
+        if (at + length > head.size())
+            break; // a sequence cut by the end of the head
+        for (int idx = 1; idx < length; ++idx) {
+            if ((static_cast<uchar>(head[at + idx]) & 0xC0) != 0x80)
+                return false;
+        }
+        multiByte = multiByte || length > 1;
+        at += length;
+    }
+    return multiByte;
+}
+
 void WriteCsvHead(const QString& source, qint64 records, const QString& target)
 {
     const QByteArray head = CsvHead(source, records);

@@ -19,6 +19,10 @@ namespace dorvak::impexp {
 /// cannot be read.
 QByteArray CsvHead(const QString& source, qint64 records, qint64 maxBytes = 64 * 1024 * 1024);
 
+/// True when the head of a file reads as UTF-8 and is not plain ASCII (a byte
+/// order mark, or valid multi-byte sequences and no invalid byte).
+bool LooksLikeUtf8(const QByteArray& head);
+
 /// Writes CsvHead(source, records) to `target`; throws std::runtime_error.
 void WriteCsvHead(const QString& source, qint64 records, const QString& target);
 

@@ -88,7 +88,7 @@ TfrmImportWizard::TfrmImportWizard(QWidget* parent)
     buildXmlPage();
     buildFinishPage();
     retranslate();
-    resize(640, 480);
+    resize(760, 620);
 }
 
 TfrmImportWizard::~TfrmImportWizard() = default;
@@ -166,6 +166,7 @@ void TfrmImportWizard::buildCsvPage()
     grTypes->horizontalHeader()->setStretchLastSection(true);
     grTypes->verticalHeader()->setVisible(false);
     grTypes->setMaximumHeight(120);
+    grTypes->verticalHeader()->setDefaultSectionSize(grTypes->fontMetrics().height() + 6);
     lbPreview = new QLabel(page);
     lbPreview->setObjectName(QStringLiteral("lbPreview"));
     tPreview = new QStandardItemModel(this);
@@ -308,13 +309,13 @@ void TfrmImportWizard::retranslate()
         return; // the base's constructor: the controls come later
     setWindowTitle(QCoreApplication::translate("TfrmImportWizard", "Import Wizard", "Caption"));
     welcomeLabel()->setText(QCoreApplication::translate("TfrmImportWizard", "Welcome to Import Wizard!", "lbWelcome"));
-    greetingLabel()->setText(QCoreApplication::translate(
+    greetingLabel()->setText(withoutMnemonics(QCoreApplication::translate(
         "TfrmImportWizard",
         "This wizard will help you to import data into new or existing DBF file. At the next pages of the "
         "wizard please specify some import options. At the end you'll be given a command-line that can be "
         "used in batch importing.\n\nPlease select source and destination files, then click &Next button to "
         "continue.",
-        "lbGreeting"));
+        "lbGreeting")));
     lbOpen->setText(QCoreApplication::translate("TfrmImportWizard", "Input file:", "lbOpen"));
     lbSave->setText(QCoreApplication::translate("TfrmImportWizard", "Output file:", "lbSave"));
     lbOptions->setText(QCoreApplication::translate("TfrmImportWizard", "Options:", "lbOptions"));
@@ -458,6 +459,19 @@ void TfrmImportWizard::nextClicked()
             refreshXmlPreview();
         } else {
             FImportType = TImportType::itCSV;
+            // A new source proposes its encoding; the user's choice stands
+            // for the source it was made for.
+            if (m_encodingSource != edOpen->text()) {
+                m_encodingSource = edOpen->text();
+                bool utf8 = false;
+                try {
+                    utf8 = LooksLikeUtf8(CsvHead(edOpen->text(), 1000, 1024 * 1024));
+                } catch (const std::exception&) {
+                }
+                m_filling = true;
+                cbEncoding->setCurrentIndex(utf8 ? 1 : 0);
+                m_filling = false;
+            }
             slBoldCaptions = {QCoreApplication::translate("TfrmImportWizard", "CSV info", "IDS_9"), QString(),
                               QCoreApplication::translate("TfrmImportWizard", "Ready to import from CSV", "IDS_11")};
             slDescriptions = {QCoreApplication::translate("TfrmImportWizard",

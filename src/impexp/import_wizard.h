@@ -87,6 +87,7 @@ private:
     Progress* m_progress = nullptr;
     std::unique_ptr<Progress> m_ownProgress;
     bool m_typesStale = true;
+    QString m_encodingSource; // the source whose encoding cbEncoding was set for
     bool m_filling = false;
 
     QLineEdit* edOpen = nullptr;

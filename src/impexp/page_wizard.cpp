@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QShowEvent>
 #include <QStackedWidget>
@@ -154,6 +155,16 @@ QWidget* TfrmWizard::insertPage(const char* objectName)
     return page;
 }
 
+QString TfrmWizard::withoutMnemonics(QString text)
+{
+    static const QRegularExpression bracketed(QStringLiteral("\\(&[^)]\\)"));
+    text.remove(bracketed);
+    text.replace(QStringLiteral("&&"), QStringLiteral("\u0001"));
+    text.remove(u'&');
+    text.replace(u'\u0001', u'&');
+    return text;
+}
+
 int TfrmWizard::currentPage() const
 {
     return m_pages->currentIndex();
@@ -188,7 +199,8 @@ void TfrmWizard::updateButtons()
     const bool last = page == pageCount() - 1;
     m_top->setVisible(page > 0);
     m_lbBoldCaption->setText(page > 0 && page - 1 < slBoldCaptions.size() ? slBoldCaptions.at(page - 1) : QString());
-    m_lbDescription->setText(page > 0 && page - 1 < slDescriptions.size() ? slDescriptions.at(page - 1) : QString());
+    m_lbDescription->setText(
+        withoutMnemonics(page > 0 && page - 1 < slDescriptions.size() ? slDescriptions.at(page - 1) : QString()));
     m_back->setVisible(page > 0);
     m_next->setVisible(!last);
     m_close->setDefault(last && !m_next->isVisible());

@@ -23,6 +23,8 @@ public:
     /// The page shown (0 = the welcome page).
     int currentPage() const;
     int pageCount() const;
+    /// A text with accelerator marks ("&Next", "(&N)") as a plain label shows it.
+    static QString withoutMnemonics(QString text);
     /// Header texts of pages 1, 2, ... (entry i - 1 for page i).
     QStringList slBoldCaptions;
     QStringList slDescriptions;

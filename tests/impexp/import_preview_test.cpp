@@ -1,6 +1,7 @@
 // What the import wizard reads before it imports: the head of a CSV file cut at
 // whole records, the field types inferred from a column's values, and the
 // refusal of XML documents that declare external entities (both XML importers).
+#include "impexp/csv_import.h"
 #include "impexp/import_preview.h"
 #include "impexp/xml_import.h"
 #include "impexp/xml_map_import.h"
@@ -33,6 +34,38 @@ TEST(CsvHead, CutsAtWholeRecordsAndKeepsQuotedLineBreaksInside)
     EXPECT_EQ(CsvHead(file, 99).count('\n'), 8);
     // A limit in bytes keeps whole lines only: the head of a huge single line is empty.
     EXPECT_EQ(CsvHead(file, 5, 12), QByteArray("name;note\n"));
+}
+
+TEST(LooksLikeUtf8, OnlyValidMultiByteTextOrAByteOrderMark)
+{
+    struct Case {
+        const char* what;
+        QByteArray head;
+        bool utf8;
+    };
+    const Case cases[] = {
+        {"plain ASCII could be either, so it stays ANSI", "id;name\n1;Ann\n", false},
+        {"umlauts in UTF-8", "1;Zo\xC3\xAB M\xC3\xBCller\n", true},
+        {"a byte order mark", "\xEF\xBB\xBFid\n", true},
+        {"umlauts in 1252", "1;M\xFCller\n", false},
+        {"an overlong form is not UTF-8", "\xC0\xAF", false},
+        {"a sequence cut by the end of the head still counts", "\xC3\xBC;\xE2\x82", true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(LooksLikeUtf8(c.head), c.utf8) << c.what;
+}
+
+TEST(ImportCsvAsUtf8, TheByteOrderMarkIsNotPartOfTheFirstName)
+{
+    TempDir dir;
+    writeFile(dir / "bom.csv", "\xEF\xBB\xBFid;name\n1;J\xC3\xBCrgen\n");
+    CsvImportOptions options;
+    options.codePage = 65001;
+    EXPECT_EQ(ImportCSV(2, 0, q(dir / "bom.csv"), nullptr, false, true, ";", q(dir / "bom.dbf"), options), "");
+    const PreviewRows rows = ReadPreviewRows(q(dir / "bom.dbf"), 5);
+    EXPECT_EQ(rows.names, (QStringList{"ID", "NAME"}));
+    ASSERT_EQ(rows.rows.size(), 1u);
+    EXPECT_EQ(rows.rows[0][1].value_or(QString()), QStringLiteral("J\u00FCrgen"));
 }
 
 TEST(InferFieldType, TakesTheNarrowestTypeThatHoldsEveryValue)

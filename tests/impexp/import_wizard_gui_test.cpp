@@ -103,7 +103,7 @@ TEST_F(ImportWizardTest, CsvWithNamesAndTypesRowsIntoANewTableThePreviewShowsThe
     ModalAnswerer answers;
     next();
     ASSERT_EQ(wizard->currentPage(), TfrmImportWizard::CsvPage);
-    child<QComboBox>("cbEncoding")->setCurrentIndex(1); // UTF-8
+    EXPECT_EQ(child<QComboBox>("cbEncoding")->currentText(), QStringLiteral("UTF-8")) << "proposed for the file";
     child<QCheckBox>("cb1row")->setChecked(true);
     child<QCheckBox>("cb2row")->setChecked(true);
     EXPECT_EQ(child<QSpinBox>("udStartRow")->value(), 3) << "the start moves past both header rows";
