@@ -58,16 +58,9 @@ protected:
         QPainter painter(this);
         painter.fillRect(rect(), palette().color(QPalette::Button));
         painter.setRenderHint(QPainter::Antialiasing);
-        for (size_t idx = 0; idx < m_owner->m_points.size(); ++idx) {
+        for (size_t idx = 0; idx < m_owner->m_paths.size(); ++idx) {
             painter.setPen(QPen(palette().color(QPalette::WindowText), m_owner->m_widths[idx] * m_owner->m_zoom));
-            const auto& [from, to] = m_owner->m_points[idx];
-            // Out to the left of both lists, so the line is seen between them.
-            const int out = static_cast<int>(std::lround(8 * m_owner->m_zoom));
-            const QPoint a(from.x() - out, from.y());
-            const QPoint b(to.x() - out, to.y());
-            painter.drawLine(from, a);
-            painter.drawLine(a, b);
-            painter.drawLine(b, to);
+            painter.drawPolyline(m_owner->m_paths[idx]);
         }
     }
 
@@ -345,8 +338,35 @@ void TfrmDBScheme::layoutTables()
     imBG->resize(std::max(right + 20, 10), std::max(bottom + 20, 10));
 }
 
+QPolygon TfrmDBScheme::routeLine(QPoint from, QPoint to, const SchemeRelation& relation, int lineNo) const
+{
+    // Lines keep to the gaps: between the lists of one column along their left
+    // side; between columns out of the right edge of the left list, up into
+    // the gap above the titles, across, and down the left side of the other.
+    const int out = static_cast<int>(std::lround((8 + 3 * (lineNo % 3)) * m_zoom));
+    if (from.x() == to.x())
+        return QPolygon({from, QPoint(from.x() - out, from.y()), QPoint(to.x() - out, to.y()), to});
+    const int fromIdx = m_scheme.tableIndex(relation.childTable);
+    const int toIdx = m_scheme.tableIndex(relation.parentTable);
+    QPoint left = from;
+    QPoint right = to;
+    int leftIdx = fromIdx;
+    if (to.x() < from.x()) {
+        std::swap(left, right);
+        leftIdx = toIdx;
+    }
+    const QWidget* leftList = m_lists[static_cast<size_t>(leftIdx)];
+    const int channel =
+        std::max(1, std::min(m_labels[static_cast<size_t>(fromIdx)]->y(), m_labels[static_cast<size_t>(toIdx)]->y()) -
+                        static_cast<int>(std::lround((2 + 3 * (lineNo % 3)) * m_zoom)));
+    const QPoint start(left.x() + leftList->width(), left.y());
+    return QPolygon({start, QPoint(start.x() + out, start.y()), QPoint(start.x() + out, channel),
+                     QPoint(right.x() - out, channel), QPoint(right.x() - out, right.y()), right});
+}
+
 void TfrmDBScheme::computeLines()
 {
+    m_paths.clear();
     m_points.clear();
     m_widths.clear();
     m_lineFields.clear();
@@ -369,6 +389,7 @@ void TfrmDBScheme::computeLines()
         const std::optional<QPoint> from = endPoint(relation.childTable, relation.childField);
         const std::optional<QPoint> to = endPoint(relation.parentTable, relation.parentField);
         if (from && to) {
+            m_paths.push_back(routeLine(*from, *to, relation, static_cast<int>(m_points.size())));
             m_points.emplace_back(*from, *to);
             m_widths.push_back(1);
             m_lineFields.push_back(relation.childField);
@@ -478,18 +499,14 @@ QString TfrmDBScheme::svgText() const
                       .arg(size.width())
                       .arg(size.height());
     const int entry = static_cast<int>(std::lround(EntryHeight * m_zoom));
-    const int out = static_cast<int>(std::lround(8 * m_zoom));
-    for (size_t idx = 0; idx < m_points.size(); ++idx) {
-        const auto& [from, to] = m_points[idx];
+    for (size_t idx = 0; idx < m_paths.size(); ++idx) {
+        QStringList points;
+        for (const QPoint& point : m_paths[idx])
+            points << QStringLiteral("%1,%2").arg(point.x()).arg(point.y());
         svg += QStringLiteral("<polyline class=\"relation\" fill=\"none\" stroke=\"#000000\" stroke-width=\"%1\" "
-                              "points=\"%2,%3 %4,%3 %5,%6 %7,%6\"/>\n")
+                              "points=\"%2\"/>\n")
                    .arg(m_widths[idx])
-                   .arg(from.x())
-                   .arg(from.y())
-                   .arg(from.x() - out)
-                   .arg(to.x() - out)
-                   .arg(to.y())
-                   .arg(to.x());
+                   .arg(points.join(u' '));
     }
     const double fontSize = 9 * m_zoom * 96.0 / 72.0;
     for (size_t idx = 0; idx < m_lists.size(); ++idx) {

@@ -8,6 +8,7 @@
 
 #include <QDialog>
 #include <QListWidget>
+#include <QPolygon>
 
 class QLabel;
 class QLineEdit;
@@ -65,6 +66,7 @@ private:
     friend class SchemeEntryDelegate;
     void layoutTables();
     void computeLines();
+    QPolygon routeLine(QPoint from, QPoint to, const SchemeRelation& relation, int lineNo) const;
     void selectField(const QString& name);
     void addToFilter(const QString& name);
     void showTotals(bool filtered);
@@ -89,6 +91,7 @@ private:
     std::vector<TQvListBox*> m_lists;
     std::vector<std::pair<QPoint, QPoint>> m_points;
     std::vector<int> m_widths;
+    std::vector<QPolygon> m_paths;     // per line: the way it is drawn
     std::vector<QString> m_lineFields; // per line: the field name at its ends (for the click rule)
 };
 
