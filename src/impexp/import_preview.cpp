@@ -291,6 +291,29 @@ PreviewRows ReadPreviewRows(const QString& tableFile, int maxRows)
     return result;
 }
 
+void AppendCommonFields(const QString& source, const QString& target)
+{
+    std::unique_ptr<dbf::Table> from = dbf::Table::open(toPath(source));
+    std::unique_ptr<dbf::Table> to = dbf::Table::open(toPath(target));
+    QStringList common;
+    for (int fieldIdx : to->userFields()) {
+        const dbf::Field& field = to->fields()[static_cast<size_t>(fieldIdx)];
+        if (!field.isAutoinc() && from->fieldIndex(field.name) >= 0)
+            common << QString::fromStdString(field.name); // names of the table: letters, digits, underscores
+    }
+    from.reset();
+    to.reset();
+    if (common.isEmpty())
+        throw std::runtime_error("'" + QFileInfo(source).fileName().toStdString() + "' and '" +
+                                 QFileInfo(target).fileName().toStdString() + "' have no field in common");
+    const QString fields = common.join(QStringLiteral(", "));
+    sql::Connection connection(toPath(QFileInfo(target).absolutePath()));
+    connection.execute(QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3")
+                           .arg(quotedFileName(QFileInfo(target).absoluteFilePath()), fields,
+                                quotedFileName(QFileInfo(source).absoluteFilePath()))
+                           .toStdString());
+}
+
 void RemoveTableFiles(const QString& table)
 {
     const fs::path path = toPath(table);

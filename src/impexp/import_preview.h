@@ -59,6 +59,12 @@ struct PreviewRows {
 };
 PreviewRows ReadPreviewRows(const QString& table, int maxRows);
 
+/// Appends every record of `source` to `target` in one statement, by the fields
+/// both tables have (compared without regard to case). Throws std::runtime_error
+/// when they have none in common, or with the engine's message; a failed
+/// statement leaves `target` as it was.
+void AppendCommonFields(const QString& source, const QString& target);
+
 /// Removes a table and its memo and index files.
 void RemoveTableFiles(const QString& table);
 

@@ -717,7 +717,26 @@ bool TfrmImportWizard::runImport()
     bool created = false;
     QString error;
     try {
-        if (FImportType == TImportType::itXML) {
+        if (FImportType == TImportType::itXML && existed) {
+            // Into an existing table by way of a staging table: only a whole
+            // import reaches it, in one statement, by the fields both have.
+            const QString stage = FPreviewFile.left(FPreviewFile.size() - 4) + QStringLiteral("_stage.dbf");
+            RemoveTableFiles(stage);
+            struct Cleanup {
+                QString file;
+                ~Cleanup() { RemoveTableFiles(file); }
+            } cleanup{stage};
+            if (cbUseMap->isChecked()) {
+                emptyCopyOf(target, stage);
+                error =
+                    ImportXMLMapped(source, stage, edMap->text().trimmed(), false, cbAttributes->isChecked(), progress);
+            } else {
+                qint64 count = 0;
+                error = ImportXML(source, stage, count, progress);
+            }
+            if (error.isEmpty())
+                AppendCommonFields(stage, target);
+        } else if (FImportType == TImportType::itXML) {
             if (cbUseMap->isChecked()) {
                 created = !existed;
                 error = ImportXMLMapped(source, target, edMap->text().trimmed(), !existed, cbAttributes->isChecked(),

@@ -255,11 +255,9 @@ TEST_F(ImportWizardTest, TheNamesRowBoxRulesTheTypesRowBoxAndTheStartRow)
     EXPECT_EQ(preview(), (std::vector<std::string>{"a|b", "1|2", "3|4"}));
 }
 
-TEST_F(ImportWizardTest, XmlWithAMapFileShowsTheMappedRowsAndImportsThem)
+/// A map: one record per item, its title and price, and the document's date.
+void writeItemsMap(const TempDir& dir)
 {
-    writeFile(dir / "Items.XML", "<?xml version=\"1.0\"?>\n<root><date>2024-03-05</date><items>"
-                                 "<item><title>Dune</title><price>1.5</price></item>"
-                                 "<item><title>Emma</title><price>7</price></item></items></root>\n");
     CreateImportTable(q(dir / "map.dbf"), {{"xmltagname", "Character(80,0)"},
                                            {"name", "Character(10,0)"},
                                            {"type", "Character(20,0)"},
@@ -273,6 +271,14 @@ TEST_F(ImportWizardTest, XmlWithAMapFileShowsTheMappedRowsAndImportsThem)
          {"'root -> items -> item', '', '', 0, 0", "'root -> items -> item -> title', 'TITLE', 'Character', 10, 0",
           "'root -> items -> item -> price', 'PRICE', 'Numeric', 8, 2", "'root -> date', 'DOCDATE', 'Date', 8, 0"})
         map.execute(std::string("INSERT INTO map (xmltagname, name, type, width, decimal) VALUES (") + row + ")");
+}
+
+TEST_F(ImportWizardTest, XmlWithAMapFileShowsTheMappedRowsAndImportsThem)
+{
+    writeFile(dir / "Items.XML", "<?xml version=\"1.0\"?>\n<root><date>2024-03-05</date><items>"
+                                 "<item><title>Dune</title><price>1.5</price></item>"
+                                 "<item><title>Emma</title><price>7</price></item></items></root>\n");
+    writeItemsMap(dir);
     files(dir / "Items.XML", dir / "items.dbf");
     ModalAnswerer answers;
     next();
@@ -292,6 +298,42 @@ TEST_F(ImportWizardTest, XmlWithAMapFileShowsTheMappedRowsAndImportsThem)
     EXPECT_EQ(records(dir / "items.dbf", 5),
               (std::vector<std::string>{"Dune|1.50|2024-03-05", "Emma|7.00|2024-03-05"}));
     EXPECT_TRUE(answers.asked().isEmpty()) << answers.asked().join('\n').toStdString();
+}
+
+// A failure part-way through the document reaches the existing table not at
+// all; a whole import adds its records by the fields both have.
+TEST_F(ImportWizardTest, XmlWithAMapIntoAnExistingTableIsAllOrNothing)
+{
+    writeItemsMap(dir);
+    CreateImportTable(q(dir / "shop.dbf"), {{"price", "Numeric(5,2)"}, {"title", "Character(10,0)"}});
+    sql::Connection(dir.path()).execute("INSERT INTO shop (price, title) VALUES (9.5, 'Old')");
+    struct Case {
+        const char* what;
+        const char* secondPrice;
+        bool accepted;
+        std::vector<std::string> records;
+    };
+    const Case cases[] = {
+        {"a price too large for the field", "123456789", false, {"9.50|Old"}},
+        {"every record fits", "7", true, {"9.50|Old", "1.50|Dune", "7.00|Emma"}},
+    };
+    for (const Case& c : cases) {
+        writeFile(dir / "in.xml", std::string("<root><items><item><title>Dune</title><price>1.5</price></item>"
+                                              "<item><title>Emma</title><price>") +
+                                      c.secondPrice + "</price></item></items></root>");
+        wizard = std::make_unique<TfrmImportWizard>();
+        wizard->show();
+        files(dir / "in.xml", dir / "shop.dbf");
+        ModalAnswerer answers;
+        next();
+        child<QCheckBox>("cbUseMap")->setChecked(true);
+        child<QLineEdit>("edMap")->setText(q(dir / "map.dbf"));
+        next();
+        next();
+        EXPECT_EQ(wizard->result() == QDialog::Accepted, c.accepted)
+            << c.what << answers.asked().join('\n').toStdString();
+        EXPECT_EQ(records(dir / "shop.dbf", 5), c.records) << c.what;
+    }
 }
 
 } // namespace
