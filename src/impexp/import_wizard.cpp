@@ -66,6 +66,22 @@ bool tableExists(const QString& file)
     return !file.isEmpty() && QFileInfo(file).isFile();
 }
 
+/// Stops an import once the preview has its records: a large document is then
+/// read but not stored whole.
+class PreviewProgress : public Progress {
+public:
+    explicit PreviewProgress(qint64 records)
+        : m_records(records)
+    {
+    }
+    void ShowProgress(qint64, qint64, const QString&) override {}
+    bool UpdateProgress(qint64 position) override { return position < m_records; }
+    void HideProgress() override {}
+
+private:
+    qint64 m_records;
+};
+
 /// Makes `target` an empty table with the structure of `source`.
 void emptyCopyOf(const QString& source, const QString& target)
 {
@@ -684,18 +700,19 @@ void TfrmImportWizard::refreshXmlPreview()
     clearPreview();
     RemoveTableFiles(FPreviewFile);
     QString error;
+    PreviewProgress head(PreviewRowCount);
     try {
         const QString source = edOpen->text().trimmed();
         const QString target = destination();
         if (!cbUseMap->isChecked()) {
             qint64 count = 0;
-            error = ImportXML(source, FPreviewFile, count, nullptr);
+            error = ImportXML(source, FPreviewFile, count, &head);
         } else if (!edMap->text().trimmed().isEmpty()) {
             const bool existing = tableExists(target);
             if (existing)
                 emptyCopyOf(target, FPreviewFile);
             error = ImportXMLMapped(source, FPreviewFile, edMap->text().trimmed(), !existing, cbAttributes->isChecked(),
-                                    nullptr);
+                                    &head);
         }
         if (tableExists(FPreviewFile))
             fillPreview(tXmlPreview, ReadPreviewRows(FPreviewFile, PreviewRowCount));

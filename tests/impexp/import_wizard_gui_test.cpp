@@ -300,6 +300,23 @@ TEST_F(ImportWizardTest, XmlWithAMapFileShowsTheMappedRowsAndImportsThem)
     EXPECT_TRUE(answers.asked().isEmpty()) << answers.asked().join('\n').toStdString();
 }
 
+TEST_F(ImportWizardTest, TheXmlPreviewStoresNoMoreThanItShows)
+{
+    writeItemsMap(dir);
+    std::string xml = "<root><items>";
+    for (int item = 1; item <= 95; ++item)
+        xml += "<item><title>t" + std::to_string(item) + "</title><price>" + std::to_string(item) + "</price></item>";
+    writeFile(dir / "many.xml", xml + "</items></root>");
+    files(dir / "many.xml", dir / "many.dbf");
+    ModalAnswerer answers;
+    next();
+    child<QCheckBox>("cbUseMap")->setChecked(true);
+    child<QLineEdit>("edMap")->setText(q(dir / "map.dbf"));
+    Q_EMIT child<QLineEdit>("edMap")->editingFinished();
+    EXPECT_EQ(preview("grXMLPreview").size(), 10u);
+    EXPECT_EQ(recordCount(wizard->previewFile().toStdString()), 10u);
+}
+
 // A failure part-way through the document reaches the existing table not at
 // all; a whole import adds its records by the fields both have.
 TEST_F(ImportWizardTest, XmlWithAMapIntoAnExistingTableIsAllOrNothing)
