@@ -575,6 +575,8 @@ QString TfrmImportWizard::BuildCommandLine() const
         if (cb2row->isChecked())
             line += QStringLiteral(" -srft");
     }
+    if (sourceCodePage() == codepage::Utf8CodePage)
+        line += QStringLiteral(" -utf8");
     return line;
 }
 

@@ -115,7 +115,7 @@ TEST_F(ImportWizardTest, CsvWithNamesAndTypesRowsIntoANewTableThePreviewShowsThe
 
     next();
     EXPECT_EQ(child<QLineEdit>("edCommLine")->text(),
-              QStringLiteral("-i \"%1\" \"%2\" \";\" 3 -frfn -srft").arg(q(dir / "calc.csv"), q(dir / "people.dbf")));
+              QStringLiteral("-i \"%1\" \"%2\" \";\" 3 -frfn -srft -utf8").arg(q(dir / "calc.csv"), q(dir / "people.dbf")));
     EXPECT_EQ(child<QPushButton>("btNext")->text(), QStringLiteral("&Import"));
     next();
     EXPECT_EQ(wizard->result(), QDialog::Accepted);
