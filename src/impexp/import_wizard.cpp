@@ -613,11 +613,17 @@ void TfrmImportWizard::inferTypes()
 {
     m_typesStale = false;
     std::vector<ImportColumn> columns;
-    try {
-        columns = InferCsvColumns(edOpen->text().trimmed(), csvDelimiter(), cb1row->isChecked(), udStartRow->value(),
-                                  sourceCodePage(), QFileInfo(FPreviewFile).absolutePath());
-    } catch (const std::exception& error) {
-        warn(QString::fromStdString(error.what()));
+    // A fault in the sample (a line the import refuses) leaves the types to the
+    // records the preview shows; a fault among those leaves no types at all,
+    // and the preview says what the import will say.
+    for (const int sample : {1000, PreviewRowCount}) {
+        try {
+            columns =
+                InferCsvColumns(edOpen->text().trimmed(), csvDelimiter(), cb1row->isChecked(), udStartRow->value(),
+                                sourceCodePage(), QFileInfo(FPreviewFile).absolutePath(), sample);
+            break;
+        } catch (const std::exception&) {
+        }
     }
     m_filling = true;
     grTypes->setRowCount(static_cast<int>(columns.size()));
@@ -673,7 +679,7 @@ void TfrmImportWizard::refreshCsvPreview()
         if (existing) {
             FImportCodePage = dbf::Table::open(toPath(target))->codePage();
             emptyCopyOf(target, FPreviewFile);
-        } else if (needsTypes) {
+        } else if (needsTypes && grTypes->rowCount() > 0) {
             CreateImportTable(FPreviewFile, newTableColumns());
         }
         WriteCsvHead(edOpen->text().trimmed(), udStartRow->value() - 1 + PreviewRowCount, headFile);
@@ -766,7 +772,7 @@ bool TfrmImportWizard::runImport()
                 error = ImportXML(source, target, count, progress);
             }
         } else {
-            if (!existed && !cb2row->isChecked()) {
+            if (!existed && !cb2row->isChecked() && grTypes->rowCount() > 0) {
                 CreateImportTable(target, newTableColumns());
                 created = true;
             }

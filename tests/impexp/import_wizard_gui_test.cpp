@@ -114,8 +114,9 @@ TEST_F(ImportWizardTest, CsvWithNamesAndTypesRowsIntoANewTableThePreviewShowsThe
     EXPECT_EQ(shown[2], "3|say \"hi\"|Error|2000-02-29|T") << "a value the field cannot take shows as Error";
 
     next();
-    EXPECT_EQ(child<QLineEdit>("edCommLine")->text(),
-              QStringLiteral("-i \"%1\" \"%2\" \";\" 3 -frfn -srft -utf8").arg(q(dir / "calc.csv"), q(dir / "people.dbf")));
+    EXPECT_EQ(
+        child<QLineEdit>("edCommLine")->text(),
+        QStringLiteral("-i \"%1\" \"%2\" \";\" 3 -frfn -srft -utf8").arg(q(dir / "calc.csv"), q(dir / "people.dbf")));
     EXPECT_EQ(child<QPushButton>("btNext")->text(), QStringLiteral("&Import"));
     next();
     EXPECT_EQ(wizard->result(), QDialog::Accepted);
@@ -298,6 +299,35 @@ TEST_F(ImportWizardTest, XmlWithAMapFileShowsTheMappedRowsAndImportsThem)
     EXPECT_EQ(records(dir / "items.dbf", 5),
               (std::vector<std::string>{"Dune|1.50|2024-03-05", "Emma|7.00|2024-03-05"}));
     EXPECT_TRUE(answers.asked().isEmpty()) << answers.asked().join('\n').toStdString();
+}
+
+// Only the head of the file is read for the preview: a fault far below it (here
+// a NUL byte, which the import refuses) does not stop the preview.
+TEST_F(ImportWizardTest, ThePreviewReadsOnlyTheHeadOfTheFile)
+{
+    std::string csv;
+    for (int line = 1; line <= 40; ++line)
+        csv += std::to_string(line) + ";x\n";
+    csv += std::string("41;\0\n", 5);
+    writeFile(dir / "big.csv", csv);
+    files(dir / "big.csv", dir / "big.dbf");
+    ModalAnswerer answers;
+    next();
+    ASSERT_EQ(preview().size(), 10u);
+    EXPECT_EQ(preview().back(), "10|x");
+    EXPECT_TRUE(answers.asked().isEmpty()) << answers.asked().join('\n').toStdString();
+}
+
+TEST_F(ImportWizardTest, CloseBeforeTheLastPageAsksFirst)
+{
+    ModalAnswerer no({QMessageBox::No});
+    child<QPushButton>("btClose")->click();
+    EXPECT_EQ(no.asked(), QStringList{"Do you really want to close Wizard?"});
+    EXPECT_TRUE(wizard->isVisible());
+    ModalAnswerer yes({QMessageBox::Yes});
+    child<QPushButton>("btClose")->click();
+    EXPECT_FALSE(wizard->isVisible());
+    EXPECT_EQ(wizard->result(), QDialog::Rejected);
 }
 
 TEST_F(ImportWizardTest, TheXmlPreviewStoresNoMoreThanItShows)
