@@ -318,6 +318,26 @@ TEST_F(ImportWizardTest, ThePreviewReadsOnlyTheHeadOfTheFile)
     EXPECT_TRUE(answers.asked().isEmpty()) << answers.asked().join('\n').toStdString();
 }
 
+TEST_F(ImportWizardTest, CancelInTheProgressWindowKeepsTheRecordsStoredSoFar)
+{
+    std::string csv = "n\n";
+    for (int line = 1; line <= 40; ++line)
+        csv += std::to_string(line) + "\n";
+    writeFile(dir / "count.csv", csv);
+    RecordingProgress progress(/*cancelAt=*/20);
+    wizard->setProgress(&progress);
+    files(dir / "count.csv", dir / "count.dbf");
+    ModalAnswerer answers;
+    next();
+    child<QCheckBox>("cb1row")->setChecked(true);
+    next();
+    next();
+    EXPECT_EQ(wizard->result(), QDialog::Accepted);
+    EXPECT_EQ(progress.maximum, 39);
+    EXPECT_EQ(progress.updates.back(), 20);
+    EXPECT_EQ(recordCount(dir / "count.dbf"), 20u) << "the lines up to the one where Cancel was heard";
+}
+
 TEST_F(ImportWizardTest, CloseBeforeTheLastPageAsksFirst)
 {
     ModalAnswerer no({QMessageBox::No});
