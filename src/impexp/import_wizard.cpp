@@ -136,10 +136,10 @@ void TfrmImportWizard::buildWelcomePage()
     files->addWidget(lbSave, 1, 0);
     files->addWidget(edSave, 1, 1);
     files->addWidget(btSave, 1, 2);
-    auto* layout = qobject_cast<QVBoxLayout*>(page->layout());
     auto* box = new QWidget(page);
+    files->setContentsMargins(0, 16, 0, 0);
     box->setLayout(files);
-    layout->addWidget(box);
+    addToWelcomePage(box);
 }
 
 void TfrmImportWizard::buildCsvPage()

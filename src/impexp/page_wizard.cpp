@@ -99,7 +99,7 @@ TfrmWizard::TfrmWizard(QWidget* parent)
     m_lbGreeting = new QLabel(welcomePanel);
     m_lbGreeting->setObjectName(QStringLiteral("lbGreeting"));
     m_lbGreeting->setWordWrap(true);
-    auto* welcomeTexts = new QVBoxLayout;
+    auto* welcomeTexts = m_welcomeTexts = new QVBoxLayout;
     welcomeTexts->addWidget(m_lbWelcome);
     welcomeTexts->addWidget(m_lbGreeting);
     welcomeTexts->addStretch(1);
@@ -163,6 +163,11 @@ QString TfrmWizard::withoutMnemonics(QString text)
     text.remove(u'&');
     text.replace(u'\u0001', u'&');
     return text;
+}
+
+void TfrmWizard::addToWelcomePage(QWidget* widget)
+{
+    m_welcomeTexts->insertWidget(m_welcomeTexts->count() - 1, widget); // before the closing stretch
 }
 
 int TfrmWizard::currentPage() const

@@ -37,6 +37,8 @@ protected:
     /// Adds a page before the finish page; returns its content layout.
     QWidget* insertPage(const char* objectName);
     QWidget* welcomePage() const { return m_welcome; }
+    /// Puts a widget on the welcome page, under its texts.
+    void addToWelcomePage(QWidget* widget);
     QWidget* finishPage() const { return m_finish; }
     QLabel* welcomeLabel() const { return m_lbWelcome; }
     QLabel* greetingLabel() const { return m_lbGreeting; }
@@ -65,6 +67,7 @@ private:
     QWidget* m_finish = nullptr;  // tshFinish
     QLabel* m_lbWelcome = nullptr;
     QLabel* m_lbGreeting = nullptr;
+    QVBoxLayout* m_welcomeTexts = nullptr;
     QPushButton* m_back = nullptr;
     QPushButton* m_next = nullptr;
     QPushButton* m_close = nullptr;
