@@ -786,12 +786,15 @@ bool TfrmImportWizard::runImport()
         error = QString::fromStdString(failure.what());
     }
     if (!error.isEmpty()) {
-        // A table this import made and left without records goes again.
+        // A table this import made goes again: an XML import's error always
+        // ends it part-way; a CSV import reports refused records as well, so
+        // there the table goes when the failure left it without records.
         if (created && tableExists(target)) {
-            bool empty = true;
+            bool empty = FImportType == TImportType::itXML;
             try {
-                empty = dbf::Table::open(toPath(target))->recordCount() == 0;
+                empty = empty || dbf::Table::open(toPath(target))->recordCount() == 0;
             } catch (const std::exception&) {
+                empty = true;
             }
             if (empty)
                 RemoveTableFiles(target);

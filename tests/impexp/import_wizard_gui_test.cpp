@@ -350,6 +350,24 @@ TEST_F(ImportWizardTest, CloseBeforeTheLastPageAsksFirst)
     EXPECT_EQ(wizard->result(), QDialog::Rejected);
 }
 
+// The second price does not fit the field the map defines: the first record was
+// stored before the failure, and the new table goes all the same.
+TEST_F(ImportWizardTest, AFailedXmlImportLeavesNoNewTable)
+{
+    writeItemsMap(dir);
+    writeFile(dir / "in.xml", "<root><items><item><title>Dune</title><price>1.5</price></item>"
+                              "<item><title>Emma</title><price>123456789</price></item></items></root>");
+    files(dir / "in.xml", dir / "fresh.dbf");
+    ModalAnswerer answers;
+    next();
+    child<QCheckBox>("cbUseMap")->setChecked(true);
+    child<QLineEdit>("edMap")->setText(q(dir / "map.dbf"));
+    next();
+    next();
+    EXPECT_EQ(wizard->result(), QDialog::Rejected);
+    EXPECT_FALSE(fs::exists(dir / "fresh.dbf"));
+}
+
 TEST_F(ImportWizardTest, TheXmlPreviewStoresNoMoreThanItShows)
 {
     writeItemsMap(dir);
