@@ -393,7 +393,7 @@
     <message>
         <source>&amp;Import...</source>
         <comment>acImport</comment>
-        <translation type="vanished">&amp;Importieren...</translation>
+        <translation>&amp;Importieren...</translation>
     </message>
     <message>
         <source>&amp;Export...</source>
@@ -723,7 +723,7 @@
     <message>
         <source>Database Scheme...</source>
         <comment>acDBScheme</comment>
-        <translation type="vanished">Datenbankschema...</translation>
+        <translation>Datenbankschema...</translation>
     </message>
     <message>
         <source>&amp;Options...</source>
@@ -988,7 +988,7 @@
     <message>
         <source>Import from a file</source>
         <comment>acImport.Hint</comment>
-        <translation type="vanished">Aus einer Datei importieren</translation>
+        <translation>Aus einer Datei importieren</translation>
     </message>
     <message>
         <source>Export current file</source>
@@ -1433,6 +1433,208 @@
         <source>&amp;Close</source>
         <comment>btClose</comment>
         <translation>S&amp;chließen</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmImportWizard</name>
+    <message>
+        <source>Import Wizard</source>
+        <comment>Caption</comment>
+        <translation>Import-Assistent</translation>
+    </message>
+    <message>
+        <source>Welcome to Import Wizard!</source>
+        <comment>lbWelcome</comment>
+        <translation>Willkommen beim Import-Assistenten!</translation>
+    </message>
+    <message>
+        <source>This wizard will help you to import data into new or existing DBF file. At the next pages of the wizard please specify some import options. At the end you&apos;ll be given a command-line that can be used in batch importing.
+
+Please select source and destination files, then click &amp;Next button to continue.</source>
+        <comment>lbGreeting</comment>
+        <translation>Dieser Assistent hilft Ihnen, Daten in eine neue oder vorhandene DBF-Datei zu importieren. Geben Sie auf den nächsten Seiten des Assistenten einige Importoptionen an. Am Ende erhalten Sie eine Befehlszeile, die für den Stapelimport verwendet werden kann.
+
+Bitte wählen Sie Quell- und Zieldatei und klicken Sie dann auf &amp;Weiter, um fortzufahren.</translation>
+    </message>
+    <message>
+        <source>Input file:</source>
+        <comment>lbOpen</comment>
+        <translation>Eingabedatei:</translation>
+    </message>
+    <message>
+        <source>Output file:</source>
+        <comment>lbSave</comment>
+        <translation>Ausgabedatei:</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <comment>lbOptions</comment>
+        <translation>Optionen:</translation>
+    </message>
+    <message>
+        <source>1st row contains field names</source>
+        <comment>cb1row</comment>
+        <translation>1. Zeile enthält Feldnamen</translation>
+    </message>
+    <message>
+        <source>2nd row contains field types</source>
+        <comment>cb2row</comment>
+        <translation>2. Zeile enthält Feldtypen</translation>
+    </message>
+    <message>
+        <source>Start from row#</source>
+        <comment>lbStartRow</comment>
+        <translation>Ab Zeile Nr.</translation>
+    </message>
+    <message>
+        <source>Delimiter:</source>
+        <comment>lbDelimiter</comment>
+        <translation>Trennzeichen:</translation>
+    </message>
+    <message>
+        <source>File encoding:</source>
+        <comment>lbEncoding</comment>
+        <translation>Kodierung der Datei:</translation>
+    </message>
+    <message>
+        <source>Field types of the new table (inferred from the data; you may change them):</source>
+        <comment>lbTypes</comment>
+        <translation>Feldtypen der neuen Tabelle (aus den Daten ermittelt; Sie können sie ändern):</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <comment>grTypes.Field</comment>
+        <translation>Feld</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <comment>grTypes.Type</comment>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Preview (top %1 rows):</source>
+        <comment>IDS_17</comment>
+        <translation>Vorschau (erste %1 Zeilen):</translation>
+    </message>
+    <message>
+        <source>Import with a map file (element paths to fields)</source>
+        <comment>cbUseMap</comment>
+        <translation>Mit einer Zuordnungsdatei importieren (Elementpfade zu Feldern)</translation>
+    </message>
+    <message>
+        <source>Map file:</source>
+        <comment>lbMap</comment>
+        <translation>Zuordnungsdatei:</translation>
+    </message>
+    <message>
+        <source>Map paths include attributes</source>
+        <comment>cbAttributes</comment>
+        <translation>Pfade der Zuordnung enthalten Attribute</translation>
+    </message>
+    <message>
+        <source>Command line for the current import process:</source>
+        <comment>lbCommLine</comment>
+        <translation>Befehlszeile für den aktuellen Importvorgang:</translation>
+    </message>
+    <message>
+        <source>Command line for using in batch import</source>
+        <comment>edCommLine.Hint</comment>
+        <translation>Befehlszeile für den Stapelimport</translation>
+    </message>
+    <message>
+        <source>&amp;Open result file after import completion</source>
+        <comment>cbOpenDestFile</comment>
+        <translation>Ergebnisdatei nach dem Import ö&amp;ffnen</translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <comment>IDS_4</comment>
+        <translation>&amp;Importieren</translation>
+    </message>
+    <message>
+        <source>&amp;Next &gt;</source>
+        <comment>IDS_3</comment>
+        <translation>&amp;Weiter &gt;</translation>
+    </message>
+    <message>
+        <source>Please specify input file name</source>
+        <comment>IDS_1</comment>
+        <translation>Bitte geben Sie den Namen der Eingabedatei an</translation>
+    </message>
+    <message>
+        <source>Please specify output file name</source>
+        <comment>IDS_6</comment>
+        <translation>Bitte geben Sie den Namen der Ausgabedatei an</translation>
+    </message>
+    <message>
+        <source>The input and output files must be different files</source>
+        <comment>strSameFiles</comment>
+        <translation>Eingabe- und Ausgabedatei müssen verschiedene Dateien sein</translation>
+    </message>
+    <message>
+        <source>XML info</source>
+        <comment>IDS_19</comment>
+        <translation>XML-Angaben</translation>
+    </message>
+    <message>
+        <source>Ready to import from XML</source>
+        <comment>IDS_7</comment>
+        <translation>Bereit zum Import aus XML</translation>
+    </message>
+    <message>
+        <source>Please specify how the XML file is to be read</source>
+        <comment>IDS_20</comment>
+        <translation>Bitte geben Sie an, wie die XML-Datei gelesen werden soll</translation>
+    </message>
+    <message>
+        <source>Click &amp;Import button in order to start importing</source>
+        <comment>IDS_8</comment>
+        <translation>Klicken Sie auf &amp;Importieren, um den Import zu starten</translation>
+    </message>
+    <message>
+        <source>CSV info</source>
+        <comment>IDS_9</comment>
+        <translation>CSV-Angaben</translation>
+    </message>
+    <message>
+        <source>Ready to import from CSV</source>
+        <comment>IDS_11</comment>
+        <translation>Bereit zum Import aus CSV</translation>
+    </message>
+    <message>
+        <source>Please specify CSV file options to be used while import</source>
+        <comment>IDS_10</comment>
+        <translation>Bitte geben Sie die CSV-Optionen für den Import an</translation>
+    </message>
+    <message>
+        <source>Please specify the map file</source>
+        <comment>IDS_21</comment>
+        <translation>Bitte geben Sie die Zuordnungsdatei an</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <comment>IDS_18</comment>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Select a file to import from</source>
+        <comment>IDS_15</comment>
+        <translation>Datei für den Import wählen</translation>
+    </message>
+    <message>
+        <source>XML Files (*.xml);;Comma Separated Files (*.csv);;All Files (*)</source>
+        <comment>IDS_67</comment>
+        <translation>XML-Dateien (*.xml);;CSV-Dateien (*.csv);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Select a file to import to</source>
+        <comment>IDS_16</comment>
+        <translation>Zieldatei für den Import wählen</translation>
+    </message>
+    <message>
+        <source>Select a map file</source>
+        <comment>IDS_22</comment>
+        <translation>Zuordnungsdatei wählen</translation>
     </message>
 </context>
 <context>
@@ -2071,6 +2273,34 @@
         <source>(memo file missing)</source>
         <comment>memo file missing</comment>
         <translation>(Memodatei fehlt)</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmWizard</name>
+    <message>
+        <source>Do you really want to close Wizard?</source>
+        <comment>IDS_0</comment>
+        <translation>Möchten Sie den Assistenten wirklich schließen?</translation>
+    </message>
+    <message>
+        <source>&lt; &amp;Back</source>
+        <comment>btBack</comment>
+        <translation>&lt; &amp;Zurück</translation>
+    </message>
+    <message>
+        <source>&amp;Next &gt;</source>
+        <comment>btNext</comment>
+        <translation>&amp;Weiter &gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <comment>btClose</comment>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <comment>btHelp</comment>
+        <translation>&amp;Hilfe</translation>
     </message>
 </context>
 </TS>

@@ -393,7 +393,7 @@
     <message>
         <source>&amp;Import...</source>
         <comment>acImport</comment>
-        <translation type="vanished">&amp;Import...</translation>
+        <translation>&amp;Import...</translation>
     </message>
     <message>
         <source>&amp;Export...</source>
@@ -723,7 +723,7 @@
     <message>
         <source>Database Scheme...</source>
         <comment>acDBScheme</comment>
-        <translation type="vanished">Database Scheme...</translation>
+        <translation>Database Scheme...</translation>
     </message>
     <message>
         <source>&amp;Options...</source>
@@ -988,7 +988,7 @@
     <message>
         <source>Import from a file</source>
         <comment>acImport.Hint</comment>
-        <translation type="vanished">Import from a file</translation>
+        <translation>Import from a file</translation>
     </message>
     <message>
         <source>Export current file</source>
@@ -1433,6 +1433,208 @@
         <source>&amp;Close</source>
         <comment>btClose</comment>
         <translation>&amp;Close</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmImportWizard</name>
+    <message>
+        <source>Import Wizard</source>
+        <comment>Caption</comment>
+        <translation>Import Wizard</translation>
+    </message>
+    <message>
+        <source>Welcome to Import Wizard!</source>
+        <comment>lbWelcome</comment>
+        <translation>Welcome to Import Wizard!</translation>
+    </message>
+    <message>
+        <source>This wizard will help you to import data into new or existing DBF file. At the next pages of the wizard please specify some import options. At the end you&apos;ll be given a command-line that can be used in batch importing.
+
+Please select source and destination files, then click &amp;Next button to continue.</source>
+        <comment>lbGreeting</comment>
+        <translation>This wizard will help you to import data into new or existing DBF file. At the next pages of the wizard please specify some import options. At the end you&apos;ll be given a command-line that can be used in batch importing.
+
+Please select source and destination files, then click &amp;Next button to continue.</translation>
+    </message>
+    <message>
+        <source>Input file:</source>
+        <comment>lbOpen</comment>
+        <translation>Input file:</translation>
+    </message>
+    <message>
+        <source>Output file:</source>
+        <comment>lbSave</comment>
+        <translation>Output file:</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <comment>lbOptions</comment>
+        <translation>Options:</translation>
+    </message>
+    <message>
+        <source>1st row contains field names</source>
+        <comment>cb1row</comment>
+        <translation>1st row contains field names</translation>
+    </message>
+    <message>
+        <source>2nd row contains field types</source>
+        <comment>cb2row</comment>
+        <translation>2nd row contains field types</translation>
+    </message>
+    <message>
+        <source>Start from row#</source>
+        <comment>lbStartRow</comment>
+        <translation>Start from row#</translation>
+    </message>
+    <message>
+        <source>Delimiter:</source>
+        <comment>lbDelimiter</comment>
+        <translation>Delimiter:</translation>
+    </message>
+    <message>
+        <source>File encoding:</source>
+        <comment>lbEncoding</comment>
+        <translation>File encoding:</translation>
+    </message>
+    <message>
+        <source>Field types of the new table (inferred from the data; you may change them):</source>
+        <comment>lbTypes</comment>
+        <translation>Field types of the new table (inferred from the data; you may change them):</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <comment>grTypes.Field</comment>
+        <translation>Field</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <comment>grTypes.Type</comment>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Preview (top %1 rows):</source>
+        <comment>IDS_17</comment>
+        <translation>Preview (top %1 rows):</translation>
+    </message>
+    <message>
+        <source>Import with a map file (element paths to fields)</source>
+        <comment>cbUseMap</comment>
+        <translation>Import with a map file (element paths to fields)</translation>
+    </message>
+    <message>
+        <source>Map file:</source>
+        <comment>lbMap</comment>
+        <translation>Map file:</translation>
+    </message>
+    <message>
+        <source>Map paths include attributes</source>
+        <comment>cbAttributes</comment>
+        <translation>Map paths include attributes</translation>
+    </message>
+    <message>
+        <source>Command line for the current import process:</source>
+        <comment>lbCommLine</comment>
+        <translation>Command line for the current import process:</translation>
+    </message>
+    <message>
+        <source>Command line for using in batch import</source>
+        <comment>edCommLine.Hint</comment>
+        <translation>Command line for using in batch import</translation>
+    </message>
+    <message>
+        <source>&amp;Open result file after import completion</source>
+        <comment>cbOpenDestFile</comment>
+        <translation>&amp;Open result file after import completion</translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <comment>IDS_4</comment>
+        <translation>&amp;Import</translation>
+    </message>
+    <message>
+        <source>&amp;Next &gt;</source>
+        <comment>IDS_3</comment>
+        <translation>&amp;Next &gt;</translation>
+    </message>
+    <message>
+        <source>Please specify input file name</source>
+        <comment>IDS_1</comment>
+        <translation>Please specify input file name</translation>
+    </message>
+    <message>
+        <source>Please specify output file name</source>
+        <comment>IDS_6</comment>
+        <translation>Please specify output file name</translation>
+    </message>
+    <message>
+        <source>The input and output files must be different files</source>
+        <comment>strSameFiles</comment>
+        <translation>The input and output files must be different files</translation>
+    </message>
+    <message>
+        <source>XML info</source>
+        <comment>IDS_19</comment>
+        <translation>XML info</translation>
+    </message>
+    <message>
+        <source>Ready to import from XML</source>
+        <comment>IDS_7</comment>
+        <translation>Ready to import from XML</translation>
+    </message>
+    <message>
+        <source>Please specify how the XML file is to be read</source>
+        <comment>IDS_20</comment>
+        <translation>Please specify how the XML file is to be read</translation>
+    </message>
+    <message>
+        <source>Click &amp;Import button in order to start importing</source>
+        <comment>IDS_8</comment>
+        <translation>Click &amp;Import button in order to start importing</translation>
+    </message>
+    <message>
+        <source>CSV info</source>
+        <comment>IDS_9</comment>
+        <translation>CSV info</translation>
+    </message>
+    <message>
+        <source>Ready to import from CSV</source>
+        <comment>IDS_11</comment>
+        <translation>Ready to import from CSV</translation>
+    </message>
+    <message>
+        <source>Please specify CSV file options to be used while import</source>
+        <comment>IDS_10</comment>
+        <translation>Please specify CSV file options to be used while import</translation>
+    </message>
+    <message>
+        <source>Please specify the map file</source>
+        <comment>IDS_21</comment>
+        <translation>Please specify the map file</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <comment>IDS_18</comment>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Select a file to import from</source>
+        <comment>IDS_15</comment>
+        <translation>Select a file to import from</translation>
+    </message>
+    <message>
+        <source>XML Files (*.xml);;Comma Separated Files (*.csv);;All Files (*)</source>
+        <comment>IDS_67</comment>
+        <translation>XML Files (*.xml);;Comma Separated Files (*.csv);;All Files (*)</translation>
+    </message>
+    <message>
+        <source>Select a file to import to</source>
+        <comment>IDS_16</comment>
+        <translation>Select a file to import to</translation>
+    </message>
+    <message>
+        <source>Select a map file</source>
+        <comment>IDS_22</comment>
+        <translation>Select a map file</translation>
     </message>
 </context>
 <context>
@@ -2071,6 +2273,34 @@
         <source>(memo file missing)</source>
         <comment>memo file missing</comment>
         <translation>(memo file missing)</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmWizard</name>
+    <message>
+        <source>Do you really want to close Wizard?</source>
+        <comment>IDS_0</comment>
+        <translation>Do you really want to close Wizard?</translation>
+    </message>
+    <message>
+        <source>&lt; &amp;Back</source>
+        <comment>btBack</comment>
+        <translation>&lt; &amp;Back</translation>
+    </message>
+    <message>
+        <source>&amp;Next &gt;</source>
+        <comment>btNext</comment>
+        <translation>&amp;Next &gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <comment>btClose</comment>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <comment>btHelp</comment>
+        <translation>&amp;Help</translation>
     </message>
 </context>
 </TS>

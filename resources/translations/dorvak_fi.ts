@@ -393,7 +393,7 @@
     <message>
         <source>&amp;Import...</source>
         <comment>acImport</comment>
-        <translation type="vanished">&amp;Tuo...</translation>
+        <translation>&amp;Tuo...</translation>
     </message>
     <message>
         <source>&amp;Export...</source>
@@ -723,7 +723,7 @@
     <message>
         <source>Database Scheme...</source>
         <comment>acDBScheme</comment>
-        <translation type="vanished">Tietokantakaavio...</translation>
+        <translation>Tietokantakaavio...</translation>
     </message>
     <message>
         <source>&amp;Options...</source>
@@ -988,7 +988,7 @@
     <message>
         <source>Import from a file</source>
         <comment>acImport.Hint</comment>
-        <translation type="vanished">Tuo tiedostosta</translation>
+        <translation>Tuo tiedostosta</translation>
     </message>
     <message>
         <source>Export current file</source>
@@ -1433,6 +1433,208 @@
         <source>&amp;Close</source>
         <comment>btClose</comment>
         <translation>&amp;Sulje</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmImportWizard</name>
+    <message>
+        <source>Import Wizard</source>
+        <comment>Caption</comment>
+        <translation>Ohjattu tuonti</translation>
+    </message>
+    <message>
+        <source>Welcome to Import Wizard!</source>
+        <comment>lbWelcome</comment>
+        <translation>Tervetuloa ohjattuun tuontiin!</translation>
+    </message>
+    <message>
+        <source>This wizard will help you to import data into new or existing DBF file. At the next pages of the wizard please specify some import options. At the end you&apos;ll be given a command-line that can be used in batch importing.
+
+Please select source and destination files, then click &amp;Next button to continue.</source>
+        <comment>lbGreeting</comment>
+        <translation>Tämä ohjattu toiminto auttaa tuomaan tietoja uuteen tai olemassa olevaan DBF-tiedostoon. Määritä seuraavilla sivuilla tuonnin asetukset. Lopuksi saat komentorivin, jota voi käyttää erätuonnissa.
+
+Valitse lähde- ja kohdetiedosto ja jatka napsauttamalla &amp;Seuraava.</translation>
+    </message>
+    <message>
+        <source>Input file:</source>
+        <comment>lbOpen</comment>
+        <translation>Lähdetiedosto:</translation>
+    </message>
+    <message>
+        <source>Output file:</source>
+        <comment>lbSave</comment>
+        <translation>Kohdetiedosto:</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <comment>lbOptions</comment>
+        <translation>Asetukset:</translation>
+    </message>
+    <message>
+        <source>1st row contains field names</source>
+        <comment>cb1row</comment>
+        <translation>1. rivi sisältää kenttien nimet</translation>
+    </message>
+    <message>
+        <source>2nd row contains field types</source>
+        <comment>cb2row</comment>
+        <translation>2. rivi sisältää kenttien tyypit</translation>
+    </message>
+    <message>
+        <source>Start from row#</source>
+        <comment>lbStartRow</comment>
+        <translation>Aloita riviltä nro</translation>
+    </message>
+    <message>
+        <source>Delimiter:</source>
+        <comment>lbDelimiter</comment>
+        <translation>Erotin:</translation>
+    </message>
+    <message>
+        <source>File encoding:</source>
+        <comment>lbEncoding</comment>
+        <translation>Tiedoston merkistö:</translation>
+    </message>
+    <message>
+        <source>Field types of the new table (inferred from the data; you may change them):</source>
+        <comment>lbTypes</comment>
+        <translation>Uuden taulun kenttätyypit (päätelty tiedoista; voit muuttaa niitä):</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <comment>grTypes.Field</comment>
+        <translation>Kenttä</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <comment>grTypes.Type</comment>
+        <translation>Tyyppi</translation>
+    </message>
+    <message>
+        <source>Preview (top %1 rows):</source>
+        <comment>IDS_17</comment>
+        <translation>Esikatselu (ensimmäiset %1 riviä):</translation>
+    </message>
+    <message>
+        <source>Import with a map file (element paths to fields)</source>
+        <comment>cbUseMap</comment>
+        <translation>Tuo karttatiedoston avulla (elementtipolut kenttiin)</translation>
+    </message>
+    <message>
+        <source>Map file:</source>
+        <comment>lbMap</comment>
+        <translation>Karttatiedosto:</translation>
+    </message>
+    <message>
+        <source>Map paths include attributes</source>
+        <comment>cbAttributes</comment>
+        <translation>Karttapolut sisältävät attribuutit</translation>
+    </message>
+    <message>
+        <source>Command line for the current import process:</source>
+        <comment>lbCommLine</comment>
+        <translation>Nykyisen tuonnin komentorivi:</translation>
+    </message>
+    <message>
+        <source>Command line for using in batch import</source>
+        <comment>edCommLine.Hint</comment>
+        <translation>Komentorivi erätuontiin</translation>
+    </message>
+    <message>
+        <source>&amp;Open result file after import completion</source>
+        <comment>cbOpenDestFile</comment>
+        <translation>&amp;Avaa tulostiedosto tuonnin jälkeen</translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <comment>IDS_4</comment>
+        <translation>&amp;Tuo</translation>
+    </message>
+    <message>
+        <source>&amp;Next &gt;</source>
+        <comment>IDS_3</comment>
+        <translation>&amp;Seuraava &gt;</translation>
+    </message>
+    <message>
+        <source>Please specify input file name</source>
+        <comment>IDS_1</comment>
+        <translation>Anna lähdetiedoston nimi</translation>
+    </message>
+    <message>
+        <source>Please specify output file name</source>
+        <comment>IDS_6</comment>
+        <translation>Anna kohdetiedoston nimi</translation>
+    </message>
+    <message>
+        <source>The input and output files must be different files</source>
+        <comment>strSameFiles</comment>
+        <translation>Lähde- ja kohdetiedoston on oltava eri tiedostoja</translation>
+    </message>
+    <message>
+        <source>XML info</source>
+        <comment>IDS_19</comment>
+        <translation>XML-tiedot</translation>
+    </message>
+    <message>
+        <source>Ready to import from XML</source>
+        <comment>IDS_7</comment>
+        <translation>Valmis tuomaan XML:stä</translation>
+    </message>
+    <message>
+        <source>Please specify how the XML file is to be read</source>
+        <comment>IDS_20</comment>
+        <translation>Määritä, miten XML-tiedosto luetaan</translation>
+    </message>
+    <message>
+        <source>Click &amp;Import button in order to start importing</source>
+        <comment>IDS_8</comment>
+        <translation>Aloita tuonti napsauttamalla &amp;Tuo</translation>
+    </message>
+    <message>
+        <source>CSV info</source>
+        <comment>IDS_9</comment>
+        <translation>CSV-tiedot</translation>
+    </message>
+    <message>
+        <source>Ready to import from CSV</source>
+        <comment>IDS_11</comment>
+        <translation>Valmis tuomaan CSV:stä</translation>
+    </message>
+    <message>
+        <source>Please specify CSV file options to be used while import</source>
+        <comment>IDS_10</comment>
+        <translation>Määritä tuonnissa käytettävät CSV-tiedoston asetukset</translation>
+    </message>
+    <message>
+        <source>Please specify the map file</source>
+        <comment>IDS_21</comment>
+        <translation>Anna karttatiedosto</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <comment>IDS_18</comment>
+        <translation>Virhe</translation>
+    </message>
+    <message>
+        <source>Select a file to import from</source>
+        <comment>IDS_15</comment>
+        <translation>Valitse tiedosto, josta tuodaan</translation>
+    </message>
+    <message>
+        <source>XML Files (*.xml);;Comma Separated Files (*.csv);;All Files (*)</source>
+        <comment>IDS_67</comment>
+        <translation>XML-tiedostot (*.xml);;CSV-tiedostot (*.csv);;Kaikki tiedostot (*)</translation>
+    </message>
+    <message>
+        <source>Select a file to import to</source>
+        <comment>IDS_16</comment>
+        <translation>Valitse tiedosto, johon tuodaan</translation>
+    </message>
+    <message>
+        <source>Select a map file</source>
+        <comment>IDS_22</comment>
+        <translation>Valitse karttatiedosto</translation>
     </message>
 </context>
 <context>
@@ -2071,6 +2273,34 @@
         <source>(memo file missing)</source>
         <comment>memo file missing</comment>
         <translation>(muistiotiedosto puuttuu)</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmWizard</name>
+    <message>
+        <source>Do you really want to close Wizard?</source>
+        <comment>IDS_0</comment>
+        <translation>Haluatko todella sulkea ohjatun toiminnon?</translation>
+    </message>
+    <message>
+        <source>&lt; &amp;Back</source>
+        <comment>btBack</comment>
+        <translation>&lt; &amp;Edellinen</translation>
+    </message>
+    <message>
+        <source>&amp;Next &gt;</source>
+        <comment>btNext</comment>
+        <translation>&amp;Seuraava &gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <comment>btClose</comment>
+        <translation>&amp;Sulje</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <comment>btHelp</comment>
+        <translation>&amp;Ohje</translation>
     </message>
 </context>
 </TS>

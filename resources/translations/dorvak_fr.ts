@@ -393,7 +393,7 @@
     <message>
         <source>&amp;Import...</source>
         <comment>acImport</comment>
-        <translation type="vanished">&amp;Importer...</translation>
+        <translation>&amp;Importer...</translation>
     </message>
     <message>
         <source>&amp;Export...</source>
@@ -723,7 +723,7 @@
     <message>
         <source>Database Scheme...</source>
         <comment>acDBScheme</comment>
-        <translation type="vanished">Schéma de la base de données...</translation>
+        <translation>Schéma de la base de données...</translation>
     </message>
     <message>
         <source>&amp;Options...</source>
@@ -988,7 +988,7 @@
     <message>
         <source>Import from a file</source>
         <comment>acImport.Hint</comment>
-        <translation type="vanished">Importer depuis un fichier</translation>
+        <translation>Importer depuis un fichier</translation>
     </message>
     <message>
         <source>Export current file</source>
@@ -1433,6 +1433,208 @@
         <source>&amp;Close</source>
         <comment>btClose</comment>
         <translation>&amp;Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmImportWizard</name>
+    <message>
+        <source>Import Wizard</source>
+        <comment>Caption</comment>
+        <translation>Assistant d&apos;importation</translation>
+    </message>
+    <message>
+        <source>Welcome to Import Wizard!</source>
+        <comment>lbWelcome</comment>
+        <translation>Bienvenue dans l&apos;assistant d&apos;importation !</translation>
+    </message>
+    <message>
+        <source>This wizard will help you to import data into new or existing DBF file. At the next pages of the wizard please specify some import options. At the end you&apos;ll be given a command-line that can be used in batch importing.
+
+Please select source and destination files, then click &amp;Next button to continue.</source>
+        <comment>lbGreeting</comment>
+        <translation>Cet assistant vous aide à importer des données dans un fichier DBF nouveau ou existant. Sur les pages suivantes, indiquez quelques options d&apos;importation. À la fin, vous obtiendrez une ligne de commande utilisable pour l&apos;importation par lots.
+
+Sélectionnez les fichiers source et destination, puis cliquez sur &amp;Suivant pour continuer.</translation>
+    </message>
+    <message>
+        <source>Input file:</source>
+        <comment>lbOpen</comment>
+        <translation>Fichier d&apos;entrée :</translation>
+    </message>
+    <message>
+        <source>Output file:</source>
+        <comment>lbSave</comment>
+        <translation>Fichier de sortie :</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <comment>lbOptions</comment>
+        <translation>Options :</translation>
+    </message>
+    <message>
+        <source>1st row contains field names</source>
+        <comment>cb1row</comment>
+        <translation>La 1re ligne contient les noms des champs</translation>
+    </message>
+    <message>
+        <source>2nd row contains field types</source>
+        <comment>cb2row</comment>
+        <translation>La 2e ligne contient les types des champs</translation>
+    </message>
+    <message>
+        <source>Start from row#</source>
+        <comment>lbStartRow</comment>
+        <translation>Commencer à la ligne n°</translation>
+    </message>
+    <message>
+        <source>Delimiter:</source>
+        <comment>lbDelimiter</comment>
+        <translation>Séparateur :</translation>
+    </message>
+    <message>
+        <source>File encoding:</source>
+        <comment>lbEncoding</comment>
+        <translation>Encodage du fichier :</translation>
+    </message>
+    <message>
+        <source>Field types of the new table (inferred from the data; you may change them):</source>
+        <comment>lbTypes</comment>
+        <translation>Types des champs de la nouvelle table (déduits des données ; vous pouvez les modifier) :</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <comment>grTypes.Field</comment>
+        <translation>Champ</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <comment>grTypes.Type</comment>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Preview (top %1 rows):</source>
+        <comment>IDS_17</comment>
+        <translation>Aperçu (%1 premières lignes) :</translation>
+    </message>
+    <message>
+        <source>Import with a map file (element paths to fields)</source>
+        <comment>cbUseMap</comment>
+        <translation>Importer avec un fichier de correspondance (chemins d&apos;éléments vers champs)</translation>
+    </message>
+    <message>
+        <source>Map file:</source>
+        <comment>lbMap</comment>
+        <translation>Fichier de correspondance :</translation>
+    </message>
+    <message>
+        <source>Map paths include attributes</source>
+        <comment>cbAttributes</comment>
+        <translation>Les chemins de la correspondance incluent les attributs</translation>
+    </message>
+    <message>
+        <source>Command line for the current import process:</source>
+        <comment>lbCommLine</comment>
+        <translation>Ligne de commande de l&apos;importation en cours :</translation>
+    </message>
+    <message>
+        <source>Command line for using in batch import</source>
+        <comment>edCommLine.Hint</comment>
+        <translation>Ligne de commande pour l&apos;importation par lots</translation>
+    </message>
+    <message>
+        <source>&amp;Open result file after import completion</source>
+        <comment>cbOpenDestFile</comment>
+        <translation>&amp;Ouvrir le fichier résultant à la fin de l&apos;importation</translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <comment>IDS_4</comment>
+        <translation>&amp;Importer</translation>
+    </message>
+    <message>
+        <source>&amp;Next &gt;</source>
+        <comment>IDS_3</comment>
+        <translation>&amp;Suivant &gt;</translation>
+    </message>
+    <message>
+        <source>Please specify input file name</source>
+        <comment>IDS_1</comment>
+        <translation>Veuillez indiquer le nom du fichier d&apos;entrée</translation>
+    </message>
+    <message>
+        <source>Please specify output file name</source>
+        <comment>IDS_6</comment>
+        <translation>Veuillez indiquer le nom du fichier de sortie</translation>
+    </message>
+    <message>
+        <source>The input and output files must be different files</source>
+        <comment>strSameFiles</comment>
+        <translation>Les fichiers d&apos;entrée et de sortie doivent être différents</translation>
+    </message>
+    <message>
+        <source>XML info</source>
+        <comment>IDS_19</comment>
+        <translation>Informations XML</translation>
+    </message>
+    <message>
+        <source>Ready to import from XML</source>
+        <comment>IDS_7</comment>
+        <translation>Prêt à importer depuis XML</translation>
+    </message>
+    <message>
+        <source>Please specify how the XML file is to be read</source>
+        <comment>IDS_20</comment>
+        <translation>Veuillez indiquer comment lire le fichier XML</translation>
+    </message>
+    <message>
+        <source>Click &amp;Import button in order to start importing</source>
+        <comment>IDS_8</comment>
+        <translation>Cliquez sur &amp;Importer pour lancer l&apos;importation</translation>
+    </message>
+    <message>
+        <source>CSV info</source>
+        <comment>IDS_9</comment>
+        <translation>Informations CSV</translation>
+    </message>
+    <message>
+        <source>Ready to import from CSV</source>
+        <comment>IDS_11</comment>
+        <translation>Prêt à importer depuis CSV</translation>
+    </message>
+    <message>
+        <source>Please specify CSV file options to be used while import</source>
+        <comment>IDS_10</comment>
+        <translation>Veuillez indiquer les options du fichier CSV pour l&apos;importation</translation>
+    </message>
+    <message>
+        <source>Please specify the map file</source>
+        <comment>IDS_21</comment>
+        <translation>Veuillez indiquer le fichier de correspondance</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <comment>IDS_18</comment>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Select a file to import from</source>
+        <comment>IDS_15</comment>
+        <translation>Sélectionnez le fichier à importer</translation>
+    </message>
+    <message>
+        <source>XML Files (*.xml);;Comma Separated Files (*.csv);;All Files (*)</source>
+        <comment>IDS_67</comment>
+        <translation>Fichiers XML (*.xml);;Fichiers CSV (*.csv);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Select a file to import to</source>
+        <comment>IDS_16</comment>
+        <translation>Sélectionnez le fichier de destination</translation>
+    </message>
+    <message>
+        <source>Select a map file</source>
+        <comment>IDS_22</comment>
+        <translation>Sélectionnez un fichier de correspondance</translation>
     </message>
 </context>
 <context>
@@ -2071,6 +2273,34 @@
         <source>(memo file missing)</source>
         <comment>memo file missing</comment>
         <translation>(fichier mémo manquant)</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmWizard</name>
+    <message>
+        <source>Do you really want to close Wizard?</source>
+        <comment>IDS_0</comment>
+        <translation>Voulez-vous vraiment fermer l&apos;assistant ?</translation>
+    </message>
+    <message>
+        <source>&lt; &amp;Back</source>
+        <comment>btBack</comment>
+        <translation>&lt; &amp;Précédent</translation>
+    </message>
+    <message>
+        <source>&amp;Next &gt;</source>
+        <comment>btNext</comment>
+        <translation>&amp;Suivant &gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <comment>btClose</comment>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <comment>btHelp</comment>
+        <translation>&amp;Aide</translation>
     </message>
 </context>
 </TS>

@@ -393,7 +393,7 @@
     <message>
         <source>&amp;Import...</source>
         <comment>acImport</comment>
-        <translation type="vanished">&amp;Importuj...</translation>
+        <translation>&amp;Importuj...</translation>
     </message>
     <message>
         <source>&amp;Export...</source>
@@ -723,7 +723,7 @@
     <message>
         <source>Database Scheme...</source>
         <comment>acDBScheme</comment>
-        <translation type="vanished">Schemat bazy danych...</translation>
+        <translation>Schemat bazy danych...</translation>
     </message>
     <message>
         <source>&amp;Options...</source>
@@ -988,7 +988,7 @@
     <message>
         <source>Import from a file</source>
         <comment>acImport.Hint</comment>
-        <translation type="vanished">Importuj z pliku</translation>
+        <translation>Importuj z pliku</translation>
     </message>
     <message>
         <source>Export current file</source>
@@ -1433,6 +1433,208 @@
         <source>&amp;Close</source>
         <comment>btClose</comment>
         <translation>&amp;Zamknij</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmImportWizard</name>
+    <message>
+        <source>Import Wizard</source>
+        <comment>Caption</comment>
+        <translation>Kreator importu</translation>
+    </message>
+    <message>
+        <source>Welcome to Import Wizard!</source>
+        <comment>lbWelcome</comment>
+        <translation>Witamy w kreatorze importu!</translation>
+    </message>
+    <message>
+        <source>This wizard will help you to import data into new or existing DBF file. At the next pages of the wizard please specify some import options. At the end you&apos;ll be given a command-line that can be used in batch importing.
+
+Please select source and destination files, then click &amp;Next button to continue.</source>
+        <comment>lbGreeting</comment>
+        <translation>Ten kreator pomoże zaimportować dane do nowego lub istniejącego pliku DBF. Na kolejnych stronach kreatora podaj opcje importu. Na końcu otrzymasz wiersz poleceń, którego można użyć do importu wsadowego.
+
+Wybierz plik źródłowy i docelowy, a następnie kliknij &amp;Dalej, aby kontynuować.</translation>
+    </message>
+    <message>
+        <source>Input file:</source>
+        <comment>lbOpen</comment>
+        <translation>Plik wejściowy:</translation>
+    </message>
+    <message>
+        <source>Output file:</source>
+        <comment>lbSave</comment>
+        <translation>Plik wyjściowy:</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <comment>lbOptions</comment>
+        <translation>Opcje:</translation>
+    </message>
+    <message>
+        <source>1st row contains field names</source>
+        <comment>cb1row</comment>
+        <translation>1. wiersz zawiera nazwy pól</translation>
+    </message>
+    <message>
+        <source>2nd row contains field types</source>
+        <comment>cb2row</comment>
+        <translation>2. wiersz zawiera typy pól</translation>
+    </message>
+    <message>
+        <source>Start from row#</source>
+        <comment>lbStartRow</comment>
+        <translation>Zacznij od wiersza nr</translation>
+    </message>
+    <message>
+        <source>Delimiter:</source>
+        <comment>lbDelimiter</comment>
+        <translation>Separator:</translation>
+    </message>
+    <message>
+        <source>File encoding:</source>
+        <comment>lbEncoding</comment>
+        <translation>Kodowanie pliku:</translation>
+    </message>
+    <message>
+        <source>Field types of the new table (inferred from the data; you may change them):</source>
+        <comment>lbTypes</comment>
+        <translation>Typy pól nowej tabeli (ustalone na podstawie danych; można je zmienić):</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <comment>grTypes.Field</comment>
+        <translation>Pole</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <comment>grTypes.Type</comment>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Preview (top %1 rows):</source>
+        <comment>IDS_17</comment>
+        <translation>Podgląd (pierwsze %1 wierszy):</translation>
+    </message>
+    <message>
+        <source>Import with a map file (element paths to fields)</source>
+        <comment>cbUseMap</comment>
+        <translation>Importuj z plikiem mapy (ścieżki elementów do pól)</translation>
+    </message>
+    <message>
+        <source>Map file:</source>
+        <comment>lbMap</comment>
+        <translation>Plik mapy:</translation>
+    </message>
+    <message>
+        <source>Map paths include attributes</source>
+        <comment>cbAttributes</comment>
+        <translation>Ścieżki mapy zawierają atrybuty</translation>
+    </message>
+    <message>
+        <source>Command line for the current import process:</source>
+        <comment>lbCommLine</comment>
+        <translation>Wiersz poleceń dla bieżącego importu:</translation>
+    </message>
+    <message>
+        <source>Command line for using in batch import</source>
+        <comment>edCommLine.Hint</comment>
+        <translation>Wiersz poleceń do importu wsadowego</translation>
+    </message>
+    <message>
+        <source>&amp;Open result file after import completion</source>
+        <comment>cbOpenDestFile</comment>
+        <translation>&amp;Otwórz plik wynikowy po zakończeniu importu</translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <comment>IDS_4</comment>
+        <translation>&amp;Importuj</translation>
+    </message>
+    <message>
+        <source>&amp;Next &gt;</source>
+        <comment>IDS_3</comment>
+        <translation>&amp;Dalej &gt;</translation>
+    </message>
+    <message>
+        <source>Please specify input file name</source>
+        <comment>IDS_1</comment>
+        <translation>Podaj nazwę pliku wejściowego</translation>
+    </message>
+    <message>
+        <source>Please specify output file name</source>
+        <comment>IDS_6</comment>
+        <translation>Podaj nazwę pliku wyjściowego</translation>
+    </message>
+    <message>
+        <source>The input and output files must be different files</source>
+        <comment>strSameFiles</comment>
+        <translation>Plik wejściowy i wyjściowy muszą być różnymi plikami</translation>
+    </message>
+    <message>
+        <source>XML info</source>
+        <comment>IDS_19</comment>
+        <translation>Informacje XML</translation>
+    </message>
+    <message>
+        <source>Ready to import from XML</source>
+        <comment>IDS_7</comment>
+        <translation>Gotowe do importu z XML</translation>
+    </message>
+    <message>
+        <source>Please specify how the XML file is to be read</source>
+        <comment>IDS_20</comment>
+        <translation>Określ, jak odczytać plik XML</translation>
+    </message>
+    <message>
+        <source>Click &amp;Import button in order to start importing</source>
+        <comment>IDS_8</comment>
+        <translation>Kliknij &amp;Importuj, aby rozpocząć import</translation>
+    </message>
+    <message>
+        <source>CSV info</source>
+        <comment>IDS_9</comment>
+        <translation>Informacje CSV</translation>
+    </message>
+    <message>
+        <source>Ready to import from CSV</source>
+        <comment>IDS_11</comment>
+        <translation>Gotowe do importu z CSV</translation>
+    </message>
+    <message>
+        <source>Please specify CSV file options to be used while import</source>
+        <comment>IDS_10</comment>
+        <translation>Podaj opcje pliku CSV używane podczas importu</translation>
+    </message>
+    <message>
+        <source>Please specify the map file</source>
+        <comment>IDS_21</comment>
+        <translation>Podaj plik mapy</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <comment>IDS_18</comment>
+        <translation>Błąd</translation>
+    </message>
+    <message>
+        <source>Select a file to import from</source>
+        <comment>IDS_15</comment>
+        <translation>Wybierz plik do importu</translation>
+    </message>
+    <message>
+        <source>XML Files (*.xml);;Comma Separated Files (*.csv);;All Files (*)</source>
+        <comment>IDS_67</comment>
+        <translation>Pliki XML (*.xml);;Pliki CSV (*.csv);;Wszystkie pliki (*)</translation>
+    </message>
+    <message>
+        <source>Select a file to import to</source>
+        <comment>IDS_16</comment>
+        <translation>Wybierz plik docelowy importu</translation>
+    </message>
+    <message>
+        <source>Select a map file</source>
+        <comment>IDS_22</comment>
+        <translation>Wybierz plik mapy</translation>
     </message>
 </context>
 <context>
@@ -2071,6 +2273,34 @@
         <source>(memo file missing)</source>
         <comment>memo file missing</comment>
         <translation>(brak pliku memo)</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmWizard</name>
+    <message>
+        <source>Do you really want to close Wizard?</source>
+        <comment>IDS_0</comment>
+        <translation>Czy na pewno zamknąć kreator?</translation>
+    </message>
+    <message>
+        <source>&lt; &amp;Back</source>
+        <comment>btBack</comment>
+        <translation>&lt; &amp;Wstecz</translation>
+    </message>
+    <message>
+        <source>&amp;Next &gt;</source>
+        <comment>btNext</comment>
+        <translation>&amp;Dalej &gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <comment>btClose</comment>
+        <translation>&amp;Zamknij</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <comment>btHelp</comment>
+        <translation>&amp;Pomoc</translation>
     </message>
 </context>
 </TS>

@@ -309,8 +309,11 @@ void BatchCommand::runImport()
             BatchError(incorrectParameters());
             return;
         }
+        impexp::CsvImportOptions options;
+        if (containedAt(QStringLiteral("-utf8"), 5))
+            options.codePage = codepage::Utf8CodePage; // the import wizard's encoding choice
         error = impexp::ImportCSV(startRow, 0, source, nullptr, containedAt(QStringLiteral("-srft"), 5),
-                                  containedAt(QStringLiteral("-frfn"), 5), arg(3), destination);
+                                  containedAt(QStringLiteral("-frfn"), 5), arg(3), destination, options);
     }
     if (!error.isEmpty())
         BatchError(error);

@@ -242,6 +242,10 @@ private:
     // main_window_structure.cpp: the structure editor (acNew, acStructure).
     void structureCommand(bool newFile);
 
+    // main_window_import.cpp: the import wizard and the database scheme.
+    void importCommand();
+    void dbSchemeCommand();
+
     // main_window_sql.cpp: the SQL panel.
     class SqlHost;
     void createSqlPanel();

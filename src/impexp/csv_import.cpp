@@ -41,6 +41,7 @@
 #include "engine/sql/value_binding.h"
 #include "impexp/progress.h"
 #include "model/dataset.h"
+#include "model/field_text.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -534,6 +535,7 @@ void refuseBinary(std::string_view data, const SourceText& text)
 struct Destination {
     std::vector<int> positions;            // per column: the position of its field in userFields(), or below 0
     std::vector<std::string> missingNames; // names of the file the table lacks
+    std::vector<int> blankPositions;       // positions in userFields() that no column fills, matched by name
     fs::path tablePath;
 };
 
@@ -550,7 +552,7 @@ struct HeaderLines {
 /// lines, and maps the file's columns to its fields. `table` and `createdTable`
 /// are the caller's, so a failure later can take the import back.
 Destination openDestination(const QString& destination, const HeaderLines& header, const SourceText& text,
-                            std::unique_ptr<dbf::Table>& table, fs::path& createdTable)
+                            std::unique_ptr<dbf::Table>& table, fs::path& createdTable, bool matchFieldNames)
 {
     // Per column: the position of its field in userFields(); Skip for an
     // auto-increment field, Missing for a name the table lacks.
@@ -566,9 +568,26 @@ Destination openDestination(const QString& destination, const HeaderLines& heade
     result.tablePath = connection.newTablePath(toPath(destinationInfo.absoluteFilePath()).string());
     if (fs::exists(result.tablePath)) {
         table = dbf::Table::open(result.tablePath, dbf::OpenOptions{.writable = true});
-        for (int fieldIdx : table->userFields())
-            positions.push_back(table->fields()[fieldIdx].isAutoinc() ? Skip
-                                                                      : static_cast<int>(positions.size()));
+        const std::vector<int>& userFields = table->userFields();
+        if (matchFieldNames && header.namesRow) {
+            // Each column goes to the field of its name; the others are left out.
+            for (const std::string& name : splitHeaderLine(header.line1, header.fullDelimiter, 1, text)) {
+                const int fieldIdx = table->fieldIndex(QString::fromStdString(name).trimmed().toStdString());
+                const auto found = std::find(userFields.begin(), userFields.end(), fieldIdx);
+                positions.push_back(found == userFields.end() || table->fields()[fieldIdx].isAutoinc()
+                                        ? Skip
+                                        : static_cast<int>(found - userFields.begin()));
+            }
+            for (int position = 0; position < static_cast<int>(userFields.size()); ++position) {
+                if (std::find(positions.begin(), positions.end(), position) == positions.end() &&
+                    !table->fields()[userFields[static_cast<size_t>(position)]].isAutoinc())
+                    result.blankPositions.push_back(position);
+            }
+        } else {
+            for (int fieldIdx : userFields)
+                positions.push_back(table->fields()[fieldIdx].isAutoinc() ? Skip
+                                                                          : static_cast<int>(positions.size()));
+        }
         table->beginChanges();
     } else {
         const NewTable created =
@@ -642,7 +661,7 @@ qint64 CountLines(const QString& file)
 }
 
 QString ImportCSV(int startRow, int rowCount, const QString& source, Progress* progress, bool typesRow, bool namesRow,
-                  const QString& delimiter, const QString& destination)
+                  const QString& delimiter, const QString& destination, const CsvImportOptions& options)
 {
     ExportingScope busy;
     QString lastError;
@@ -655,10 +674,15 @@ QString ImportCSV(int startRow, int rowCount, const QString& source, Progress* p
         SourceText text;
         text.fileName = QFileInfo(source).fileName();
 
-        refuseBinary(bytes.data(), text);
+        // A file read as UTF-8 may open with a byte order mark; it is not part
+        // of the first value.
+        std::string_view data = bytes.data();
+        if (options.codePage == codepage::Utf8CodePage && data.substr(0, 3) == "\xEF\xBB\xBF")
+            data.remove_prefix(3);
+        refuseBinary(data, text);
         // Every line up to the real end is imported, so the count is exact here
         // whatever the file's size (CountLines only estimates large files).
-        qint64 last = countLinesExactly(bytes.data()) - 1;
+        qint64 last = countLinesExactly(data) - 1;
         if (last < 1)
             return QCoreApplication::translate("TfrmDorvak", "CSV file is empty!", "IDS_145");
 
@@ -669,11 +693,12 @@ QString ImportCSV(int startRow, int rowCount, const QString& source, Progress* p
         const std::string fullDelimiter = delimiterText.toStdString();
         const std::string splitter = splitCharacter(delimiterText);
 
-        const codepage::Codec* codec = codepage::Codec::forCodePage(codepage::systemAnsiCodePage());
+        const codepage::Codec* codec =
+            codepage::Codec::forCodePage(options.codePage ? options.codePage : codepage::systemAnsiCodePage());
         if (!codec)
             codec = codepage::Codec::forCodePage(1252);
         text.codec = codec;
-        LineCursor header(bytes.data());
+        LineCursor header(data);
         std::string_view raw;
         std::string line1;
         std::string line2;
@@ -683,10 +708,16 @@ QString ImportCSV(int startRow, int rowCount, const QString& source, Progress* p
             codec->decodeAppend(reinterpret_cast<const uint8_t*>(raw.data()), raw.size(), line2);
 
         const Destination target =
-            openDestination(destination, {line1, line2, namesRow, typesRow, fullDelimiter}, text, table, createdTable);
+            openDestination(destination, {line1, line2, namesRow, typesRow, fullDelimiter}, text, table, createdTable,
+                            options.matchFieldNames);
         const std::vector<int>& positions = target.positions;
         const std::vector<std::string>& missingNames = target.missingNames;
         const fs::path& tablePath = target.tablePath;
+        // The fields no column goes to, when columns go by name, are left blank.
+        std::vector<Value> blanks(table->userFields().size());
+        for (int position : target.blankPositions)
+            blanks[static_cast<size_t>(position)] =
+                model::blankValue(table->fields()[table->userFields()[static_cast<size_t>(position)]]);
 
         const qint64 first = std::max(startRow, 1) - 1;
         if (rowCount != 0)
@@ -700,13 +731,13 @@ QString ImportCSV(int startRow, int rowCount, const QString& source, Progress* p
             if (progress)
                 progress->ShowWarning(lastError);
         });
-        LineCursor cursor(bytes.data());
+        LineCursor cursor(data);
         cursor.skip(first);
         std::string decoded;
         std::vector<std::string> values;
         size_t valueCount = 0;
         bool sawValues = false;
-        const qint64 lastInFile = countLinesExactly(bytes.data()) - 1;
+        const qint64 lastInFile = countLinesExactly(data) - 1;
         for (qint64 lineIdx = first; lineIdx <= last; ++lineIdx) {
             decoded.clear();
             if (cursor.next(raw))
@@ -757,7 +788,10 @@ QString ImportCSV(int startRow, int rowCount, const QString& source, Progress* p
                                 .arg(text.fileName, QString::fromStdString(dbf::quotedName(tablePath)))
                                 .toStdString());
                 }
-                fillRow(writer.nextRow(recordLine), values, valueCount, positions, *table);
+                std::vector<Value>& row = writer.nextRow(recordLine);
+                for (int position : target.blankPositions)
+                    row[static_cast<size_t>(position)] = blanks[static_cast<size_t>(position)];
+                fillRow(row, values, valueCount, positions, *table);
             }
             if (lineIdx % 10 == 0 && progress && !shown.update(lineIdx))
                 break;

@@ -31,6 +31,13 @@ class Progress;
 /// cannot be read.
 qint64 CountLines(const QString& file);
 
+/// What the window's import asks beyond the batch's arguments.
+struct CsvImportOptions {
+    int codePage = 0;            // the file's code page; 0: the system ANSI code page
+    bool matchFieldNames = false; // an existing table takes the columns of the names row by field name
+                                  // (columns without a field of their name are left out), not by position
+};
+
 /// Imports lines startRow .. startRow + rowCount - 1 (1-based; rowCount 0: to the
 /// end) of `source` into `destination`, creating it when it does not exist.
 /// `delimiter` "\t" (any case) stands for TAB. A record the table refuses is
@@ -41,7 +48,7 @@ qint64 CountLines(const QString& file);
 /// column that meets a field) names the file and line and leaves no records in
 /// an existing destination and no new destination; Cancel keeps what was stored.
 QString ImportCSV(int startRow, int rowCount, const QString& source, Progress* progress, bool typesRow, bool namesRow,
-                  const QString& delimiter, const QString& destination);
+                  const QString& delimiter, const QString& destination, const CsvImportOptions& options = {});
 
 // Shared with the XML importers.
 

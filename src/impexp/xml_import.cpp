@@ -11,6 +11,7 @@
 // names no date, so it is stored as the empty date.
 
 #include "impexp/xml_import.h"
+#include "impexp/xml_guard.h"
 #include "impexp/file_path.h"
 
 #include "engine/codepage/codec.h"
@@ -246,6 +247,7 @@ QString ImportXML(const QString& source, const QString& destination, qint64& cou
             }
             document.bytes = file.readAll();
         }
+        RefuseExternalEntities(document.bytes, QFileInfo(source).fileName());
         QString rootName;
         qint64 rootChildren = 0;
         if (outline(document, rootName, rootChildren)) {

@@ -14,6 +14,7 @@
 // shape the statement, and a path mapped to two fields then fills both.
 
 #include "impexp/xml_map_import.h"
+#include "impexp/xml_guard.h"
 #include "impexp/file_path.h"
 
 #include "engine/codepage/system_code_page.h"
@@ -178,7 +179,9 @@ XmlNode readDocument(const QString& source)
         throw std::runtime_error("cannot open '" + QFileInfo(source).fileName().toStdString() +
                                  "': " + file.errorString().toStdString());
     }
-    return parseXmlTree(file.readAll());
+    const QByteArray document = file.readAll();
+    RefuseExternalEntities(document, QFileInfo(source).fileName());
+    return parseXmlTree(document);
 }
 
 /// Creates the table `tablePath` (which does not exist) from the definitions of

@@ -240,6 +240,18 @@ TEST_F(Batch, ImportsCsvAndXml)
               std::string::npos);
 }
 
+// The import wizard's command line for a UTF-8 file ends with -utf8: the file is
+// read as UTF-8 (its byte order mark left out) instead of in the ANSI code page.
+TEST_F(Batch, ImportsAUtf8CsvWhenAskedTo)
+{
+    writeFile(work / "u.csv", "\xEF\xBB\xBFNAME;QTY\nJ\xC3\xBCrgen;7\n");
+    EXPECT_EQ(dorvak({"-i", "u.csv", "u.dbf", ";", "2", "-frfn", "-utf8"}).exitCode, 0);
+    auto imported = dbf::Table::open(work / "u.dbf");
+    ASSERT_EQ(imported->recordCount(), 1u);
+    EXPECT_EQ(imported->value(1, 0).bytes.substr(0, 7), "J\xC3\xBCrgen")
+        << "stored as the 1252 byte, read back as UTF-8";
+}
+
 TEST_F(Batch, AFailedCsvImportSaysWhereAndLeavesTheTablesAsTheyWere)
 {
     // Issue 15: extra values were dropped and an open quote taken with exit 0, and

@@ -213,9 +213,9 @@ TEST_F(CommandWindowTest, CommandsThatDoNotWorkYetHaveNoActionAndNoPlace)
 {
     auto window = makeWindow();
     for (const char* name :
-         {"acImport", "acImportFromServer", "acExportToServer", "acPrintPreview",
+         {"acImportFromServer", "acExportToServer", "acPrintPreview",
           "acFindDialog", "acFindNext", "acSort", "acStatEx", "acStat", "acDeleteDuplicates", "acCompareFiles",
-          "acGenerateSQL", "acChartWizard", "acDBScheme", "acCheckUpdates"}) {
+          "acGenerateSQL", "acChartWizard", "acCheckUpdates"}) {
         EXPECT_EQ(window->action(name), nullptr) << name;
         EXPECT_EQ(window->findChild<QAction*>(name), nullptr) << name;
     }
