@@ -10,6 +10,7 @@
 
 #include "app/icons.h"
 #include "app/main_window.h"
+#include "app/main_window_tools.h"
 #include "engine/dbf/dbf_utils.h"
 #include "sql/sql_panel.h"
 #include "tablewin/table_window.h"
@@ -161,6 +162,19 @@ const Command TfrmDorvak::CommandTable[] = {
      .helpTopic = 41,
      .needs = Need::Table,
      .run = &TfrmDorvak::goToFieldCommand},
+    {.name = "acFindDialog",
+     .caption = QT_TRANSLATE_NOOP3("TfrmDorvak", "&Find and Replace...", "acFindDialog"),
+     .shortcut = "Ctrl+F",
+     .icon = "edit-find",
+     .helpTopic = 25,
+     .needs = Need::Table,
+     .run = &tools_commands::findDialog},
+    {.name = "acFindNext",
+     .caption = QT_TRANSLATE_NOOP3("TfrmDorvak", "&Find Next", "acFindNext"),
+     .shortcut = "F3",
+     .helpTopic = 25,
+     .needs = Need::Table,
+     .run = &tools_commands::findNext},
     {.name = "acAppIns",
      .caption = QT_TRANSLATE_NOOP3("TfrmDorvak", "&Append/Insert Record", "acAppIns"),
      .hint = QT_TRANSLATE_NOOP3("TfrmDorvak", "Insert (append) new record", "acAppIns.Hint"),
@@ -401,6 +415,7 @@ const std::vector<MenuLayout>& menuLayouts()
          .items = {"acCut", "acCopy", "acPaste", "acCopyRec", "acCloneRec", "acSetNull", "-",
                    "acSelectDeselectField", "-",
                    "acGoTo", "acGoToField", "-",
+                   "acFindDialog", "acFindNext", "-",
                    "acAppIns", "acDelete", "acDeleteField", "acDeleteAll", "acPack", "-",
                    "acRecall", "miRecallAll"}},
         {.name = "miView",
@@ -450,6 +465,7 @@ const std::vector<const char*>& toolBarLayout()
         "acExport", "-",
         "acCut", "acCopy", "acPaste", "-",
         "acAppIns", "acDelete", "-",
+        "acFindDialog", "-",
         "acCascade", "btTileMenu", "acNextWindow", "-",
         "acFilter", "-",
         "acOptions", "acHelp",

@@ -1,0 +1,64 @@
+// busy_dialog.cpp: a statement on a worker thread, with Cancel.
+
+#include "tools/busy_dialog.h"
+
+#include "engine/sql/connection.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QProgressDialog>
+#include <QTimer>
+
+#include <atomic>
+#include <exception>
+#include <thread>
+
+namespace dorvak::tools {
+
+namespace {
+
+constexpr int ShowAfterMs = 400; // quick statements show no window at all
+
+} // namespace
+
+bool runWithCancel(QWidget* parent, sql::Connection& connection, const QString& text,
+                   const std::function<void()>& work)
+{
+    std::exception_ptr failure;
+    std::atomic<bool> done{false};
+    bool cancelled = false;
+    QEventLoop loop;
+    std::thread worker([&] {
+        try {
+            work();
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        done.store(true);
+        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+    });
+    {
+        QProgressDialog dialog(text, QCoreApplication::translate("TfrmFind", "Cancel", "IDS_30"), 0, 0, parent);
+        dialog.setObjectName(QStringLiteral("frmBusy"));
+        dialog.setWindowModality(Qt::WindowModal);
+        dialog.setMinimumDuration(ShowAfterMs);
+        dialog.setAutoReset(false);
+        QObject::connect(&dialog, &QProgressDialog::canceled, &dialog, [&] {
+            cancelled = true;
+            connection.interrupt();
+        });
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        if (!done.load())
+            loop.exec();
+        QApplication::restoreOverrideCursor();
+    }
+    worker.join();
+    if (cancelled)
+        return false;
+    if (failure)
+        std::rethrow_exception(failure);
+    return true;
+}
+
+} // namespace dorvak::tools
