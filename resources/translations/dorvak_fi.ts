@@ -653,7 +653,7 @@
     <message>
         <source>&amp;Sorting...</source>
         <comment>acSort</comment>
-        <translation type="vanished">&amp;Lajittelu...</translation>
+        <translation>&amp;Lajittelu...</translation>
     </message>
     <message>
         <source>Advanced &amp;Statistics</source>
@@ -1836,6 +1836,59 @@
     </message>
 </context>
 <context>
+    <name>TfrmSort</name>
+    <message>
+        <source>Sorting</source>
+        <comment>Caption</comment>
+        <translation>Lajittelu</translation>
+    </message>
+    <message>
+        <source>Press Ctrl+Right/Ctrl+Left (or click the proper speedbutton) to include/exclude the field from the sort order. Then choose the sort directions.</source>
+        <comment>Label1</comment>
+        <translation>Paina Ctrl+Oikea/Ctrl+Vasen (tai napsauta vastaavaa painiketta) lisätäksesi kentän lajittelujärjestykseen tai poistaaksesi sen. Valitse sitten lajittelusuunnat.</translation>
+    </message>
+    <message>
+        <source>All Fields</source>
+        <comment>IDS_22</comment>
+        <translation>Kaikki kentät</translation>
+    </message>
+    <message>
+        <source>Field Name</source>
+        <comment>IDS_24</comment>
+        <translation>Kentän nimi</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <comment>IDS_25</comment>
+        <translation>Suunta</translation>
+    </message>
+    <message>
+        <source>Move current field to the sort list</source>
+        <comment>acRight.Hint</comment>
+        <translation>Siirrä nykyinen kenttä lajitteluluetteloon</translation>
+    </message>
+    <message>
+        <source>Remove current field from the sort list</source>
+        <comment>acLeft.Hint</comment>
+        <translation>Poista nykyinen kenttä lajitteluluettelosta</translation>
+    </message>
+    <message>
+        <source>Keep the unsorted table as a *.bak-copy</source>
+        <comment>cbBackup</comment>
+        <translation>Säilytä lajittelematon taulu *.bak-kopiona</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <comment>btOk</comment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <comment>btCancel</comment>
+        <translation>Peruuta</translation>
+    </message>
+</context>
+<context>
     <name>TfrmSplash</name>
     <message>
         <source>Please wait...</source>
@@ -1929,6 +1982,16 @@
         <source>The record could not be saved. Close the table and lose the change?</source>
         <comment>fixed</comment>
         <translation>Tietuetta ei voitu tallentaa. Suljetaanko taulu ja hylätään muutos?</translation>
+    </message>
+    <message>
+        <source>Sorting, please wait...</source>
+        <comment>IDS_2</comment>
+        <translation>Lajitellaan, odota...</translation>
+    </message>
+    <message>
+        <source>The table was not sorted: %1</source>
+        <comment>IDS_8</comment>
+        <translation>Taulua ei lajiteltu: %1</translation>
     </message>
 </context>
 </TS>

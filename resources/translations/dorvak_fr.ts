@@ -653,7 +653,7 @@
     <message>
         <source>&amp;Sorting...</source>
         <comment>acSort</comment>
-        <translation type="vanished">&amp;Tri...</translation>
+        <translation>&amp;Tri...</translation>
     </message>
     <message>
         <source>Advanced &amp;Statistics</source>
@@ -1836,6 +1836,59 @@
     </message>
 </context>
 <context>
+    <name>TfrmSort</name>
+    <message>
+        <source>Sorting</source>
+        <comment>Caption</comment>
+        <translation>Tri</translation>
+    </message>
+    <message>
+        <source>Press Ctrl+Right/Ctrl+Left (or click the proper speedbutton) to include/exclude the field from the sort order. Then choose the sort directions.</source>
+        <comment>Label1</comment>
+        <translation>Appuyez sur Ctrl+Droite/Ctrl+Gauche (ou cliquez sur le bouton correspondant) pour inclure ou exclure le champ de l'ordre de tri. Choisissez ensuite les sens de tri.</translation>
+    </message>
+    <message>
+        <source>All Fields</source>
+        <comment>IDS_22</comment>
+        <translation>Tous les champs</translation>
+    </message>
+    <message>
+        <source>Field Name</source>
+        <comment>IDS_24</comment>
+        <translation>Nom du champ</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <comment>IDS_25</comment>
+        <translation>Sens</translation>
+    </message>
+    <message>
+        <source>Move current field to the sort list</source>
+        <comment>acRight.Hint</comment>
+        <translation>Déplacer le champ courant dans la liste de tri</translation>
+    </message>
+    <message>
+        <source>Remove current field from the sort list</source>
+        <comment>acLeft.Hint</comment>
+        <translation>Retirer le champ courant de la liste de tri</translation>
+    </message>
+    <message>
+        <source>Keep the unsorted table as a *.bak-copy</source>
+        <comment>cbBackup</comment>
+        <translation>Conserver la table non triée en copie *.bak</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <comment>btOk</comment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <comment>btCancel</comment>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
     <name>TfrmSplash</name>
     <message>
         <source>Please wait...</source>
@@ -1929,6 +1982,16 @@
         <source>The record could not be saved. Close the table and lose the change?</source>
         <comment>fixed</comment>
         <translation>L&apos;enregistrement n&apos;a pas pu être enregistré. Fermer la table et perdre la modification ?</translation>
+    </message>
+    <message>
+        <source>Sorting, please wait...</source>
+        <comment>IDS_2</comment>
+        <translation>Tri en cours, veuillez patienter...</translation>
+    </message>
+    <message>
+        <source>The table was not sorted: %1</source>
+        <comment>IDS_8</comment>
+        <translation>La table n'a pas été triée : %1</translation>
     </message>
 </context>
 </TS>

@@ -653,7 +653,7 @@
     <message>
         <source>&amp;Sorting...</source>
         <comment>acSort</comment>
-        <translation type="vanished">&amp;Rendezés...</translation>
+        <translation>&amp;Rendezés...</translation>
     </message>
     <message>
         <source>Advanced &amp;Statistics</source>
@@ -1836,6 +1836,59 @@
     </message>
 </context>
 <context>
+    <name>TfrmSort</name>
+    <message>
+        <source>Sorting</source>
+        <comment>Caption</comment>
+        <translation>Rendezés</translation>
+    </message>
+    <message>
+        <source>Press Ctrl+Right/Ctrl+Left (or click the proper speedbutton) to include/exclude the field from the sort order. Then choose the sort directions.</source>
+        <comment>Label1</comment>
+        <translation>Nyomja meg a Ctrl+Jobbra/Ctrl+Balra billentyűt (vagy kattintson a megfelelő gombra) a mező rendezési sorrendbe vételéhez vagy kivételéhez. Ezután válassza ki a rendezési irányokat.</translation>
+    </message>
+    <message>
+        <source>All Fields</source>
+        <comment>IDS_22</comment>
+        <translation>Összes mező</translation>
+    </message>
+    <message>
+        <source>Field Name</source>
+        <comment>IDS_24</comment>
+        <translation>Mezőnév</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <comment>IDS_25</comment>
+        <translation>Irány</translation>
+    </message>
+    <message>
+        <source>Move current field to the sort list</source>
+        <comment>acRight.Hint</comment>
+        <translation>Az aktuális mező áthelyezése a rendezési listába</translation>
+    </message>
+    <message>
+        <source>Remove current field from the sort list</source>
+        <comment>acLeft.Hint</comment>
+        <translation>Az aktuális mező eltávolítása a rendezési listából</translation>
+    </message>
+    <message>
+        <source>Keep the unsorted table as a *.bak-copy</source>
+        <comment>cbBackup</comment>
+        <translation>A rendezetlen tábla megtartása *.bak-másolatként</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <comment>btOk</comment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <comment>btCancel</comment>
+        <translation>Mégse</translation>
+    </message>
+</context>
+<context>
     <name>TfrmSplash</name>
     <message>
         <source>Please wait...</source>
@@ -1929,6 +1982,16 @@
         <source>The record could not be saved. Close the table and lose the change?</source>
         <comment>fixed</comment>
         <translation>A rekordot nem sikerült menteni. Bezárja a táblát, és elveti a módosítást?</translation>
+    </message>
+    <message>
+        <source>Sorting, please wait...</source>
+        <comment>IDS_2</comment>
+        <translation>Rendezés, kérem várjon...</translation>
+    </message>
+    <message>
+        <source>The table was not sorted: %1</source>
+        <comment>IDS_8</comment>
+        <translation>A tábla nem lett rendezve: %1</translation>
     </message>
 </context>
 </TS>

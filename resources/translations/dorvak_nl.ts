@@ -653,7 +653,7 @@
     <message>
         <source>&amp;Sorting...</source>
         <comment>acSort</comment>
-        <translation type="vanished">&amp;Sorteren...</translation>
+        <translation>&amp;Sorteren...</translation>
     </message>
     <message>
         <source>Advanced &amp;Statistics</source>
@@ -1836,6 +1836,59 @@
     </message>
 </context>
 <context>
+    <name>TfrmSort</name>
+    <message>
+        <source>Sorting</source>
+        <comment>Caption</comment>
+        <translation>Sorteren</translation>
+    </message>
+    <message>
+        <source>Press Ctrl+Right/Ctrl+Left (or click the proper speedbutton) to include/exclude the field from the sort order. Then choose the sort directions.</source>
+        <comment>Label1</comment>
+        <translation>Druk op Ctrl+Rechts/Ctrl+Links (of klik op de bijbehorende knop) om het veld aan de sorteervolgorde toe te voegen of eruit te halen. Kies daarna de sorteerrichtingen.</translation>
+    </message>
+    <message>
+        <source>All Fields</source>
+        <comment>IDS_22</comment>
+        <translation>Alle velden</translation>
+    </message>
+    <message>
+        <source>Field Name</source>
+        <comment>IDS_24</comment>
+        <translation>Veldnaam</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <comment>IDS_25</comment>
+        <translation>Richting</translation>
+    </message>
+    <message>
+        <source>Move current field to the sort list</source>
+        <comment>acRight.Hint</comment>
+        <translation>Huidig veld naar de sorteerlijst verplaatsen</translation>
+    </message>
+    <message>
+        <source>Remove current field from the sort list</source>
+        <comment>acLeft.Hint</comment>
+        <translation>Huidig veld uit de sorteerlijst verwijderen</translation>
+    </message>
+    <message>
+        <source>Keep the unsorted table as a *.bak-copy</source>
+        <comment>cbBackup</comment>
+        <translation>Ongesorteerde tabel bewaren als *.bak-kopie</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <comment>btOk</comment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <comment>btCancel</comment>
+        <translation>Annuleren</translation>
+    </message>
+</context>
+<context>
     <name>TfrmSplash</name>
     <message>
         <source>Please wait...</source>
@@ -1929,6 +1982,16 @@
         <source>The record could not be saved. Close the table and lose the change?</source>
         <comment>fixed</comment>
         <translation>Het record kan niet worden opgeslagen. Tabel sluiten en de wijziging verwerpen?</translation>
+    </message>
+    <message>
+        <source>Sorting, please wait...</source>
+        <comment>IDS_2</comment>
+        <translation>Sorteren, even geduld...</translation>
+    </message>
+    <message>
+        <source>The table was not sorted: %1</source>
+        <comment>IDS_8</comment>
+        <translation>De tabel is niet gesorteerd: %1</translation>
     </message>
 </context>
 </TS>

@@ -6,16 +6,35 @@
 
 #include "app/icons.h"
 #include "app/main_window.h"
+#include "tablewin/qv_db_grid.h"
 #include "tablewin/table_window.h"
+#include "app/settings.h"
 #include "tools/find_dialog.h"
+#include "tools/sort_dialog.h"
+#include "tools/sort_table.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QHeaderView>
+#include <QMessageBox>
 
 namespace dorvak::app::tools_commands {
 
 namespace {
 
 using dorvak::tools::TfrmFind;
+using dorvak::tools::TfrmSort;
+using tablewin::TfrmTableForm;
+
+/// The hourglass for a scope.
+class BusyCursor {
+public:
+    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
+};
 
 template <typename Dialog>
 Dialog* existing(TfrmDorvak& window, const char* name)
@@ -53,6 +72,77 @@ void findNext(TfrmDorvak& window)
         dialog->setTableForm(form);
     if (dialog->findAction()->isEnabled())
         dialog->findAction()->trigger();
+}
+
+bool sortTableForm(TfrmDorvak& window, TfrmTableForm* form, const QString& sortBy)
+{
+    return sortTableForm(window, form, sortBy, window.settings().createBackups());
+}
+
+bool sortTableForm(TfrmDorvak& window, TfrmTableForm* form, const QString& sortBy, bool createBackups)
+{
+    if (!form || !form->postEdit())
+        return false;
+    QString failure;
+    {
+        BusyCursor busy;
+        window.SetStatus(QCoreApplication::translate("TfrmTableForm", "Sorting, please wait...", "IDS_2"));
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        form->GetBM();
+        form->closeTable();
+        try {
+            tools::sortPermanently(form->FFileName(), tools::sortKeysOf(sortBy), form->FCodePage(), createBackups);
+        } catch (const std::exception& error) {
+            failure = QString::fromUtf8(error.what());
+        }
+        try {
+            form->openTable();
+        } catch (const std::exception& error) {
+            failure += (failure.isEmpty() ? QString() : QStringLiteral("\n")) + QString::fromUtf8(error.what());
+        }
+        window.SetStatus(QCoreApplication::translate("TfrmTableForm", "Ready", "IDS_45"));
+    }
+    if (!failure.isEmpty()) {
+        QMessageBox::critical(&window, window.windowTitle(),
+                              QCoreApplication::translate("TfrmTableForm", "The table was not sorted: %1", "IDS_8")
+                                  .arg(failure));
+        return false;
+    }
+    // The marks show the order the file now has.
+    form->FOrderCols.clear();
+    form->FOrderDirs.clear();
+    for (const tools::SortKey& key : tools::sortKeysOf(sortBy)) {
+        form->FOrderCols.append(key.field);
+        form->FOrderDirs.append(key.descending ? QStringLiteral("desc") : QStringLiteral("asc"));
+    }
+    form->grid()->horizontalHeader()->viewport()->update();
+    return true;
+}
+
+void sortDialog(TfrmDorvak& window)
+{
+    TfrmTableForm* form = window.activeTableForm();
+    if (!form || !form->isTableOpen())
+        return;
+    auto* dialog = existing<TfrmSort>(window, "TfrmSort");
+    if (!dialog) {
+        dialog = new TfrmSort(&window);
+        dialog->setWindowIcon(commandIcon(QStringLiteral("acSort")));
+    }
+    dialog->setFields(form->GetFieldListW().split(u',', Qt::SkipEmptyParts), window.settings().createBackups());
+    if (dialog->exec() != QDialog::Accepted)
+        return;
+    const QString note = dialog->createBackup()
+                             ? QCoreApplication::translate("TfrmTableForm", " (*.bak-copy will be created)", "IDS_6")
+                             : QString();
+    const auto answer = QMessageBox::question(
+        &window, QApplication::applicationDisplayName(),
+        QCoreApplication::translate("TfrmTableForm", "The file will be sorted permanently%1. Proceed?", "IDS_7")
+            .arg(note),
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    if (answer != QMessageBox::Yes)
+        return;
+    sortTableForm(window, form, tools::orderByText(dialog->sortKeys()), dialog->createBackup());
 }
 
 } // namespace dorvak::app::tools_commands

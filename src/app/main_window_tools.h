@@ -4,6 +4,12 @@
 // the command table call these; the dialogs are children of the window, made on
 // first use and found again by their object names.
 
+#include <QString>
+
+namespace dorvak::tablewin {
+class TfrmTableForm;
+}
+
 namespace dorvak::app {
 
 class TfrmDorvak;
@@ -12,6 +18,13 @@ namespace tools_commands {
 
 void findDialog(TfrmDorvak& window);
 void findNext(TfrmDorvak& window);
+/// acSort: the Sorting dialog, the question, and the sort.
+void sortDialog(TfrmDorvak& window);
+/// Sorts the table of `form` permanently by an ORDER BY list the user already
+/// confirmed (a title click); on success the title marks show the order.
+bool sortTableForm(TfrmDorvak& window, tablewin::TfrmTableForm* form, const QString& sortBy,
+                   bool createBackups);
+bool sortTableForm(TfrmDorvak& window, tablewin::TfrmTableForm* form, const QString& sortBy);
 
 } // namespace tools_commands
 
