@@ -239,6 +239,107 @@
     </message>
 </context>
 <context>
+    <name>TfrmCompareFiles</name>
+    <message>
+        <source>Identical fields:</source>
+        <comment>lbComm</comment>
+        <translation>Champs identiques :</translation>
+    </message>
+    <message>
+        <source>Present in the current and missing in the second file:</source>
+        <comment>lbFirst</comment>
+        <translation>Présents dans le fichier courant, absents du second :</translation>
+    </message>
+    <message>
+        <source>Present in the second and missing in the current file:</source>
+        <comment>lbSecond</comment>
+        <translation>Présents dans le second fichier, absents du courant :</translation>
+    </message>
+    <message>
+        <source>&amp;Consider Field Types</source>
+        <comment>cbConsiderFieldTypes</comment>
+        <translation>&amp;Tenir compte des types de champ</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <comment>btClose</comment>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>Compare &quot;%1&quot; with &quot;%2&quot;</source>
+        <comment>IDS_0</comment>
+        <translation>Comparer &quot;%1&quot; avec &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>Total: %1</source>
+        <comment>IDS_1</comment>
+        <translation>Total : %1</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmDelDup</name>
+    <message>
+        <source>Searching duplicates...</source>
+        <comment>IDS_9</comment>
+        <translation>Recherche des doublons...</translation>
+    </message>
+    <message>
+        <source>There are no duplicate records</source>
+        <comment>IDS_5</comment>
+        <translation>Il n'y a aucun enregistrement en double</translation>
+    </message>
+    <message>
+        <source>%1 record(s) deleted</source>
+        <comment>IDS_7</comment>
+        <translation>%1 enregistrement(s) supprimé(s)</translation>
+    </message>
+    <message>
+        <source>Delete Duplicates</source>
+        <comment>Caption</comment>
+        <translation>Supprimer les doublons</translation>
+    </message>
+    <message>
+        <source>Check fields to search duplicates among:</source>
+        <comment>Label1</comment>
+        <translation>Cochez les champs où chercher les doublons :</translation>
+    </message>
+    <message>
+        <source>Case Sensitive</source>
+        <comment>cbCaseSens</comment>
+        <translation>Respecter la casse</translation>
+    </message>
+    <message>
+        <source>Keep First</source>
+        <comment>rbFirst</comment>
+        <translation>Garder le premier</translation>
+    </message>
+    <message>
+        <source>Keep Last</source>
+        <comment>rbLast</comment>
+        <translation>Garder le dernier</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <comment>btOk</comment>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <comment>btCancel</comment>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&lt;All&gt;</source>
+        <comment>IDS_8</comment>
+        <translation>&lt;Tous&gt;</translation>
+    </message>
+    <message>
+        <source>Please select at least one field</source>
+        <comment>IDS_1</comment>
+        <translation>Veuillez sélectionner au moins un champ</translation>
+    </message>
+</context>
+<context>
     <name>TfrmDorvak</name>
     <message>
         <source>File &quot;%1&quot; does not exist</source>
@@ -703,12 +804,12 @@
     <message>
         <source>&amp;Delete Duplicates...</source>
         <comment>acDeleteDuplicates</comment>
-        <translation type="vanished">Supprimer les &amp;doublons...</translation>
+        <translation>Supprimer les &amp;doublons...</translation>
     </message>
     <message>
         <source>Co&amp;mpare Files...</source>
         <comment>acCompareFiles</comment>
-        <translation type="vanished">Co&amp;mparer des fichiers...</translation>
+        <translation>Co&amp;mparer des fichiers...</translation>
     </message>
     <message>
         <source>&amp;Generate SQL Scripts...</source>
@@ -1365,6 +1466,11 @@
         <comment>strSCsvNoCommonField</comment>
         <translation>%1 : aucun champ commun avec %2</translation>
     </message>
+    <message>
+        <source>Open a DBF file to compare with</source>
+        <comment>IDS_41</comment>
+        <translation>Ouvrir un fichier DBF à comparer</translation>
+    </message>
 </context>
 <context>
     <name>TfrmFind</name>
@@ -1845,7 +1951,7 @@
     <message>
         <source>Press Ctrl+Right/Ctrl+Left (or click the proper speedbutton) to include/exclude the field from the sort order. Then choose the sort directions.</source>
         <comment>Label1</comment>
-        <translation>Appuyez sur Ctrl+Droite/Ctrl+Gauche (ou cliquez sur le bouton correspondant) pour inclure ou exclure le champ de l'ordre de tri. Choisissez ensuite les sens de tri.</translation>
+        <translation>Appuyez sur Ctrl+Droite/Ctrl+Gauche (ou cliquez sur le bouton correspondant) pour inclure ou exclure le champ de l&apos;ordre de tri. Choisissez ensuite les sens de tri.</translation>
     </message>
     <message>
         <source>All Fields</source>
@@ -1991,7 +2097,7 @@
     <message>
         <source>The table was not sorted: %1</source>
         <comment>IDS_8</comment>
-        <translation>La table n'a pas été triée : %1</translation>
+        <translation>La table n&apos;a pas été triée : %1</translation>
     </message>
 </context>
 </TS>

@@ -239,6 +239,107 @@
     </message>
 </context>
 <context>
+    <name>TfrmCompareFiles</name>
+    <message>
+        <source>Identical fields:</source>
+        <comment>lbComm</comment>
+        <translation>Campi identici:</translation>
+    </message>
+    <message>
+        <source>Present in the current and missing in the second file:</source>
+        <comment>lbFirst</comment>
+        <translation>Presenti nel corrente e assenti nel secondo file:</translation>
+    </message>
+    <message>
+        <source>Present in the second and missing in the current file:</source>
+        <comment>lbSecond</comment>
+        <translation>Presenti nel secondo e assenti nel file corrente:</translation>
+    </message>
+    <message>
+        <source>&amp;Consider Field Types</source>
+        <comment>cbConsiderFieldTypes</comment>
+        <translation>&amp;Considera i tipi di campo</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <comment>btClose</comment>
+        <translation>&amp;Chiudi</translation>
+    </message>
+    <message>
+        <source>Compare &quot;%1&quot; with &quot;%2&quot;</source>
+        <comment>IDS_0</comment>
+        <translation>Confronta &quot;%1&quot; con &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>Total: %1</source>
+        <comment>IDS_1</comment>
+        <translation>Totale: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmDelDup</name>
+    <message>
+        <source>Searching duplicates...</source>
+        <comment>IDS_9</comment>
+        <translation>Ricerca dei duplicati...</translation>
+    </message>
+    <message>
+        <source>There are no duplicate records</source>
+        <comment>IDS_5</comment>
+        <translation>Non ci sono record duplicati</translation>
+    </message>
+    <message>
+        <source>%1 record(s) deleted</source>
+        <comment>IDS_7</comment>
+        <translation>%1 record eliminati</translation>
+    </message>
+    <message>
+        <source>Delete Duplicates</source>
+        <comment>Caption</comment>
+        <translation>Elimina duplicati</translation>
+    </message>
+    <message>
+        <source>Check fields to search duplicates among:</source>
+        <comment>Label1</comment>
+        <translation>Selezionare i campi in cui cercare i duplicati:</translation>
+    </message>
+    <message>
+        <source>Case Sensitive</source>
+        <comment>cbCaseSens</comment>
+        <translation>Maiuscole/minuscole</translation>
+    </message>
+    <message>
+        <source>Keep First</source>
+        <comment>rbFirst</comment>
+        <translation>Mantieni il primo</translation>
+    </message>
+    <message>
+        <source>Keep Last</source>
+        <comment>rbLast</comment>
+        <translation>Mantieni l'ultimo</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <comment>btOk</comment>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <comment>btCancel</comment>
+        <translation>&amp;Annulla</translation>
+    </message>
+    <message>
+        <source>&lt;All&gt;</source>
+        <comment>IDS_8</comment>
+        <translation>&lt;Tutti&gt;</translation>
+    </message>
+    <message>
+        <source>Please select at least one field</source>
+        <comment>IDS_1</comment>
+        <translation>Selezionare almeno un campo</translation>
+    </message>
+</context>
+<context>
     <name>TfrmDorvak</name>
     <message>
         <source>File &quot;%1&quot; does not exist</source>
@@ -703,12 +804,12 @@
     <message>
         <source>&amp;Delete Duplicates...</source>
         <comment>acDeleteDuplicates</comment>
-        <translation type="vanished">Elimina &amp;duplicati...</translation>
+        <translation>Elimina &amp;duplicati...</translation>
     </message>
     <message>
         <source>Co&amp;mpare Files...</source>
         <comment>acCompareFiles</comment>
-        <translation type="vanished">Con&amp;fronta file...</translation>
+        <translation>Con&amp;fronta file...</translation>
     </message>
     <message>
         <source>&amp;Generate SQL Scripts...</source>
@@ -1365,6 +1466,11 @@
         <comment>strSCsvNoCommonField</comment>
         <translation>%1: nessun campo in comune con %2</translation>
     </message>
+    <message>
+        <source>Open a DBF file to compare with</source>
+        <comment>IDS_41</comment>
+        <translation>Apri un file DBF da confrontare</translation>
+    </message>
 </context>
 <context>
     <name>TfrmFind</name>
@@ -1845,7 +1951,7 @@
     <message>
         <source>Press Ctrl+Right/Ctrl+Left (or click the proper speedbutton) to include/exclude the field from the sort order. Then choose the sort directions.</source>
         <comment>Label1</comment>
-        <translation>Premere Ctrl+Destra/Ctrl+Sinistra (o fare clic sul pulsante corrispondente) per includere/escludere il campo dall'ordinamento. Quindi scegliere le direzioni di ordinamento.</translation>
+        <translation>Premere Ctrl+Destra/Ctrl+Sinistra (o fare clic sul pulsante corrispondente) per includere/escludere il campo dall&apos;ordinamento. Quindi scegliere le direzioni di ordinamento.</translation>
     </message>
     <message>
         <source>All Fields</source>
@@ -1865,12 +1971,12 @@
     <message>
         <source>Move current field to the sort list</source>
         <comment>acRight.Hint</comment>
-        <translation>Sposta il campo corrente nell'elenco di ordinamento</translation>
+        <translation>Sposta il campo corrente nell&apos;elenco di ordinamento</translation>
     </message>
     <message>
         <source>Remove current field from the sort list</source>
         <comment>acLeft.Hint</comment>
-        <translation>Rimuovi il campo corrente dall'elenco di ordinamento</translation>
+        <translation>Rimuovi il campo corrente dall&apos;elenco di ordinamento</translation>
     </message>
     <message>
         <source>Keep the unsorted table as a *.bak-copy</source>

@@ -9,6 +9,11 @@
 #include "tablewin/qv_db_grid.h"
 #include "tablewin/table_window.h"
 #include "app/settings.h"
+#include "engine/sql/connection.h"
+#include "impexp/file_path.h"
+#include "tools/busy_dialog.h"
+#include "tools/compare_files_dialog.h"
+#include "tools/del_dup_dialog.h"
 #include "tools/find_dialog.h"
 #include "tools/sort_dialog.h"
 #include "tools/sort_table.h"
@@ -16,6 +21,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QMessageBox>
 
@@ -143,6 +150,77 @@ void sortDialog(TfrmDorvak& window)
     if (answer != QMessageBox::Yes)
         return;
     sortTableForm(window, form, tools::orderByText(dialog->sortKeys()), dialog->createBackup());
+}
+
+void deleteDuplicatesDialog(TfrmDorvak& window)
+{
+    using tools::TfrmDelDup;
+    TfrmTableForm* form = window.activeTableForm();
+    if (!form || !form->isTableOpen())
+        return;
+    auto* dialog = existing<TfrmDelDup>(window, "TfrmDelDup");
+    if (!dialog)
+        dialog = new TfrmDelDup(&window);
+    std::vector<tools::DuplicateField> fields;
+    for (int column = 0; column < form->model()->columnCount(); ++column)
+        fields.push_back({form->model()->column(column).fieldName, form->model()->column(column).fieldType});
+    dialog->setFields(fields);
+    if (dialog->exec() != QDialog::Accepted || !form->postEdit())
+        return;
+    int64_t marked = 0;
+    bool done = false;
+    QString failure;
+    form->GetBM();
+    form->closeTable();
+    try {
+        sql::Connection connection(impexp::toPath(QFileInfo(form->FFileName()).absolutePath()), form->FCodePage());
+        done = tools::runWithCancel(
+            &window, connection, QCoreApplication::translate("TfrmDelDup", "Searching duplicates...", "IDS_9"), [&] {
+                marked = tools::deleteDuplicates(connection, form->FFileName(), dialog->checkedFields(),
+                                                 dialog->caseSensitive(), dialog->keepLast());
+            });
+    } catch (const std::exception& error) {
+        failure = QString::fromUtf8(error.what());
+    }
+    try {
+        form->openTable(); // reads the deletion flags anew
+    } catch (const std::exception& error) {
+        failure += (failure.isEmpty() ? QString() : QStringLiteral("\n")) + QString::fromUtf8(error.what());
+    }
+    form->UpdateRowAtStatusBar();
+    if (!failure.isEmpty()) {
+        QMessageBox::critical(&window, dialog->windowTitle(), failure);
+        return;
+    }
+    if (!done)
+        return;
+    QMessageBox::information(
+        &window, dialog->windowTitle(),
+        marked == 0 ? QCoreApplication::translate("TfrmDelDup", "There are no duplicate records", "IDS_5")
+                    : QCoreApplication::translate("TfrmDelDup", "%1 record(s) deleted", "IDS_7").arg(marked));
+}
+
+void compareFilesDialog(TfrmDorvak& window)
+{
+    using tools::TfrmCompareFiles;
+    TfrmTableForm* form = window.activeTableForm();
+    if (!form || !form->isTableOpen())
+        return;
+    const QString second = QFileDialog::getOpenFileName(
+        &window, QCoreApplication::translate("TfrmDorvak", "Open a DBF file to compare with", "IDS_41"),
+        QFileInfo(form->FFileName()).absolutePath(),
+        QCoreApplication::translate("TfrmDorvak", "DBF Files (*.dbf);;Memo-files (*.fpt *.dbt);;All files (*)",
+                                    "IDS_61"));
+    if (second.isEmpty())
+        return;
+    auto* dialog = existing<TfrmCompareFiles>(window, "TfrmCompareFiles");
+    if (!dialog)
+        dialog = new TfrmCompareFiles(&window);
+    std::vector<tools::FieldEntry> fields;
+    for (int column = 0; column < form->model()->columnCount(); ++column)
+        fields.push_back({form->model()->column(column).fieldName, form->model()->column(column).fieldTypeText});
+    dialog->setFiles(form->FFileName(), fields, form->FCodePage(), second);
+    dialog->exec();
 }
 
 } // namespace dorvak::app::tools_commands

@@ -25,6 +25,10 @@ void sortDialog(TfrmDorvak& window);
 bool sortTableForm(TfrmDorvak& window, tablewin::TfrmTableForm* form, const QString& sortBy,
                    bool createBackups);
 bool sortTableForm(TfrmDorvak& window, tablewin::TfrmTableForm* form, const QString& sortBy);
+/// acDeleteDuplicates: the dialog, then the duplicates marked deleted.
+void deleteDuplicatesDialog(TfrmDorvak& window);
+/// acCompareFiles: a second file chosen, then the comparison.
+void compareFilesDialog(TfrmDorvak& window);
 
 } // namespace tools_commands
 

@@ -7,6 +7,7 @@
 #include "engine/dbf/table.h"
 #include "tablewin/qv_db_grid.h"
 #include "tablewin/table_window.h"
+#include "tools/del_dup_dialog.h"
 #include "tools/sort_dialog.h"
 
 #include "support/modal_answerer.h"
@@ -125,6 +126,24 @@ TEST_F(ToolsCommandsTest, TheSortingCommandSortsByTheChosenFieldsAndKeepsABackup
     EXPECT_EQ(rows(file), (std::vector<std::string>{"Ann4", "*Bob3", "Ann2", "Tom1"}));
     EXPECT_EQ(readFile(dir / "people.bak"), original);
     EXPECT_EQ(window->activeTableForm()->FOrderCols, QStringList{"QTY"});
+}
+
+TEST_F(ToolsCommandsTest, DeleteDuplicatesMarksTheRepeatsAndTheWindowShowsTheMarks)
+{
+    auto window = makeWindow(false);
+    const auto file = people();
+    ASSERT_TRUE(window->CreateTableForm(QString::fromStdString(file.string())));
+    ModalAnswerer answerer;
+    QTimer::singleShot(0, window.get(), [&] {
+        auto* dialog = window->findChild<tools::TfrmDelDup*>("TfrmDelDup");
+        ASSERT_TRUE(dialog);
+        dialog->findChild<QListWidget*>("clbFields")->item(2)->setCheckState(Qt::Unchecked); // NAME only
+        dialog->findChild<QPushButton*>("btOk")->click();
+    });
+    window->action("acDeleteDuplicates")->trigger();
+    EXPECT_EQ(answerer.asked(), QStringList{"1 record(s) deleted"});
+    EXPECT_EQ(rows(file), (std::vector<std::string>{"Tom1", "Ann2", "*Bob3", "*Ann4"}));
+    EXPECT_TRUE(window->activeTableForm()->FDeletedRecords().contains(4));
 }
 
 } // namespace
