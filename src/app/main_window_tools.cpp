@@ -16,6 +16,8 @@
 #include "tools/del_dup_dialog.h"
 #include "tools/find_dialog.h"
 #include "tools/sort_dialog.h"
+#include "tools/stat_dialog.h"
+#include "tools/statistics.h"
 #include "tools/sort_table.h"
 
 #include <QAction>
@@ -23,7 +25,9 @@
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QDir>
 #include <QHeaderView>
+#include <QTime>
 #include <QMessageBox>
 
 namespace dorvak::app::tools_commands {
@@ -150,6 +154,69 @@ void sortDialog(TfrmDorvak& window)
     if (answer != QMessageBox::Yes)
         return;
     sortTableForm(window, form, tools::orderByText(dialog->sortKeys()), dialog->createBackup());
+}
+
+namespace {
+
+std::vector<tools::StatField> statFields(const TfrmTableForm& form)
+{
+    std::vector<tools::StatField> fields;
+    for (int column = 0; column < form.model()->columnCount(); ++column) {
+        const model::DatasetColumn& info = form.model()->column(column);
+        fields.push_back({info.fieldName, info.fieldType, info.fieldTypeText.contains(QLatin1String("autoinc"))});
+    }
+    return fields;
+}
+
+} // namespace
+
+void statistics(TfrmDorvak& window)
+{
+    TfrmTableForm* form = window.activeTableForm();
+    if (!form || !form->isTableOpen() || !form->postEdit())
+        return;
+    const std::vector<tools::StatField> fields = statFields(*form);
+    const QString file = QDir(window.FApplPath())
+                             .filePath(QStringLiteral("Statistics_%1_%2.dbf")
+                                           .arg(QFileInfo(form->FFileName()).completeBaseName(),
+                                                QTime::currentTime().toString(QStringLiteral("hhmmsszzz"))));
+    QString failure;
+    try {
+        QDir().mkpath(window.FApplPath());
+        std::vector<std::vector<tools::StatValue>> values;
+        sql::Connection connection(impexp::toPath(QFileInfo(form->FFileName()).absolutePath()), form->FCodePage());
+        const bool done = tools::runWithCancel(
+            &window, connection, QCoreApplication::translate("TfrmStat", "Counting statistics", "IDS_8"),
+            [&] { values = tools::computeAllStatistics(connection, form->FFileName(), fields); });
+        if (!done) {
+            window.SetStatus(QCoreApplication::translate("TfrmTableForm", "Ready", "IDS_45"));
+            return;
+        }
+        tools::writeStatisticsTable(file, fields, values, form->FCodePage());
+    } catch (const std::exception& error) {
+        failure = QString::fromUtf8(error.what());
+    }
+    window.SetStatus(QCoreApplication::translate("TfrmTableForm", "Ready", "IDS_45"));
+    if (!failure.isEmpty()) {
+        QMessageBox::critical(&window, window.windowTitle(), failure);
+        return;
+    }
+    window.CreateTableForm(file);
+}
+
+void statisticsDialog(TfrmDorvak& window)
+{
+    using tools::TfrmStat;
+    TfrmTableForm* form = window.activeTableForm();
+    if (!form || !form->isTableOpen() || !form->postEdit())
+        return;
+    auto* dialog = existing<TfrmStat>(window, "TfrmStat");
+    if (!dialog) {
+        dialog = new TfrmStat(&window);
+        dialog->setWindowIcon(commandIcon(QStringLiteral("acStatEx")));
+    }
+    dialog->setTable(form->FFileName(), form->FCodePage(), statFields(*form), form->currentColumn());
+    dialog->exec();
 }
 
 void deleteDuplicatesDialog(TfrmDorvak& window)

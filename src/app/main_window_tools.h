@@ -25,6 +25,10 @@ void sortDialog(TfrmDorvak& window);
 bool sortTableForm(TfrmDorvak& window, tablewin::TfrmTableForm* form, const QString& sortBy,
                    bool createBackups);
 bool sortTableForm(TfrmDorvak& window, tablewin::TfrmTableForm* form, const QString& sortBy);
+/// acStat: the statistics of every field, computed at once, opened as a table.
+void statistics(TfrmDorvak& window);
+/// acStatEx: the Advanced Statistics dialog.
+void statisticsDialog(TfrmDorvak& window);
 /// acDeleteDuplicates: the dialog, then the duplicates marked deleted.
 void deleteDuplicatesDialog(TfrmDorvak& window);
 /// acCompareFiles: a second file chosen, then the comparison.

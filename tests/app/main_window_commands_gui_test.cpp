@@ -214,7 +214,6 @@ TEST_F(CommandWindowTest, CommandsThatDoNotWorkYetHaveNoActionAndNoPlace)
     auto window = makeWindow();
     for (const char* name :
          {"acNew", "acStructure", "acImport", "acImportFromServer", "acExportToServer", "acPrintPreview",
-          "acStatEx", "acStat",
           "acGenerateSQL", "acChartWizard", "acDBScheme", "acCheckUpdates"}) {
         EXPECT_EQ(window->action(name), nullptr) << name;
         EXPECT_EQ(window->findChild<QAction*>(name), nullptr) << name;

@@ -5,6 +5,7 @@
 #include "app/main_window.h"
 
 #include "engine/dbf/table.h"
+#include "impexp/file_path.h"
 #include "tablewin/qv_db_grid.h"
 #include "tablewin/table_window.h"
 #include "tools/del_dup_dialog.h"
@@ -16,6 +17,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTableWidget>
@@ -144,6 +146,31 @@ TEST_F(ToolsCommandsTest, DeleteDuplicatesMarksTheRepeatsAndTheWindowShowsTheMar
     EXPECT_EQ(answerer.asked(), QStringList{"1 record(s) deleted"});
     EXPECT_EQ(rows(file), (std::vector<std::string>{"Tom1", "Ann2", "*Bob3", "*Ann4"}));
     EXPECT_TRUE(window->activeTableForm()->FDeletedRecords().contains(4));
+}
+
+TEST_F(ToolsCommandsTest, StatisticsOpenTheirTableInANewWindow)
+{
+    auto window = makeWindow(false);
+    const auto file = people();
+    ASSERT_TRUE(window->CreateTableForm(QString::fromStdString(file.string())));
+    window->action("acStat")->trigger();
+    ASSERT_EQ(window->tableForms().size(), 2);
+    TfrmTableForm* stat = window->activeTableForm();
+    ASSERT_NE(stat->FFileName(), QString::fromStdString(file.string()));
+    EXPECT_TRUE(QFileInfo(stat->FFileName()).fileName().startsWith("Statistics_people_"));
+    auto table = dbf::Table::open(impexp::toPath(stat->FFileName()));
+    ASSERT_EQ(table->recordCount(), 5u);
+    const auto cell = [&](uint32_t recNo, int fieldIdx) {
+        std::string text = table->value(recNo, fieldIdx).bytes;
+        text.erase(text.find_last_not_of(' ') + 1);
+        return text;
+    };
+    // The deleted record (Bob 3) takes no part: Sum 7 of 1, 2 and 4.
+    EXPECT_EQ(cell(1, 0), "Sum");
+    EXPECT_EQ(cell(1, 2), "7");
+    EXPECT_EQ(cell(2, 1), "2"); // distinct names: Tom and Ann
+    EXPECT_EQ(cell(3, 1), "Ann");
+    EXPECT_EQ(cell(4, 2), "4");
 }
 
 } // namespace
