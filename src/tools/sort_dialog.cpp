@@ -30,8 +30,8 @@ QToolButton* actionButton(QAction* action, const QString& name, const QString& a
 {
     auto* button = new QToolButton(parent);
     button->setObjectName(name);
+    action->setText(arrow);
     button->setDefaultAction(action);
-    button->setText(arrow);
     return button;
 }
 
@@ -85,8 +85,8 @@ TfrmSort::TfrmSort(QWidget* parent)
 
     auto* arrows = new QVBoxLayout;
     arrows->addStretch();
-    arrows->addWidget(actionButton(m_acRight, QStringLiteral("btRight"), QStringLiteral(">"), this));
-    arrows->addWidget(actionButton(m_acLeft, QStringLiteral("btLeft"), QStringLiteral("<"), this));
+    arrows->addWidget(actionButton(m_acRight, QStringLiteral("btRight"), QStringLiteral("→"), this));
+    arrows->addWidget(actionButton(m_acLeft, QStringLiteral("btLeft"), QStringLiteral("←"), this));
     arrows->addStretch();
     auto* layout = new QGridLayout(this);
     layout->addWidget(hint, 0, 0, 1, 3);

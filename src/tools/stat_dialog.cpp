@@ -31,6 +31,8 @@ namespace {
 // The grid's columns after the field name, and the statistic each one shows.
 constexpr Statistic ColumnStatistic[] = {Statistic::Sum, Statistic::Minimum, Statistic::Maximum, Statistic::Average,
                                          Statistic::Distinct};
+constexpr int StatColumnWidth = 110;    // pixels, before anything is computed
+constexpr int MaxStatColumnWidth = 320; // pixels a long text may widen its column to
 
 } // namespace
 
@@ -47,6 +49,8 @@ TfrmStat::TfrmStat(QWidget* parent)
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
     m_grid->verticalHeader()->hide();
     m_grid->horizontalHeader()->setStretchLastSection(true);
+    m_grid->setWordWrap(false);
+    m_grid->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_grid->setContextMenuPolicy(Qt::ActionsContextMenu);
     m_grid->installEventFilter(this);
     connect(m_grid, &QTableWidget::cellDoubleClicked, this, &TfrmStat::computeCell);
@@ -122,11 +126,13 @@ void TfrmStat::setTable(const QString& tableFile, int codePage, const std::vecto
         for (int column = 1; column < m_grid->columnCount(); ++column)
             m_grid->setItem(row, column, new QTableWidgetItem);
     }
-    m_grid->resizeColumnsToContents();
+    m_grid->resizeColumnToContents(0);
+    for (int column = 1; column < m_grid->columnCount(); ++column)
+        m_grid->setColumnWidth(column, StatColumnWidth);
     m_grid->setCurrentCell(std::max(0, currentField), 1);
     int width = 100;
     for (int column = 0; column < m_grid->columnCount(); ++column)
-        width += std::max(m_grid->columnWidth(column), 80);
+        width += m_grid->columnWidth(column);
     resize(width, std::min(m_grid->rowCount() * m_grid->verticalHeader()->defaultSectionSize() + 160, 700));
 }
 
@@ -149,6 +155,10 @@ void TfrmStat::computeCell(int row, int column)
     QTableWidgetItem* item = m_grid->item(row, column);
     item->setText(value.available ? value.text : QStringLiteral("n/a"));
     item->setToolTip(value.available ? QString() : value.reason);
+    // A long minimum or maximum widens its column, up to a limit.
+    const int wanted = std::min(m_grid->fontMetrics().horizontalAdvance(item->text()) + 16, MaxStatColumnWidth);
+    if (wanted > m_grid->columnWidth(column))
+        m_grid->setColumnWidth(column, wanted);
 }
 
 void TfrmStat::copyCell()
