@@ -127,6 +127,25 @@ TEST(SortPermanently, AFailedSortSaysWhyAndLeavesTheFilesAlone)
     EXPECT_EQ(files, 1u) << "no temporary file left behind";
 }
 
+// The structural index is rebuilt for the new record order: the independent
+// checker walks every tag and compares it with the sorted table.
+TEST(SortPermanently, AStructuralIndexStaysValid)
+{
+    TempDir dir;
+    const std::filesystem::path source = std::filesystem::path(DORVAK_FIXTURES) / "realworld" / "foxprodb";
+    for (const auto& entry : std::filesystem::directory_iterator(source))
+        std::filesystem::copy_file(entry.path(), dir / entry.path().filename());
+    const auto file = dir / "contacts.dbf";
+    const std::string indexBefore = readFile(dir / "contacts.CDX");
+    sortPermanently(QString::fromStdString(file.string()), {{QStringLiteral("LAST_NAME"), true}}, 0, false);
+    EXPECT_NE(readFile(dir / "contacts.CDX"), indexBefore);
+    const std::string checker =
+        (std::filesystem::path(DORVAK_FIXTURES).parent_path() / "peers" / "cdx_check.py").string();
+    const std::string out = runPython("import runpy, sys; sys.argv = sys.argv[1:]; runpy.run_path(sys.argv[0], run_name='__main__')",
+                                      {checker, file.string()});
+    EXPECT_EQ(out.rfind("ERROR", 0), std::string::npos) << out;
+}
+
 TEST(SortPermanently, OrderByTextAndBackRoundTrip)
 {
     const std::vector<SortKey> keys = {{QStringLiteral("NAME"), false}, {QStringLiteral("CITY"), true}};
