@@ -65,6 +65,12 @@ QString pattern(const FindOptions& options)
     return literal;
 }
 
+// A text that SQL's LIKE reads as it is: no wildcard of its own.
+bool plainForLike(const QString& text)
+{
+    return !text.contains(u'%') && !text.contains(u'_');
+}
+
 QString fieldTest(const FindField& field, const QString& pattern, bool caseSensitive, const QString& alias)
 {
     QString value = valueText(field, alias);
@@ -90,10 +96,19 @@ QString findCondition(const std::vector<FindField>& fields, const FindOptions& o
 QString findCondition(const std::vector<FindField>& fields, const FindOptions& options, const QString& alias)
 {
     const QString literal = pattern(options);
+    // A part of a text in its own case is SQL's LIKE, which compares by code as
+    // the engine runs it: several times quicker than the dialect's LIKE().
+    const bool nativeLike = options.caseSensitive && options.partial && plainForLike(options.text);
+    const QString nativePattern = sqlLiteral(u'%' + options.text + u'%');
     QStringList tests;
-    for (const FindField& field : fields)
-        if (field.checked && !isBinary(field.type))
+    for (const FindField& field : fields) {
+        if (!field.checked || isBinary(field.type))
+            continue;
+        if (nativeLike && isReplaceable(field.type))
+            tests.append(QStringLiteral("%1 LIKE %2").arg(qualified(alias, field.name), nativePattern));
+        else
             tests.append(fieldTest(field, literal, options.caseSensitive, alias));
+    }
     return tests.join(QStringLiteral(" OR "));
 }
 
