@@ -81,6 +81,7 @@ void findNext(TfrmDorvak& window)
     tablewin::TfrmTableForm* form = window.activeTableForm();
     if (form && form != dialog->tableForm())
         dialog->setTableForm(form);
+    dialog->refreshAfterMove();
     if (dialog->findAction()->isEnabled())
         dialog->findAction()->trigger();
 }

@@ -190,6 +190,8 @@ void TfrmFind::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange)
         retranslate();
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        refreshAfterMove();
     QDialog::changeEvent(event);
 }
 
@@ -249,6 +251,13 @@ void TfrmFind::UpdateActs()
     m_acFind->setEnabled(!m_edFind->text().isEmpty() && hasRecords);
     m_acReplace->setEnabled(m_found);
     m_acReplaceAll->setEnabled(!m_edFind->text().isEmpty() && hasRecords);
+}
+
+void TfrmFind::refreshAfterMove()
+{
+    if (!m_acFind->isEnabled() && m_form && m_form->isTableOpen() &&
+        (m_form->currentRecordNumber() != m_missRecord || m_form->currentColumn() != m_missColumn))
+        UpdateActs();
 }
 
 FindOptions TfrmFind::options() const
@@ -361,6 +370,8 @@ bool TfrmFind::findNext()
         Q_EMIT statusText(QCoreApplication::translate("TfrmFind", "Found", "IDS_0"));
     } else {
         m_acFind->setEnabled(false);
+        m_missRecord = m_form->currentRecordNumber();
+        m_missColumn = m_form->currentColumn();
         Q_EMIT statusText(QCoreApplication::translate("TfrmFind", "No match found", "IDS_1"));
     }
     return m_found;

@@ -45,6 +45,9 @@ public:
 
     bool FoundSmth() const { return m_found; }
     void UpdateActs();
+    /// After a miss Find Next waits for a change: a move of the table window to
+    /// another cell counts as one. Called before Find Next runs from outside.
+    void refreshAfterMove();
 
 Q_SIGNALS:
     /// A text for the main window's status bar.
@@ -81,6 +84,8 @@ private:
     QAction* m_acClose = nullptr;
     bool m_found = false;
     bool m_filling = false;
+    uint32_t m_missRecord = 0; // where the last miss left the table window
+    int m_missColumn = -1;
 };
 
 } // namespace dorvak::tools

@@ -65,6 +65,15 @@ TEST_F(FindTest, AWordInAMemoIsFoundAndTheGridMovesToItsCell)
     EXPECT_EQ(status.last().at(0).toString(), "No match found");
     EXPECT_FALSE(dialog.findChild<QAction*>("acFind")->isEnabled());
 
+    // Moving the grid elsewhere is a change too: the search may start again from there.
+    dialog.refreshAfterMove();
+    EXPECT_FALSE(dialog.findChild<QAction*>("acFind")->isEnabled());
+    form->goToRecord(1, 0);
+    dialog.refreshAfterMove();
+    EXPECT_TRUE(dialog.findChild<QAction*>("acFind")->isEnabled());
+    EXPECT_TRUE(dialog.findNext());
+    EXPECT_EQ(form->currentRecordNumber(), 9u);
+
     // The memo says "Dresden": with the case rule on, the lower-case word is not there.
     dialog.findChild<QCheckBox*>("cbCaseSens")->click();
     dialog.findChild<QCheckBox*>("cbFromStart")->setChecked(true);
