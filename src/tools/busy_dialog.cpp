@@ -20,6 +20,46 @@ namespace {
 
 constexpr int ShowAfterMs = 400; // quick statements show no window at all
 
+// While the worker runs, the windows keep painting but take no input and do not
+// close: the work reads a table a window shows, and may be about to write it.
+// Only the progress window (its Cancel) is spared.
+class InputBlocker : public QObject {
+public:
+    explicit InputBlocker(const QWidget* spared)
+        : m_spared(spared)
+    {
+        QApplication::instance()->installEventFilter(this);
+    }
+    ~InputBlocker() override { QApplication::instance()->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::Wheel:
+        case QEvent::Shortcut:
+        case QEvent::ShortcutOverride:
+        case QEvent::Close: {
+            const auto* widget = qobject_cast<const QWidget*>(watched);
+            if (widget && (widget == m_spared || m_spared->isAncestorOf(widget)))
+                return false;
+            if (event->type() == QEvent::Close)
+                event->ignore();
+            return true;
+        }
+        default: return false;
+        }
+    }
+
+private:
+    const QWidget* m_spared;
+};
+
 } // namespace
 
 bool runWithCancel(QWidget* parent, sql::Connection& connection, const QString& text,
@@ -49,6 +89,7 @@ bool runWithCancel(QWidget* parent, sql::Connection& connection, const QString& 
             connection.interrupt();
         });
         QApplication::setOverrideCursor(Qt::WaitCursor);
+        const InputBlocker blocker(&dialog);
         if (!done.load())
             loop.exec();
         QApplication::restoreOverrideCursor();
