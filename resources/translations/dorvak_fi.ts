@@ -239,6 +239,107 @@
     </message>
 </context>
 <context>
+    <name>TfrmCompareFiles</name>
+    <message>
+        <source>Identical fields:</source>
+        <comment>lbComm</comment>
+        <translation>Samat kentät:</translation>
+    </message>
+    <message>
+        <source>Present in the current and missing in the second file:</source>
+        <comment>lbFirst</comment>
+        <translation>Nykyisessä mutta ei toisessa tiedostossa:</translation>
+    </message>
+    <message>
+        <source>Present in the second and missing in the current file:</source>
+        <comment>lbSecond</comment>
+        <translation>Toisessa mutta ei nykyisessä tiedostossa:</translation>
+    </message>
+    <message>
+        <source>&amp;Consider Field Types</source>
+        <comment>cbConsiderFieldTypes</comment>
+        <translation>&amp;Huomioi kenttätyypit</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <comment>btClose</comment>
+        <translation>&amp;Sulje</translation>
+    </message>
+    <message>
+        <source>Compare &quot;%1&quot; with &quot;%2&quot;</source>
+        <comment>IDS_0</comment>
+        <translation>Vertaa &quot;%1&quot; ja &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>Total: %1</source>
+        <comment>IDS_1</comment>
+        <translation>Yhteensä: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmDelDup</name>
+    <message>
+        <source>Searching duplicates...</source>
+        <comment>IDS_9</comment>
+        <translation>Etsitään kaksoiskappaleita...</translation>
+    </message>
+    <message>
+        <source>There are no duplicate records</source>
+        <comment>IDS_5</comment>
+        <translation>Kaksoiskappaleita ei ole</translation>
+    </message>
+    <message>
+        <source>%1 record(s) deleted</source>
+        <comment>IDS_7</comment>
+        <translation>%1 tietue(tta) poistettu</translation>
+    </message>
+    <message>
+        <source>Delete Duplicates</source>
+        <comment>Caption</comment>
+        <translation>Poista kaksoiskappaleet</translation>
+    </message>
+    <message>
+        <source>Check fields to search duplicates among:</source>
+        <comment>Label1</comment>
+        <translation>Valitse kentät, joista kaksoiskappaleita etsitään:</translation>
+    </message>
+    <message>
+        <source>Case Sensitive</source>
+        <comment>cbCaseSens</comment>
+        <translation>Kirjainkoko merkitsee</translation>
+    </message>
+    <message>
+        <source>Keep First</source>
+        <comment>rbFirst</comment>
+        <translation>Säilytä ensimmäinen</translation>
+    </message>
+    <message>
+        <source>Keep Last</source>
+        <comment>rbLast</comment>
+        <translation>Säilytä viimeinen</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <comment>btOk</comment>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <comment>btCancel</comment>
+        <translation>&amp;Peruuta</translation>
+    </message>
+    <message>
+        <source>&lt;All&gt;</source>
+        <comment>IDS_8</comment>
+        <translation>&lt;Kaikki&gt;</translation>
+    </message>
+    <message>
+        <source>Please select at least one field</source>
+        <comment>IDS_1</comment>
+        <translation>Valitse vähintään yksi kenttä</translation>
+    </message>
+</context>
+<context>
     <name>TfrmDorvak</name>
     <message>
         <source>File &quot;%1&quot; does not exist</source>
@@ -508,12 +609,12 @@
     <message>
         <source>&amp;Find and Replace...</source>
         <comment>acFindDialog</comment>
-        <translation type="vanished">&amp;Etsi ja korvaa...</translation>
+        <translation>&amp;Etsi ja korvaa...</translation>
     </message>
     <message>
         <source>&amp;Find Next</source>
         <comment>acFindNext</comment>
-        <translation type="vanished">Etsi &amp;seuraava</translation>
+        <translation>Etsi &amp;seuraava</translation>
     </message>
     <message>
         <source>&amp;Go to Record...</source>
@@ -653,17 +754,17 @@
     <message>
         <source>&amp;Sorting...</source>
         <comment>acSort</comment>
-        <translation type="vanished">&amp;Lajittelu...</translation>
+        <translation>&amp;Lajittelu...</translation>
     </message>
     <message>
         <source>Advanced &amp;Statistics</source>
         <comment>acStatEx</comment>
-        <translation type="vanished">Laajennetut &amp;tilastot</translation>
+        <translation>Laajennetut &amp;tilastot</translation>
     </message>
     <message>
         <source>&amp;Statistics</source>
         <comment>acStat</comment>
-        <translation type="vanished">&amp;Tilastot</translation>
+        <translation>&amp;Tilastot</translation>
     </message>
     <message>
         <source>&amp;Set Code Page...</source>
@@ -703,12 +804,12 @@
     <message>
         <source>&amp;Delete Duplicates...</source>
         <comment>acDeleteDuplicates</comment>
-        <translation type="vanished">Poista &amp;kaksoiskappaleet...</translation>
+        <translation>Poista &amp;kaksoiskappaleet...</translation>
     </message>
     <message>
         <source>Co&amp;mpare Files...</source>
         <comment>acCompareFiles</comment>
-        <translation type="vanished">&amp;Vertaa tiedostoja...</translation>
+        <translation>&amp;Vertaa tiedostoja...</translation>
     </message>
     <message>
         <source>&amp;Generate SQL Scripts...</source>
@@ -1375,6 +1476,129 @@
         <comment>acStructure.Hint</comment>
         <translation>Näytä/muokkaa tiedoston rakennetta</translation>
     </message>
+    <message>
+        <source>Open a DBF file to compare with</source>
+        <comment>IDS_41</comment>
+        <translation>Avaa verrattava DBF-tiedosto</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmFind</name>
+    <message>
+        <source>Cancel</source>
+        <comment>IDS_30</comment>
+        <translation>Peruuta</translation>
+    </message>
+    <message>
+        <source>Find and Replace</source>
+        <comment>Caption</comment>
+        <translation>Etsi ja korvaa</translation>
+    </message>
+    <message>
+        <source>Find Text:</source>
+        <comment>lbFind</comment>
+        <translation>Etsittävä teksti:</translation>
+    </message>
+    <message>
+        <source>Replace with:</source>
+        <comment>lbReplace</comment>
+        <translation>Korvaa tekstillä:</translation>
+    </message>
+    <message>
+        <source>Find Fields:</source>
+        <comment>lbFindFields</comment>
+        <translation>Haettavat kentät:</translation>
+    </message>
+    <message>
+        <source>Transparency:</source>
+        <comment>lbTransparency</comment>
+        <translation>Läpinäkyvyys:</translation>
+    </message>
+    <message>
+        <source> &amp;Direction: </source>
+        <comment>rgDirection</comment>
+        <translation> &amp;Suunta: </translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <comment>rgDirection.0</comment>
+        <translation>Alas</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <comment>rgDirection.1</comment>
+        <translation>Ylös</translation>
+    </message>
+    <message>
+        <source>Case Sensitive</source>
+        <comment>cbCaseSens</comment>
+        <translation>Kirjainkoko merkitsee</translation>
+    </message>
+    <message>
+        <source>Partial Compare</source>
+        <comment>cbPartComp</comment>
+        <translation>Osittainen vertailu</translation>
+    </message>
+    <message>
+        <source>From the first record</source>
+        <comment>cbFromStart</comment>
+        <translation>Ensimmäisestä tietueesta</translation>
+    </message>
+    <message>
+        <source>&amp;Find Next</source>
+        <comment>acFind</comment>
+        <translation>&amp;Etsi seuraava</translation>
+    </message>
+    <message>
+        <source>&amp;Replace</source>
+        <comment>acReplace</comment>
+        <translation>&amp;Korvaa</translation>
+    </message>
+    <message>
+        <source>Replace &amp;All</source>
+        <comment>acReplaceAll</comment>
+        <translation>Korvaa &amp;kaikki</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <comment>btClose</comment>
+        <translation>&amp;Sulje</translation>
+    </message>
+    <message>
+        <source>&lt;All&gt;</source>
+        <comment>IDS_2</comment>
+        <translation>&lt;Kaikki&gt;</translation>
+    </message>
+    <message>
+        <source>Searching &quot;%1&quot;, please wait...</source>
+        <comment>IDS_21</comment>
+        <translation>Haetaan &quot;%1&quot;, odota...</translation>
+    </message>
+    <message>
+        <source>Search cancelled</source>
+        <comment>IDS_16</comment>
+        <translation>Haku peruttu</translation>
+    </message>
+    <message>
+        <source>Found</source>
+        <comment>IDS_0</comment>
+        <translation>Löytyi</translation>
+    </message>
+    <message>
+        <source>No match found</source>
+        <comment>IDS_1</comment>
+        <translation>Osumia ei löytynyt</translation>
+    </message>
+    <message>
+        <source>Replaced %1 matches</source>
+        <comment>IDS_3</comment>
+        <translation>Korvattiin %1 osumaa</translation>
+    </message>
+    <message>
+        <source>Replacing, please wait...</source>
+        <comment>IDS_17</comment>
+        <translation>Korvataan, odota...</translation>
+    </message>
 </context>
 <context>
     <name>TfrmGoTo</name>
@@ -1930,6 +2154,59 @@ Valitse lähde- ja kohdetiedosto ja jatka napsauttamalla &amp;Seuraava.</transla
     </message>
 </context>
 <context>
+    <name>TfrmSort</name>
+    <message>
+        <source>Sorting</source>
+        <comment>Caption</comment>
+        <translation>Lajittelu</translation>
+    </message>
+    <message>
+        <source>Press Ctrl+Right/Ctrl+Left (or click the proper speedbutton) to include/exclude the field from the sort order. Then choose the sort directions.</source>
+        <comment>Label1</comment>
+        <translation>Paina Ctrl+Oikea/Ctrl+Vasen (tai napsauta vastaavaa painiketta) lisätäksesi kentän lajittelujärjestykseen tai poistaaksesi sen. Valitse sitten lajittelusuunnat.</translation>
+    </message>
+    <message>
+        <source>All Fields</source>
+        <comment>IDS_22</comment>
+        <translation>Kaikki kentät</translation>
+    </message>
+    <message>
+        <source>Field Name</source>
+        <comment>IDS_24</comment>
+        <translation>Kentän nimi</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <comment>IDS_25</comment>
+        <translation>Suunta</translation>
+    </message>
+    <message>
+        <source>Move current field to the sort list</source>
+        <comment>acRight.Hint</comment>
+        <translation>Siirrä nykyinen kenttä lajitteluluetteloon</translation>
+    </message>
+    <message>
+        <source>Remove current field from the sort list</source>
+        <comment>acLeft.Hint</comment>
+        <translation>Poista nykyinen kenttä lajitteluluettelosta</translation>
+    </message>
+    <message>
+        <source>Keep the unsorted table as a *.bak-copy</source>
+        <comment>cbBackup</comment>
+        <translation>Säilytä lajittelematon taulu *.bak-kopiona</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <comment>btOk</comment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <comment>btCancel</comment>
+        <translation>Peruuta</translation>
+    </message>
+</context>
+<context>
     <name>TfrmSplash</name>
     <message>
         <source>Please wait...</source>
@@ -1940,6 +2217,89 @@ Valitse lähde- ja kohdetiedosto ja jatka napsauttamalla &amp;Seuraava.</transla
         <source>&amp;Cancel</source>
         <comment>btAbort</comment>
         <translation>&amp;Peruuta</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmStat</name>
+    <message>
+        <source>Counting statistics</source>
+        <comment>IDS_8</comment>
+        <translation>Lasketaan tilastoja</translation>
+    </message>
+    <message>
+        <source>Advanced Statistics</source>
+        <comment>Caption</comment>
+        <translation>Laajennetut tilastot</translation>
+    </message>
+    <message>
+        <source>Press Enter or double click cell to count statistics:</source>
+        <comment>Label1</comment>
+        <translation>Laske tilasto painamalla Enter tai kaksoisnapsauttamalla solua:</translation>
+    </message>
+    <message>
+        <source>Field Name</source>
+        <comment>IDS_1</comment>
+        <translation>Kentän nimi</translation>
+    </message>
+    <message>
+        <source>Sum</source>
+        <comment>IDS_2</comment>
+        <translation>Summa</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <comment>IDS_3</comment>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <comment>IDS_4</comment>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <comment>IDS_5</comment>
+        <translation>Keskiarvo</translation>
+    </message>
+    <message>
+        <source>Distinct</source>
+        <comment>IDS_6</comment>
+        <translation>Eri arvoja</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <comment>acCopy</comment>
+        <translation>Kopioi</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <comment>acExport</comment>
+        <translation>&amp;Vie...</translation>
+    </message>
+    <message>
+        <source>Export statistics</source>
+        <comment>acExport.Hint</comment>
+        <translation>Vie tilastot</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <comment>btClose</comment>
+        <translation>&amp;Sulje</translation>
+    </message>
+    <message>
+        <source>Microsoft Excel Files (*.xlsx);;Microsoft Excel 2003-XP Files (*.xls);;HTML Files (*.html);;XML Files (*.xml);;Comma Separated Files (*.csv)</source>
+        <comment>IDS_9</comment>
+        <translation>Microsoft Excel -tiedostot (*.xlsx);;Microsoft Excel 2003-XP -tiedostot (*.xls);;HTML-tiedostot (*.html);;XML-tiedostot (*.xml);;Pilkuin erotetut tiedostot (*.csv)</translation>
+    </message>
+    <message>
+        <source>Delimiter</source>
+        <comment>IDS_10</comment>
+        <translation>Erotin</translation>
+    </message>
+    <message>
+        <source>Please, type a delimiter will be used:</source>
+        <comment>IDS_11</comment>
+        <translation>Kirjoita käytettävä erotin:</translation>
     </message>
 </context>
 <context>
@@ -2273,6 +2633,16 @@ Valitse lähde- ja kohdetiedosto ja jatka napsauttamalla &amp;Seuraava.</transla
         <source>(memo file missing)</source>
         <comment>memo file missing</comment>
         <translation>(muistiotiedosto puuttuu)</translation>
+    </message>
+    <message>
+        <source>Sorting, please wait...</source>
+        <comment>IDS_2</comment>
+        <translation>Lajitellaan, odota...</translation>
+    </message>
+    <message>
+        <source>The table was not sorted: %1</source>
+        <comment>IDS_8</comment>
+        <translation>Taulua ei lajiteltu: %1</translation>
     </message>
 </context>
 <context>

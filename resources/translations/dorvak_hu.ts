@@ -239,6 +239,107 @@
     </message>
 </context>
 <context>
+    <name>TfrmCompareFiles</name>
+    <message>
+        <source>Identical fields:</source>
+        <comment>lbComm</comment>
+        <translation>Azonos mezők:</translation>
+    </message>
+    <message>
+        <source>Present in the current and missing in the second file:</source>
+        <comment>lbFirst</comment>
+        <translation>A jelenlegiben megvan, a második fájlból hiányzik:</translation>
+    </message>
+    <message>
+        <source>Present in the second and missing in the current file:</source>
+        <comment>lbSecond</comment>
+        <translation>A másodikban megvan, a jelenlegi fájlból hiányzik:</translation>
+    </message>
+    <message>
+        <source>&amp;Consider Field Types</source>
+        <comment>cbConsiderFieldTypes</comment>
+        <translation>Mező&amp;típusok figyelembevétele</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <comment>btClose</comment>
+        <translation>&amp;Bezárás</translation>
+    </message>
+    <message>
+        <source>Compare &quot;%1&quot; with &quot;%2&quot;</source>
+        <comment>IDS_0</comment>
+        <translation>&quot;%1&quot; összehasonlítása ezzel: &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>Total: %1</source>
+        <comment>IDS_1</comment>
+        <translation>Összesen: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmDelDup</name>
+    <message>
+        <source>Searching duplicates...</source>
+        <comment>IDS_9</comment>
+        <translation>Ismétlődések keresése...</translation>
+    </message>
+    <message>
+        <source>There are no duplicate records</source>
+        <comment>IDS_5</comment>
+        <translation>Nincsenek ismétlődő rekordok</translation>
+    </message>
+    <message>
+        <source>%1 record(s) deleted</source>
+        <comment>IDS_7</comment>
+        <translation>%1 rekord törölve</translation>
+    </message>
+    <message>
+        <source>Delete Duplicates</source>
+        <comment>Caption</comment>
+        <translation>Ismétlődések törlése</translation>
+    </message>
+    <message>
+        <source>Check fields to search duplicates among:</source>
+        <comment>Label1</comment>
+        <translation>Jelölje be a mezőket, amelyekben az ismétlődéseket keresi:</translation>
+    </message>
+    <message>
+        <source>Case Sensitive</source>
+        <comment>cbCaseSens</comment>
+        <translation>Kis- és nagybetű számít</translation>
+    </message>
+    <message>
+        <source>Keep First</source>
+        <comment>rbFirst</comment>
+        <translation>Az első megtartása</translation>
+    </message>
+    <message>
+        <source>Keep Last</source>
+        <comment>rbLast</comment>
+        <translation>Az utolsó megtartása</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <comment>btOk</comment>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <comment>btCancel</comment>
+        <translation>&amp;Mégse</translation>
+    </message>
+    <message>
+        <source>&lt;All&gt;</source>
+        <comment>IDS_8</comment>
+        <translation>&lt;Mind&gt;</translation>
+    </message>
+    <message>
+        <source>Please select at least one field</source>
+        <comment>IDS_1</comment>
+        <translation>Válasszon ki legalább egy mezőt</translation>
+    </message>
+</context>
+<context>
     <name>TfrmDorvak</name>
     <message>
         <source>File &quot;%1&quot; does not exist</source>
@@ -508,12 +609,12 @@
     <message>
         <source>&amp;Find and Replace...</source>
         <comment>acFindDialog</comment>
-        <translation type="vanished">&amp;Keresés és csere...</translation>
+        <translation>&amp;Keresés és csere...</translation>
     </message>
     <message>
         <source>&amp;Find Next</source>
         <comment>acFindNext</comment>
-        <translation type="vanished">Következő &amp;keresése</translation>
+        <translation>Következő &amp;keresése</translation>
     </message>
     <message>
         <source>&amp;Go to Record...</source>
@@ -653,17 +754,17 @@
     <message>
         <source>&amp;Sorting...</source>
         <comment>acSort</comment>
-        <translation type="vanished">&amp;Rendezés...</translation>
+        <translation>&amp;Rendezés...</translation>
     </message>
     <message>
         <source>Advanced &amp;Statistics</source>
         <comment>acStatEx</comment>
-        <translation type="vanished">&amp;Bővített statisztika</translation>
+        <translation>&amp;Bővített statisztika</translation>
     </message>
     <message>
         <source>&amp;Statistics</source>
         <comment>acStat</comment>
-        <translation type="vanished">S&amp;tatisztika</translation>
+        <translation>S&amp;tatisztika</translation>
     </message>
     <message>
         <source>&amp;Set Code Page...</source>
@@ -703,12 +804,12 @@
     <message>
         <source>&amp;Delete Duplicates...</source>
         <comment>acDeleteDuplicates</comment>
-        <translation type="vanished">&amp;Ismétlődések törlése...</translation>
+        <translation>&amp;Ismétlődések törlése...</translation>
     </message>
     <message>
         <source>Co&amp;mpare Files...</source>
         <comment>acCompareFiles</comment>
-        <translation type="vanished">Fájlok össze&amp;hasonlítása...</translation>
+        <translation>Fájlok össze&amp;hasonlítása...</translation>
     </message>
     <message>
         <source>&amp;Generate SQL Scripts...</source>
@@ -1375,6 +1476,129 @@
         <comment>acStructure.Hint</comment>
         <translation>Fájlszerkezet megjelenítése/módosítása</translation>
     </message>
+    <message>
+        <source>Open a DBF file to compare with</source>
+        <comment>IDS_41</comment>
+        <translation>Összehasonlítandó DBF-fájl megnyitása</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmFind</name>
+    <message>
+        <source>Cancel</source>
+        <comment>IDS_30</comment>
+        <translation>Mégse</translation>
+    </message>
+    <message>
+        <source>Find and Replace</source>
+        <comment>Caption</comment>
+        <translation>Keresés és csere</translation>
+    </message>
+    <message>
+        <source>Find Text:</source>
+        <comment>lbFind</comment>
+        <translation>Keresett szöveg:</translation>
+    </message>
+    <message>
+        <source>Replace with:</source>
+        <comment>lbReplace</comment>
+        <translation>Csere erre:</translation>
+    </message>
+    <message>
+        <source>Find Fields:</source>
+        <comment>lbFindFields</comment>
+        <translation>Keresési mezők:</translation>
+    </message>
+    <message>
+        <source>Transparency:</source>
+        <comment>lbTransparency</comment>
+        <translation>Átlátszóság:</translation>
+    </message>
+    <message>
+        <source> &amp;Direction: </source>
+        <comment>rgDirection</comment>
+        <translation> &amp;Irány: </translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <comment>rgDirection.0</comment>
+        <translation>Lefelé</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <comment>rgDirection.1</comment>
+        <translation>Felfelé</translation>
+    </message>
+    <message>
+        <source>Case Sensitive</source>
+        <comment>cbCaseSens</comment>
+        <translation>Kis- és nagybetű számít</translation>
+    </message>
+    <message>
+        <source>Partial Compare</source>
+        <comment>cbPartComp</comment>
+        <translation>Részleges egyezés</translation>
+    </message>
+    <message>
+        <source>From the first record</source>
+        <comment>cbFromStart</comment>
+        <translation>Az első rekordtól</translation>
+    </message>
+    <message>
+        <source>&amp;Find Next</source>
+        <comment>acFind</comment>
+        <translation>&amp;Következő</translation>
+    </message>
+    <message>
+        <source>&amp;Replace</source>
+        <comment>acReplace</comment>
+        <translation>&amp;Csere</translation>
+    </message>
+    <message>
+        <source>Replace &amp;All</source>
+        <comment>acReplaceAll</comment>
+        <translation>Összes &amp;cseréje</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <comment>btClose</comment>
+        <translation>&amp;Bezárás</translation>
+    </message>
+    <message>
+        <source>&lt;All&gt;</source>
+        <comment>IDS_2</comment>
+        <translation>&lt;Mind&gt;</translation>
+    </message>
+    <message>
+        <source>Searching &quot;%1&quot;, please wait...</source>
+        <comment>IDS_21</comment>
+        <translation>&quot;%1&quot; keresése, kérem várjon...</translation>
+    </message>
+    <message>
+        <source>Search cancelled</source>
+        <comment>IDS_16</comment>
+        <translation>Keresés megszakítva</translation>
+    </message>
+    <message>
+        <source>Found</source>
+        <comment>IDS_0</comment>
+        <translation>Megtalálva</translation>
+    </message>
+    <message>
+        <source>No match found</source>
+        <comment>IDS_1</comment>
+        <translation>Nincs találat</translation>
+    </message>
+    <message>
+        <source>Replaced %1 matches</source>
+        <comment>IDS_3</comment>
+        <translation>%1 találat lecserélve</translation>
+    </message>
+    <message>
+        <source>Replacing, please wait...</source>
+        <comment>IDS_17</comment>
+        <translation>Csere folyamatban, kérem várjon...</translation>
+    </message>
 </context>
 <context>
     <name>TfrmGoTo</name>
@@ -1930,6 +2154,59 @@ Válassza ki a forrás- és célfájlt, majd kattintson a &amp;Tovább gombra.</
     </message>
 </context>
 <context>
+    <name>TfrmSort</name>
+    <message>
+        <source>Sorting</source>
+        <comment>Caption</comment>
+        <translation>Rendezés</translation>
+    </message>
+    <message>
+        <source>Press Ctrl+Right/Ctrl+Left (or click the proper speedbutton) to include/exclude the field from the sort order. Then choose the sort directions.</source>
+        <comment>Label1</comment>
+        <translation>Nyomja meg a Ctrl+Jobbra/Ctrl+Balra billentyűt (vagy kattintson a megfelelő gombra) a mező rendezési sorrendbe vételéhez vagy kivételéhez. Ezután válassza ki a rendezési irányokat.</translation>
+    </message>
+    <message>
+        <source>All Fields</source>
+        <comment>IDS_22</comment>
+        <translation>Összes mező</translation>
+    </message>
+    <message>
+        <source>Field Name</source>
+        <comment>IDS_24</comment>
+        <translation>Mezőnév</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <comment>IDS_25</comment>
+        <translation>Irány</translation>
+    </message>
+    <message>
+        <source>Move current field to the sort list</source>
+        <comment>acRight.Hint</comment>
+        <translation>Az aktuális mező áthelyezése a rendezési listába</translation>
+    </message>
+    <message>
+        <source>Remove current field from the sort list</source>
+        <comment>acLeft.Hint</comment>
+        <translation>Az aktuális mező eltávolítása a rendezési listából</translation>
+    </message>
+    <message>
+        <source>Keep the unsorted table as a *.bak-copy</source>
+        <comment>cbBackup</comment>
+        <translation>A rendezetlen tábla megtartása *.bak-másolatként</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <comment>btOk</comment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <comment>btCancel</comment>
+        <translation>Mégse</translation>
+    </message>
+</context>
+<context>
     <name>TfrmSplash</name>
     <message>
         <source>Please wait...</source>
@@ -1940,6 +2217,89 @@ Válassza ki a forrás- és célfájlt, majd kattintson a &amp;Tovább gombra.</
         <source>&amp;Cancel</source>
         <comment>btAbort</comment>
         <translation>&amp;Mégse</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmStat</name>
+    <message>
+        <source>Counting statistics</source>
+        <comment>IDS_8</comment>
+        <translation>Statisztika számítása</translation>
+    </message>
+    <message>
+        <source>Advanced Statistics</source>
+        <comment>Caption</comment>
+        <translation>Bővített statisztika</translation>
+    </message>
+    <message>
+        <source>Press Enter or double click cell to count statistics:</source>
+        <comment>Label1</comment>
+        <translation>Nyomja meg az Entert, vagy kattintson duplán egy cellára a statisztika kiszámításához:</translation>
+    </message>
+    <message>
+        <source>Field Name</source>
+        <comment>IDS_1</comment>
+        <translation>Mezőnév</translation>
+    </message>
+    <message>
+        <source>Sum</source>
+        <comment>IDS_2</comment>
+        <translation>Összeg</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <comment>IDS_3</comment>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <comment>IDS_4</comment>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <comment>IDS_5</comment>
+        <translation>Átlag</translation>
+    </message>
+    <message>
+        <source>Distinct</source>
+        <comment>IDS_6</comment>
+        <translation>Különböző</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <comment>acCopy</comment>
+        <translation>Másolás</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <comment>acExport</comment>
+        <translation>&amp;Exportálás...</translation>
+    </message>
+    <message>
+        <source>Export statistics</source>
+        <comment>acExport.Hint</comment>
+        <translation>Statisztika exportálása</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <comment>btClose</comment>
+        <translation>&amp;Bezárás</translation>
+    </message>
+    <message>
+        <source>Microsoft Excel Files (*.xlsx);;Microsoft Excel 2003-XP Files (*.xls);;HTML Files (*.html);;XML Files (*.xml);;Comma Separated Files (*.csv)</source>
+        <comment>IDS_9</comment>
+        <translation>Microsoft Excel-fájlok (*.xlsx);;Microsoft Excel 2003-XP-fájlok (*.xls);;HTML-fájlok (*.html);;XML-fájlok (*.xml);;Vesszővel tagolt fájlok (*.csv)</translation>
+    </message>
+    <message>
+        <source>Delimiter</source>
+        <comment>IDS_10</comment>
+        <translation>Elválasztó</translation>
+    </message>
+    <message>
+        <source>Please, type a delimiter will be used:</source>
+        <comment>IDS_11</comment>
+        <translation>Adja meg a használandó elválasztót:</translation>
     </message>
 </context>
 <context>
@@ -2273,6 +2633,16 @@ Válassza ki a forrás- és célfájlt, majd kattintson a &amp;Tovább gombra.</
         <source>(memo file missing)</source>
         <comment>memo file missing</comment>
         <translation>(a memófájl hiányzik)</translation>
+    </message>
+    <message>
+        <source>Sorting, please wait...</source>
+        <comment>IDS_2</comment>
+        <translation>Rendezés, kérem várjon...</translation>
+    </message>
+    <message>
+        <source>The table was not sorted: %1</source>
+        <comment>IDS_8</comment>
+        <translation>A tábla nem lett rendezve: %1</translation>
     </message>
 </context>
 <context>

@@ -239,6 +239,107 @@
     </message>
 </context>
 <context>
+    <name>TfrmCompareFiles</name>
+    <message>
+        <source>Identical fields:</source>
+        <comment>lbComm</comment>
+        <translation>Kolom yang sama:</translation>
+    </message>
+    <message>
+        <source>Present in the current and missing in the second file:</source>
+        <comment>lbFirst</comment>
+        <translation>Ada di file ini, tidak ada di file kedua:</translation>
+    </message>
+    <message>
+        <source>Present in the second and missing in the current file:</source>
+        <comment>lbSecond</comment>
+        <translation>Ada di file kedua, tidak ada di file ini:</translation>
+    </message>
+    <message>
+        <source>&amp;Consider Field Types</source>
+        <comment>cbConsiderFieldTypes</comment>
+        <translation>Perhatikan &amp;tipe kolom</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <comment>btClose</comment>
+        <translation>&amp;Tutup</translation>
+    </message>
+    <message>
+        <source>Compare &quot;%1&quot; with &quot;%2&quot;</source>
+        <comment>IDS_0</comment>
+        <translation>Bandingkan &quot;%1&quot; dengan &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>Total: %1</source>
+        <comment>IDS_1</comment>
+        <translation>Jumlah: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmDelDup</name>
+    <message>
+        <source>Searching duplicates...</source>
+        <comment>IDS_9</comment>
+        <translation>Mencari duplikat...</translation>
+    </message>
+    <message>
+        <source>There are no duplicate records</source>
+        <comment>IDS_5</comment>
+        <translation>Tidak ada record duplikat</translation>
+    </message>
+    <message>
+        <source>%1 record(s) deleted</source>
+        <comment>IDS_7</comment>
+        <translation>%1 record dihapus</translation>
+    </message>
+    <message>
+        <source>Delete Duplicates</source>
+        <comment>Caption</comment>
+        <translation>Hapus duplikat</translation>
+    </message>
+    <message>
+        <source>Check fields to search duplicates among:</source>
+        <comment>Label1</comment>
+        <translation>Centang kolom tempat mencari duplikat:</translation>
+    </message>
+    <message>
+        <source>Case Sensitive</source>
+        <comment>cbCaseSens</comment>
+        <translation>Peka huruf besar/kecil</translation>
+    </message>
+    <message>
+        <source>Keep First</source>
+        <comment>rbFirst</comment>
+        <translation>Simpan yang pertama</translation>
+    </message>
+    <message>
+        <source>Keep Last</source>
+        <comment>rbLast</comment>
+        <translation>Simpan yang terakhir</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <comment>btOk</comment>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <comment>btCancel</comment>
+        <translation>&amp;Batal</translation>
+    </message>
+    <message>
+        <source>&lt;All&gt;</source>
+        <comment>IDS_8</comment>
+        <translation>&lt;Semua&gt;</translation>
+    </message>
+    <message>
+        <source>Please select at least one field</source>
+        <comment>IDS_1</comment>
+        <translation>Pilih setidaknya satu kolom</translation>
+    </message>
+</context>
+<context>
     <name>TfrmDorvak</name>
     <message>
         <source>File &quot;%1&quot; does not exist</source>
@@ -508,12 +609,12 @@
     <message>
         <source>&amp;Find and Replace...</source>
         <comment>acFindDialog</comment>
-        <translation type="vanished">&amp;Cari dan Ganti...</translation>
+        <translation>&amp;Cari dan Ganti...</translation>
     </message>
     <message>
         <source>&amp;Find Next</source>
         <comment>acFindNext</comment>
-        <translation type="vanished">Cari &amp;Berikutnya</translation>
+        <translation>Cari &amp;Berikutnya</translation>
     </message>
     <message>
         <source>&amp;Go to Record...</source>
@@ -653,17 +754,17 @@
     <message>
         <source>&amp;Sorting...</source>
         <comment>acSort</comment>
-        <translation type="vanished">&amp;Pengurutan...</translation>
+        <translation>&amp;Pengurutan...</translation>
     </message>
     <message>
         <source>Advanced &amp;Statistics</source>
         <comment>acStatEx</comment>
-        <translation type="vanished">&amp;Statistik Lanjutan</translation>
+        <translation>&amp;Statistik Lanjutan</translation>
     </message>
     <message>
         <source>&amp;Statistics</source>
         <comment>acStat</comment>
-        <translation type="vanished">S&amp;tatistik</translation>
+        <translation>S&amp;tatistik</translation>
     </message>
     <message>
         <source>&amp;Set Code Page...</source>
@@ -703,12 +804,12 @@
     <message>
         <source>&amp;Delete Duplicates...</source>
         <comment>acDeleteDuplicates</comment>
-        <translation type="vanished">Hapus &amp;Duplikat...</translation>
+        <translation>Hapus &amp;Duplikat...</translation>
     </message>
     <message>
         <source>Co&amp;mpare Files...</source>
         <comment>acCompareFiles</comment>
-        <translation type="vanished">Ban&amp;dingkan File...</translation>
+        <translation>Ban&amp;dingkan File...</translation>
     </message>
     <message>
         <source>&amp;Generate SQL Scripts...</source>
@@ -1375,6 +1476,129 @@
         <comment>acStructure.Hint</comment>
         <translation>Tampilkan/ubah struktur file</translation>
     </message>
+    <message>
+        <source>Open a DBF file to compare with</source>
+        <comment>IDS_41</comment>
+        <translation>Buka file DBF untuk dibandingkan</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmFind</name>
+    <message>
+        <source>Cancel</source>
+        <comment>IDS_30</comment>
+        <translation>Batal</translation>
+    </message>
+    <message>
+        <source>Find and Replace</source>
+        <comment>Caption</comment>
+        <translation>Cari dan Ganti</translation>
+    </message>
+    <message>
+        <source>Find Text:</source>
+        <comment>lbFind</comment>
+        <translation>Teks yang dicari:</translation>
+    </message>
+    <message>
+        <source>Replace with:</source>
+        <comment>lbReplace</comment>
+        <translation>Ganti dengan:</translation>
+    </message>
+    <message>
+        <source>Find Fields:</source>
+        <comment>lbFindFields</comment>
+        <translation>Kolom pencarian:</translation>
+    </message>
+    <message>
+        <source>Transparency:</source>
+        <comment>lbTransparency</comment>
+        <translation>Transparansi:</translation>
+    </message>
+    <message>
+        <source> &amp;Direction: </source>
+        <comment>rgDirection</comment>
+        <translation> &amp;Arah: </translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <comment>rgDirection.0</comment>
+        <translation>Ke bawah</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <comment>rgDirection.1</comment>
+        <translation>Ke atas</translation>
+    </message>
+    <message>
+        <source>Case Sensitive</source>
+        <comment>cbCaseSens</comment>
+        <translation>Peka huruf besar/kecil</translation>
+    </message>
+    <message>
+        <source>Partial Compare</source>
+        <comment>cbPartComp</comment>
+        <translation>Perbandingan sebagian</translation>
+    </message>
+    <message>
+        <source>From the first record</source>
+        <comment>cbFromStart</comment>
+        <translation>Dari record pertama</translation>
+    </message>
+    <message>
+        <source>&amp;Find Next</source>
+        <comment>acFind</comment>
+        <translation>&amp;Cari berikutnya</translation>
+    </message>
+    <message>
+        <source>&amp;Replace</source>
+        <comment>acReplace</comment>
+        <translation>&amp;Ganti</translation>
+    </message>
+    <message>
+        <source>Replace &amp;All</source>
+        <comment>acReplaceAll</comment>
+        <translation>Ganti &amp;semua</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <comment>btClose</comment>
+        <translation>&amp;Tutup</translation>
+    </message>
+    <message>
+        <source>&lt;All&gt;</source>
+        <comment>IDS_2</comment>
+        <translation>&lt;Semua&gt;</translation>
+    </message>
+    <message>
+        <source>Searching &quot;%1&quot;, please wait...</source>
+        <comment>IDS_21</comment>
+        <translation>Mencari &quot;%1&quot;, harap tunggu...</translation>
+    </message>
+    <message>
+        <source>Search cancelled</source>
+        <comment>IDS_16</comment>
+        <translation>Pencarian dibatalkan</translation>
+    </message>
+    <message>
+        <source>Found</source>
+        <comment>IDS_0</comment>
+        <translation>Ditemukan</translation>
+    </message>
+    <message>
+        <source>No match found</source>
+        <comment>IDS_1</comment>
+        <translation>Tidak ada yang cocok</translation>
+    </message>
+    <message>
+        <source>Replaced %1 matches</source>
+        <comment>IDS_3</comment>
+        <translation>%1 kecocokan diganti</translation>
+    </message>
+    <message>
+        <source>Replacing, please wait...</source>
+        <comment>IDS_17</comment>
+        <translation>Mengganti, harap tunggu...</translation>
+    </message>
 </context>
 <context>
     <name>TfrmGoTo</name>
@@ -1930,6 +2154,59 @@ Silakan pilih file sumber dan tujuan, lalu klik tombol &amp;Lanjut untuk melanju
     </message>
 </context>
 <context>
+    <name>TfrmSort</name>
+    <message>
+        <source>Sorting</source>
+        <comment>Caption</comment>
+        <translation>Pengurutan</translation>
+    </message>
+    <message>
+        <source>Press Ctrl+Right/Ctrl+Left (or click the proper speedbutton) to include/exclude the field from the sort order. Then choose the sort directions.</source>
+        <comment>Label1</comment>
+        <translation>Tekan Ctrl+Kanan/Ctrl+Kiri (atau klik tombol yang sesuai) untuk memasukkan/mengeluarkan kolom dari urutan. Lalu pilih arah pengurutan.</translation>
+    </message>
+    <message>
+        <source>All Fields</source>
+        <comment>IDS_22</comment>
+        <translation>Semua kolom</translation>
+    </message>
+    <message>
+        <source>Field Name</source>
+        <comment>IDS_24</comment>
+        <translation>Nama kolom</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <comment>IDS_25</comment>
+        <translation>Arah</translation>
+    </message>
+    <message>
+        <source>Move current field to the sort list</source>
+        <comment>acRight.Hint</comment>
+        <translation>Pindahkan kolom ini ke daftar urutan</translation>
+    </message>
+    <message>
+        <source>Remove current field from the sort list</source>
+        <comment>acLeft.Hint</comment>
+        <translation>Hapus kolom ini dari daftar urutan</translation>
+    </message>
+    <message>
+        <source>Keep the unsorted table as a *.bak-copy</source>
+        <comment>cbBackup</comment>
+        <translation>Simpan tabel yang belum diurutkan sebagai salinan *.bak</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <comment>btOk</comment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <comment>btCancel</comment>
+        <translation>Batal</translation>
+    </message>
+</context>
+<context>
     <name>TfrmSplash</name>
     <message>
         <source>Please wait...</source>
@@ -1940,6 +2217,89 @@ Silakan pilih file sumber dan tujuan, lalu klik tombol &amp;Lanjut untuk melanju
         <source>&amp;Cancel</source>
         <comment>btAbort</comment>
         <translation>&amp;Batal</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmStat</name>
+    <message>
+        <source>Counting statistics</source>
+        <comment>IDS_8</comment>
+        <translation>Menghitung statistik</translation>
+    </message>
+    <message>
+        <source>Advanced Statistics</source>
+        <comment>Caption</comment>
+        <translation>Statistik lanjutan</translation>
+    </message>
+    <message>
+        <source>Press Enter or double click cell to count statistics:</source>
+        <comment>Label1</comment>
+        <translation>Tekan Enter atau klik ganda sel untuk menghitung statistik:</translation>
+    </message>
+    <message>
+        <source>Field Name</source>
+        <comment>IDS_1</comment>
+        <translation>Nama kolom</translation>
+    </message>
+    <message>
+        <source>Sum</source>
+        <comment>IDS_2</comment>
+        <translation>Jumlah</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <comment>IDS_3</comment>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <comment>IDS_4</comment>
+        <translation>Maks</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <comment>IDS_5</comment>
+        <translation>Rata-rata</translation>
+    </message>
+    <message>
+        <source>Distinct</source>
+        <comment>IDS_6</comment>
+        <translation>Berbeda</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <comment>acCopy</comment>
+        <translation>Salin</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <comment>acExport</comment>
+        <translation>&amp;Ekspor...</translation>
+    </message>
+    <message>
+        <source>Export statistics</source>
+        <comment>acExport.Hint</comment>
+        <translation>Ekspor statistik</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <comment>btClose</comment>
+        <translation>&amp;Tutup</translation>
+    </message>
+    <message>
+        <source>Microsoft Excel Files (*.xlsx);;Microsoft Excel 2003-XP Files (*.xls);;HTML Files (*.html);;XML Files (*.xml);;Comma Separated Files (*.csv)</source>
+        <comment>IDS_9</comment>
+        <translation>File Microsoft Excel (*.xlsx);;File Microsoft Excel 2003-XP (*.xls);;File HTML (*.html);;File XML (*.xml);;File dipisah koma (*.csv)</translation>
+    </message>
+    <message>
+        <source>Delimiter</source>
+        <comment>IDS_10</comment>
+        <translation>Pemisah</translation>
+    </message>
+    <message>
+        <source>Please, type a delimiter will be used:</source>
+        <comment>IDS_11</comment>
+        <translation>Ketik pemisah yang akan digunakan:</translation>
     </message>
 </context>
 <context>
@@ -2273,6 +2633,16 @@ Silakan pilih file sumber dan tujuan, lalu klik tombol &amp;Lanjut untuk melanju
         <source>(memo file missing)</source>
         <comment>memo file missing</comment>
         <translation>(berkas memo hilang)</translation>
+    </message>
+    <message>
+        <source>Sorting, please wait...</source>
+        <comment>IDS_2</comment>
+        <translation>Mengurutkan, harap tunggu...</translation>
+    </message>
+    <message>
+        <source>The table was not sorted: %1</source>
+        <comment>IDS_8</comment>
+        <translation>Tabel tidak diurutkan: %1</translation>
     </message>
 </context>
 <context>

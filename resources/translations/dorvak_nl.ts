@@ -239,6 +239,107 @@
     </message>
 </context>
 <context>
+    <name>TfrmCompareFiles</name>
+    <message>
+        <source>Identical fields:</source>
+        <comment>lbComm</comment>
+        <translation>Identieke velden:</translation>
+    </message>
+    <message>
+        <source>Present in the current and missing in the second file:</source>
+        <comment>lbFirst</comment>
+        <translation>Aanwezig in het huidige en ontbrekend in het tweede bestand:</translation>
+    </message>
+    <message>
+        <source>Present in the second and missing in the current file:</source>
+        <comment>lbSecond</comment>
+        <translation>Aanwezig in het tweede en ontbrekend in het huidige bestand:</translation>
+    </message>
+    <message>
+        <source>&amp;Consider Field Types</source>
+        <comment>cbConsiderFieldTypes</comment>
+        <translation>&amp;Veldtypen meenemen</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <comment>btClose</comment>
+        <translation>&amp;Sluiten</translation>
+    </message>
+    <message>
+        <source>Compare &quot;%1&quot; with &quot;%2&quot;</source>
+        <comment>IDS_0</comment>
+        <translation>&quot;%1&quot; vergelijken met &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>Total: %1</source>
+        <comment>IDS_1</comment>
+        <translation>Totaal: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmDelDup</name>
+    <message>
+        <source>Searching duplicates...</source>
+        <comment>IDS_9</comment>
+        <translation>Dubbele records zoeken...</translation>
+    </message>
+    <message>
+        <source>There are no duplicate records</source>
+        <comment>IDS_5</comment>
+        <translation>Er zijn geen dubbele records</translation>
+    </message>
+    <message>
+        <source>%1 record(s) deleted</source>
+        <comment>IDS_7</comment>
+        <translation>%1 record(s) verwijderd</translation>
+    </message>
+    <message>
+        <source>Delete Duplicates</source>
+        <comment>Caption</comment>
+        <translation>Dubbele records verwijderen</translation>
+    </message>
+    <message>
+        <source>Check fields to search duplicates among:</source>
+        <comment>Label1</comment>
+        <translation>Vink de velden aan waarin dubbele records worden gezocht:</translation>
+    </message>
+    <message>
+        <source>Case Sensitive</source>
+        <comment>cbCaseSens</comment>
+        <translation>Hoofdlettergevoelig</translation>
+    </message>
+    <message>
+        <source>Keep First</source>
+        <comment>rbFirst</comment>
+        <translation>Eerste behouden</translation>
+    </message>
+    <message>
+        <source>Keep Last</source>
+        <comment>rbLast</comment>
+        <translation>Laatste behouden</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <comment>btOk</comment>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <comment>btCancel</comment>
+        <translation>&amp;Annuleren</translation>
+    </message>
+    <message>
+        <source>&lt;All&gt;</source>
+        <comment>IDS_8</comment>
+        <translation>&lt;Alle&gt;</translation>
+    </message>
+    <message>
+        <source>Please select at least one field</source>
+        <comment>IDS_1</comment>
+        <translation>Selecteer ten minste één veld</translation>
+    </message>
+</context>
+<context>
     <name>TfrmDorvak</name>
     <message>
         <source>File &quot;%1&quot; does not exist</source>
@@ -508,12 +609,12 @@
     <message>
         <source>&amp;Find and Replace...</source>
         <comment>acFindDialog</comment>
-        <translation type="vanished">&amp;Zoeken en vervangen...</translation>
+        <translation>&amp;Zoeken en vervangen...</translation>
     </message>
     <message>
         <source>&amp;Find Next</source>
         <comment>acFindNext</comment>
-        <translation type="vanished">&amp;Volgende zoeken</translation>
+        <translation>&amp;Volgende zoeken</translation>
     </message>
     <message>
         <source>&amp;Go to Record...</source>
@@ -653,17 +754,17 @@
     <message>
         <source>&amp;Sorting...</source>
         <comment>acSort</comment>
-        <translation type="vanished">&amp;Sorteren...</translation>
+        <translation>&amp;Sorteren...</translation>
     </message>
     <message>
         <source>Advanced &amp;Statistics</source>
         <comment>acStatEx</comment>
-        <translation type="vanished">&amp;Uitgebreide statistieken</translation>
+        <translation>&amp;Uitgebreide statistieken</translation>
     </message>
     <message>
         <source>&amp;Statistics</source>
         <comment>acStat</comment>
-        <translation type="vanished">&amp;Statistieken</translation>
+        <translation>&amp;Statistieken</translation>
     </message>
     <message>
         <source>&amp;Set Code Page...</source>
@@ -703,12 +804,12 @@
     <message>
         <source>&amp;Delete Duplicates...</source>
         <comment>acDeleteDuplicates</comment>
-        <translation type="vanished">&amp;Dubbele records verwijderen...</translation>
+        <translation>&amp;Dubbele records verwijderen...</translation>
     </message>
     <message>
         <source>Co&amp;mpare Files...</source>
         <comment>acCompareFiles</comment>
-        <translation type="vanished">Bestanden ver&amp;gelijken...</translation>
+        <translation>Bestanden ver&amp;gelijken...</translation>
     </message>
     <message>
         <source>&amp;Generate SQL Scripts...</source>
@@ -1375,6 +1476,129 @@
         <comment>acStructure.Hint</comment>
         <translation>Bestandsstructuur tonen/wijzigen</translation>
     </message>
+    <message>
+        <source>Open a DBF file to compare with</source>
+        <comment>IDS_41</comment>
+        <translation>Een DBF-bestand openen om mee te vergelijken</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmFind</name>
+    <message>
+        <source>Cancel</source>
+        <comment>IDS_30</comment>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Find and Replace</source>
+        <comment>Caption</comment>
+        <translation>Zoeken en vervangen</translation>
+    </message>
+    <message>
+        <source>Find Text:</source>
+        <comment>lbFind</comment>
+        <translation>Zoektekst:</translation>
+    </message>
+    <message>
+        <source>Replace with:</source>
+        <comment>lbReplace</comment>
+        <translation>Vervangen door:</translation>
+    </message>
+    <message>
+        <source>Find Fields:</source>
+        <comment>lbFindFields</comment>
+        <translation>Zoekvelden:</translation>
+    </message>
+    <message>
+        <source>Transparency:</source>
+        <comment>lbTransparency</comment>
+        <translation>Transparantie:</translation>
+    </message>
+    <message>
+        <source> &amp;Direction: </source>
+        <comment>rgDirection</comment>
+        <translation> &amp;Richting: </translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <comment>rgDirection.0</comment>
+        <translation>Omlaag</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <comment>rgDirection.1</comment>
+        <translation>Omhoog</translation>
+    </message>
+    <message>
+        <source>Case Sensitive</source>
+        <comment>cbCaseSens</comment>
+        <translation>Hoofdlettergevoelig</translation>
+    </message>
+    <message>
+        <source>Partial Compare</source>
+        <comment>cbPartComp</comment>
+        <translation>Gedeeltelijke vergelijking</translation>
+    </message>
+    <message>
+        <source>From the first record</source>
+        <comment>cbFromStart</comment>
+        <translation>Vanaf het eerste record</translation>
+    </message>
+    <message>
+        <source>&amp;Find Next</source>
+        <comment>acFind</comment>
+        <translation>&amp;Volgende zoeken</translation>
+    </message>
+    <message>
+        <source>&amp;Replace</source>
+        <comment>acReplace</comment>
+        <translation>&amp;Vervangen</translation>
+    </message>
+    <message>
+        <source>Replace &amp;All</source>
+        <comment>acReplaceAll</comment>
+        <translation>&amp;Alles vervangen</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <comment>btClose</comment>
+        <translation>&amp;Sluiten</translation>
+    </message>
+    <message>
+        <source>&lt;All&gt;</source>
+        <comment>IDS_2</comment>
+        <translation>&lt;Alle&gt;</translation>
+    </message>
+    <message>
+        <source>Searching &quot;%1&quot;, please wait...</source>
+        <comment>IDS_21</comment>
+        <translation>Zoeken naar &quot;%1&quot;, even geduld...</translation>
+    </message>
+    <message>
+        <source>Search cancelled</source>
+        <comment>IDS_16</comment>
+        <translation>Zoeken geannuleerd</translation>
+    </message>
+    <message>
+        <source>Found</source>
+        <comment>IDS_0</comment>
+        <translation>Gevonden</translation>
+    </message>
+    <message>
+        <source>No match found</source>
+        <comment>IDS_1</comment>
+        <translation>Geen overeenkomst gevonden</translation>
+    </message>
+    <message>
+        <source>Replaced %1 matches</source>
+        <comment>IDS_3</comment>
+        <translation>%1 overeenkomsten vervangen</translation>
+    </message>
+    <message>
+        <source>Replacing, please wait...</source>
+        <comment>IDS_17</comment>
+        <translation>Vervangen, even geduld...</translation>
+    </message>
 </context>
 <context>
     <name>TfrmGoTo</name>
@@ -1930,6 +2154,59 @@ Kies het bron- en doelbestand en klik op V&amp;olgende om verder te gaan.</trans
     </message>
 </context>
 <context>
+    <name>TfrmSort</name>
+    <message>
+        <source>Sorting</source>
+        <comment>Caption</comment>
+        <translation>Sorteren</translation>
+    </message>
+    <message>
+        <source>Press Ctrl+Right/Ctrl+Left (or click the proper speedbutton) to include/exclude the field from the sort order. Then choose the sort directions.</source>
+        <comment>Label1</comment>
+        <translation>Druk op Ctrl+Rechts/Ctrl+Links (of klik op de bijbehorende knop) om het veld aan de sorteervolgorde toe te voegen of eruit te halen. Kies daarna de sorteerrichtingen.</translation>
+    </message>
+    <message>
+        <source>All Fields</source>
+        <comment>IDS_22</comment>
+        <translation>Alle velden</translation>
+    </message>
+    <message>
+        <source>Field Name</source>
+        <comment>IDS_24</comment>
+        <translation>Veldnaam</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <comment>IDS_25</comment>
+        <translation>Richting</translation>
+    </message>
+    <message>
+        <source>Move current field to the sort list</source>
+        <comment>acRight.Hint</comment>
+        <translation>Huidig veld naar de sorteerlijst verplaatsen</translation>
+    </message>
+    <message>
+        <source>Remove current field from the sort list</source>
+        <comment>acLeft.Hint</comment>
+        <translation>Huidig veld uit de sorteerlijst verwijderen</translation>
+    </message>
+    <message>
+        <source>Keep the unsorted table as a *.bak-copy</source>
+        <comment>cbBackup</comment>
+        <translation>Ongesorteerde tabel bewaren als *.bak-kopie</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <comment>btOk</comment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <comment>btCancel</comment>
+        <translation>Annuleren</translation>
+    </message>
+</context>
+<context>
     <name>TfrmSplash</name>
     <message>
         <source>Please wait...</source>
@@ -1940,6 +2217,89 @@ Kies het bron- en doelbestand en klik op V&amp;olgende om verder te gaan.</trans
         <source>&amp;Cancel</source>
         <comment>btAbort</comment>
         <translation>&amp;Annuleren</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmStat</name>
+    <message>
+        <source>Counting statistics</source>
+        <comment>IDS_8</comment>
+        <translation>Statistieken berekenen</translation>
+    </message>
+    <message>
+        <source>Advanced Statistics</source>
+        <comment>Caption</comment>
+        <translation>Uitgebreide statistieken</translation>
+    </message>
+    <message>
+        <source>Press Enter or double click cell to count statistics:</source>
+        <comment>Label1</comment>
+        <translation>Druk op Enter of dubbelklik op een cel om de statistiek te berekenen:</translation>
+    </message>
+    <message>
+        <source>Field Name</source>
+        <comment>IDS_1</comment>
+        <translation>Veldnaam</translation>
+    </message>
+    <message>
+        <source>Sum</source>
+        <comment>IDS_2</comment>
+        <translation>Som</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <comment>IDS_3</comment>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <comment>IDS_4</comment>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <comment>IDS_5</comment>
+        <translation>Gemiddelde</translation>
+    </message>
+    <message>
+        <source>Distinct</source>
+        <comment>IDS_6</comment>
+        <translation>Verschillend</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <comment>acCopy</comment>
+        <translation>Kopiëren</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <comment>acExport</comment>
+        <translation>&amp;Exporteren...</translation>
+    </message>
+    <message>
+        <source>Export statistics</source>
+        <comment>acExport.Hint</comment>
+        <translation>Statistieken exporteren</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <comment>btClose</comment>
+        <translation>&amp;Sluiten</translation>
+    </message>
+    <message>
+        <source>Microsoft Excel Files (*.xlsx);;Microsoft Excel 2003-XP Files (*.xls);;HTML Files (*.html);;XML Files (*.xml);;Comma Separated Files (*.csv)</source>
+        <comment>IDS_9</comment>
+        <translation>Microsoft Excel-bestanden (*.xlsx);;Microsoft Excel 2003-XP-bestanden (*.xls);;HTML-bestanden (*.html);;XML-bestanden (*.xml);;Kommagescheiden bestanden (*.csv)</translation>
+    </message>
+    <message>
+        <source>Delimiter</source>
+        <comment>IDS_10</comment>
+        <translation>Scheidingsteken</translation>
+    </message>
+    <message>
+        <source>Please, type a delimiter will be used:</source>
+        <comment>IDS_11</comment>
+        <translation>Typ het scheidingsteken dat gebruikt wordt:</translation>
     </message>
 </context>
 <context>
@@ -2273,6 +2633,16 @@ Kies het bron- en doelbestand en klik op V&amp;olgende om verder te gaan.</trans
         <source>(memo file missing)</source>
         <comment>memo file missing</comment>
         <translation>(memobestand ontbreekt)</translation>
+    </message>
+    <message>
+        <source>Sorting, please wait...</source>
+        <comment>IDS_2</comment>
+        <translation>Sorteren, even geduld...</translation>
+    </message>
+    <message>
+        <source>The table was not sorted: %1</source>
+        <comment>IDS_8</comment>
+        <translation>De tabel is niet gesorteerd: %1</translation>
     </message>
 </context>
 <context>

@@ -239,6 +239,107 @@
     </message>
 </context>
 <context>
+    <name>TfrmCompareFiles</name>
+    <message>
+        <source>Identical fields:</source>
+        <comment>lbComm</comment>
+        <translation>Identyczne pola:</translation>
+    </message>
+    <message>
+        <source>Present in the current and missing in the second file:</source>
+        <comment>lbFirst</comment>
+        <translation>Obecne w bieżącym, brak w drugim pliku:</translation>
+    </message>
+    <message>
+        <source>Present in the second and missing in the current file:</source>
+        <comment>lbSecond</comment>
+        <translation>Obecne w drugim, brak w bieżącym pliku:</translation>
+    </message>
+    <message>
+        <source>&amp;Consider Field Types</source>
+        <comment>cbConsiderFieldTypes</comment>
+        <translation>&amp;Uwzględniaj typy pól</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <comment>btClose</comment>
+        <translation>&amp;Zamknij</translation>
+    </message>
+    <message>
+        <source>Compare &quot;%1&quot; with &quot;%2&quot;</source>
+        <comment>IDS_0</comment>
+        <translation>Porównaj &quot;%1&quot; z &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>Total: %1</source>
+        <comment>IDS_1</comment>
+        <translation>Razem: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmDelDup</name>
+    <message>
+        <source>Searching duplicates...</source>
+        <comment>IDS_9</comment>
+        <translation>Wyszukiwanie duplikatów...</translation>
+    </message>
+    <message>
+        <source>There are no duplicate records</source>
+        <comment>IDS_5</comment>
+        <translation>Brak zduplikowanych rekordów</translation>
+    </message>
+    <message>
+        <source>%1 record(s) deleted</source>
+        <comment>IDS_7</comment>
+        <translation>Usunięto rekordów: %1</translation>
+    </message>
+    <message>
+        <source>Delete Duplicates</source>
+        <comment>Caption</comment>
+        <translation>Usuń duplikaty</translation>
+    </message>
+    <message>
+        <source>Check fields to search duplicates among:</source>
+        <comment>Label1</comment>
+        <translation>Zaznacz pola, w których szukać duplikatów:</translation>
+    </message>
+    <message>
+        <source>Case Sensitive</source>
+        <comment>cbCaseSens</comment>
+        <translation>Uwzględniaj wielkość liter</translation>
+    </message>
+    <message>
+        <source>Keep First</source>
+        <comment>rbFirst</comment>
+        <translation>Zachowaj pierwszy</translation>
+    </message>
+    <message>
+        <source>Keep Last</source>
+        <comment>rbLast</comment>
+        <translation>Zachowaj ostatni</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <comment>btOk</comment>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <comment>btCancel</comment>
+        <translation>&amp;Anuluj</translation>
+    </message>
+    <message>
+        <source>&lt;All&gt;</source>
+        <comment>IDS_8</comment>
+        <translation>&lt;Wszystkie&gt;</translation>
+    </message>
+    <message>
+        <source>Please select at least one field</source>
+        <comment>IDS_1</comment>
+        <translation>Wybierz co najmniej jedno pole</translation>
+    </message>
+</context>
+<context>
     <name>TfrmDorvak</name>
     <message>
         <source>File &quot;%1&quot; does not exist</source>
@@ -508,12 +609,12 @@
     <message>
         <source>&amp;Find and Replace...</source>
         <comment>acFindDialog</comment>
-        <translation type="vanished">&amp;Znajdź i zamień...</translation>
+        <translation>&amp;Znajdź i zamień...</translation>
     </message>
     <message>
         <source>&amp;Find Next</source>
         <comment>acFindNext</comment>
-        <translation type="vanished">Znajdź &amp;następny</translation>
+        <translation>Znajdź &amp;następny</translation>
     </message>
     <message>
         <source>&amp;Go to Record...</source>
@@ -653,17 +754,17 @@
     <message>
         <source>&amp;Sorting...</source>
         <comment>acSort</comment>
-        <translation type="vanished">&amp;Sortowanie...</translation>
+        <translation>&amp;Sortowanie...</translation>
     </message>
     <message>
         <source>Advanced &amp;Statistics</source>
         <comment>acStatEx</comment>
-        <translation type="vanished">Zaawansowane &amp;statystyki</translation>
+        <translation>Zaawansowane &amp;statystyki</translation>
     </message>
     <message>
         <source>&amp;Statistics</source>
         <comment>acStat</comment>
-        <translation type="vanished">S&amp;tatystyki</translation>
+        <translation>S&amp;tatystyki</translation>
     </message>
     <message>
         <source>&amp;Set Code Page...</source>
@@ -703,12 +804,12 @@
     <message>
         <source>&amp;Delete Duplicates...</source>
         <comment>acDeleteDuplicates</comment>
-        <translation type="vanished">Usuń &amp;duplikaty...</translation>
+        <translation>Usuń &amp;duplikaty...</translation>
     </message>
     <message>
         <source>Co&amp;mpare Files...</source>
         <comment>acCompareFiles</comment>
-        <translation type="vanished">Porówna&amp;j pliki...</translation>
+        <translation>Porówna&amp;j pliki...</translation>
     </message>
     <message>
         <source>&amp;Generate SQL Scripts...</source>
@@ -1375,6 +1476,129 @@
         <comment>acStructure.Hint</comment>
         <translation>Pokaż/zmień strukturę pliku</translation>
     </message>
+    <message>
+        <source>Open a DBF file to compare with</source>
+        <comment>IDS_41</comment>
+        <translation>Otwórz plik DBF do porównania</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmFind</name>
+    <message>
+        <source>Cancel</source>
+        <comment>IDS_30</comment>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Find and Replace</source>
+        <comment>Caption</comment>
+        <translation>Znajdź i zamień</translation>
+    </message>
+    <message>
+        <source>Find Text:</source>
+        <comment>lbFind</comment>
+        <translation>Szukany tekst:</translation>
+    </message>
+    <message>
+        <source>Replace with:</source>
+        <comment>lbReplace</comment>
+        <translation>Zamień na:</translation>
+    </message>
+    <message>
+        <source>Find Fields:</source>
+        <comment>lbFindFields</comment>
+        <translation>Pola wyszukiwania:</translation>
+    </message>
+    <message>
+        <source>Transparency:</source>
+        <comment>lbTransparency</comment>
+        <translation>Przezroczystość:</translation>
+    </message>
+    <message>
+        <source> &amp;Direction: </source>
+        <comment>rgDirection</comment>
+        <translation> &amp;Kierunek: </translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <comment>rgDirection.0</comment>
+        <translation>W dół</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <comment>rgDirection.1</comment>
+        <translation>W górę</translation>
+    </message>
+    <message>
+        <source>Case Sensitive</source>
+        <comment>cbCaseSens</comment>
+        <translation>Uwzględniaj wielkość liter</translation>
+    </message>
+    <message>
+        <source>Partial Compare</source>
+        <comment>cbPartComp</comment>
+        <translation>Porównanie częściowe</translation>
+    </message>
+    <message>
+        <source>From the first record</source>
+        <comment>cbFromStart</comment>
+        <translation>Od pierwszego rekordu</translation>
+    </message>
+    <message>
+        <source>&amp;Find Next</source>
+        <comment>acFind</comment>
+        <translation>&amp;Znajdź następny</translation>
+    </message>
+    <message>
+        <source>&amp;Replace</source>
+        <comment>acReplace</comment>
+        <translation>&amp;Zamień</translation>
+    </message>
+    <message>
+        <source>Replace &amp;All</source>
+        <comment>acReplaceAll</comment>
+        <translation>Zamień &amp;wszystko</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <comment>btClose</comment>
+        <translation>&amp;Zamknij</translation>
+    </message>
+    <message>
+        <source>&lt;All&gt;</source>
+        <comment>IDS_2</comment>
+        <translation>&lt;Wszystkie&gt;</translation>
+    </message>
+    <message>
+        <source>Searching &quot;%1&quot;, please wait...</source>
+        <comment>IDS_21</comment>
+        <translation>Wyszukiwanie &quot;%1&quot;, proszę czekać...</translation>
+    </message>
+    <message>
+        <source>Search cancelled</source>
+        <comment>IDS_16</comment>
+        <translation>Wyszukiwanie anulowane</translation>
+    </message>
+    <message>
+        <source>Found</source>
+        <comment>IDS_0</comment>
+        <translation>Znaleziono</translation>
+    </message>
+    <message>
+        <source>No match found</source>
+        <comment>IDS_1</comment>
+        <translation>Nie znaleziono dopasowania</translation>
+    </message>
+    <message>
+        <source>Replaced %1 matches</source>
+        <comment>IDS_3</comment>
+        <translation>Zamieniono %1 dopasowań</translation>
+    </message>
+    <message>
+        <source>Replacing, please wait...</source>
+        <comment>IDS_17</comment>
+        <translation>Zamienianie, proszę czekać...</translation>
+    </message>
 </context>
 <context>
     <name>TfrmGoTo</name>
@@ -1930,6 +2154,59 @@ Wybierz plik źródłowy i docelowy, a następnie kliknij &amp;Dalej, aby kontyn
     </message>
 </context>
 <context>
+    <name>TfrmSort</name>
+    <message>
+        <source>Sorting</source>
+        <comment>Caption</comment>
+        <translation>Sortowanie</translation>
+    </message>
+    <message>
+        <source>Press Ctrl+Right/Ctrl+Left (or click the proper speedbutton) to include/exclude the field from the sort order. Then choose the sort directions.</source>
+        <comment>Label1</comment>
+        <translation>Naciśnij Ctrl+Prawo/Ctrl+Lewo (lub kliknij odpowiedni przycisk), aby dołączyć pole do kolejności sortowania lub je z niej usunąć. Następnie wybierz kierunki sortowania.</translation>
+    </message>
+    <message>
+        <source>All Fields</source>
+        <comment>IDS_22</comment>
+        <translation>Wszystkie pola</translation>
+    </message>
+    <message>
+        <source>Field Name</source>
+        <comment>IDS_24</comment>
+        <translation>Nazwa pola</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <comment>IDS_25</comment>
+        <translation>Kierunek</translation>
+    </message>
+    <message>
+        <source>Move current field to the sort list</source>
+        <comment>acRight.Hint</comment>
+        <translation>Przenieś bieżące pole na listę sortowania</translation>
+    </message>
+    <message>
+        <source>Remove current field from the sort list</source>
+        <comment>acLeft.Hint</comment>
+        <translation>Usuń bieżące pole z listy sortowania</translation>
+    </message>
+    <message>
+        <source>Keep the unsorted table as a *.bak-copy</source>
+        <comment>cbBackup</comment>
+        <translation>Zachowaj nieposortowaną tabelę jako kopię *.bak</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <comment>btOk</comment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <comment>btCancel</comment>
+        <translation>Anuluj</translation>
+    </message>
+</context>
+<context>
     <name>TfrmSplash</name>
     <message>
         <source>Please wait...</source>
@@ -1940,6 +2217,89 @@ Wybierz plik źródłowy i docelowy, a następnie kliknij &amp;Dalej, aby kontyn
         <source>&amp;Cancel</source>
         <comment>btAbort</comment>
         <translation>&amp;Anuluj</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmStat</name>
+    <message>
+        <source>Counting statistics</source>
+        <comment>IDS_8</comment>
+        <translation>Obliczanie statystyk</translation>
+    </message>
+    <message>
+        <source>Advanced Statistics</source>
+        <comment>Caption</comment>
+        <translation>Statystyki zaawansowane</translation>
+    </message>
+    <message>
+        <source>Press Enter or double click cell to count statistics:</source>
+        <comment>Label1</comment>
+        <translation>Naciśnij Enter lub kliknij dwukrotnie komórkę, aby obliczyć statystykę:</translation>
+    </message>
+    <message>
+        <source>Field Name</source>
+        <comment>IDS_1</comment>
+        <translation>Nazwa pola</translation>
+    </message>
+    <message>
+        <source>Sum</source>
+        <comment>IDS_2</comment>
+        <translation>Suma</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <comment>IDS_3</comment>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <comment>IDS_4</comment>
+        <translation>Maks</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <comment>IDS_5</comment>
+        <translation>Średnia</translation>
+    </message>
+    <message>
+        <source>Distinct</source>
+        <comment>IDS_6</comment>
+        <translation>Różne</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <comment>acCopy</comment>
+        <translation>Kopiuj</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <comment>acExport</comment>
+        <translation>&amp;Eksportuj...</translation>
+    </message>
+    <message>
+        <source>Export statistics</source>
+        <comment>acExport.Hint</comment>
+        <translation>Eksportuj statystyki</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <comment>btClose</comment>
+        <translation>&amp;Zamknij</translation>
+    </message>
+    <message>
+        <source>Microsoft Excel Files (*.xlsx);;Microsoft Excel 2003-XP Files (*.xls);;HTML Files (*.html);;XML Files (*.xml);;Comma Separated Files (*.csv)</source>
+        <comment>IDS_9</comment>
+        <translation>Pliki Microsoft Excel (*.xlsx);;Pliki Microsoft Excel 2003-XP (*.xls);;Pliki HTML (*.html);;Pliki XML (*.xml);;Pliki rozdzielane przecinkami (*.csv)</translation>
+    </message>
+    <message>
+        <source>Delimiter</source>
+        <comment>IDS_10</comment>
+        <translation>Separator</translation>
+    </message>
+    <message>
+        <source>Please, type a delimiter will be used:</source>
+        <comment>IDS_11</comment>
+        <translation>Wpisz separator, który zostanie użyty:</translation>
     </message>
 </context>
 <context>
@@ -2273,6 +2633,16 @@ Wybierz plik źródłowy i docelowy, a następnie kliknij &amp;Dalej, aby kontyn
         <source>(memo file missing)</source>
         <comment>memo file missing</comment>
         <translation>(brak pliku memo)</translation>
+    </message>
+    <message>
+        <source>Sorting, please wait...</source>
+        <comment>IDS_2</comment>
+        <translation>Sortowanie, proszę czekać...</translation>
+    </message>
+    <message>
+        <source>The table was not sorted: %1</source>
+        <comment>IDS_8</comment>
+        <translation>Tabela nie została posortowana: %1</translation>
     </message>
 </context>
 <context>

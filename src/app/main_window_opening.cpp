@@ -7,6 +7,7 @@
 // ops::prepareTableForOpeningAsking: each damage found is put to the user as a
 // question, and repaired on Yes. A failed opening leaves no window behind.
 #include "app/main_window.h"
+#include "app/main_window_tools.h"
 
 #include "app/batch.h"
 #include "app/hand_off.h"
@@ -269,6 +270,8 @@ bool TfrmDorvak::CreateTableForm(const QString& tableName, bool silentMode, bool
     connect(form, &TfrmTableForm::activated, this, &TfrmDorvak::tableFormActivated);
     connect(form, &TfrmTableForm::closing, this, &TfrmDorvak::tableFormClosing);
     connect(form, &TfrmTableForm::statusText, this, &TfrmDorvak::SetStatus);
+    connect(form, &TfrmTableForm::sortRequested, this,
+            [this](TfrmTableForm* window, const QString& sortBy) { tools_commands::sortTableForm(*this, window, sortBy); });
     connect(form, &TfrmTableForm::valueEditorRequested, this,
             [this](TfrmTableForm* window, int column) { editValue(window, column); });
     form->grid()->setContextMenuPolicy(Qt::CustomContextMenu);

@@ -155,6 +155,10 @@ Q_SIGNALS:
     void closing(TfrmTableForm* window);
     /// A text for the main window's status panel.
     void statusText(const QString& text);
+    /// A title click asked for a permanent sort (an ORDER BY list, "NAME DESC") and
+    /// the user confirmed it: the owner sorts the file and, when that works, sets
+    /// FOrderCols and FOrderDirs, which put the mark on the title.
+    void sortRequested(TfrmTableForm* window, const QString& sortBy);
     /// A memo or blob cell asked for its value editor.
     void valueEditorRequested(TfrmTableForm* window, int column);
 

@@ -232,12 +232,8 @@ void TfrmTableForm::onTitleClicked(int column, Qt::KeyboardModifiers modifiers)
         QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (answer != QMessageBox::Yes)
         return;
-    // The permanent sort itself belongs to the sorting command; the window
-    // remembers the order so the title shows its marker.
-    FOrderCols = QStringList{title};
-    FOrderDirs = QStringList{descending ? QStringLiteral("desc") : QStringLiteral("asc")};
-    m_grid->horizontalHeader()->viewport()->update();
-    Q_EMIT statusText(QCoreApplication::translate("TfrmTableForm", "Ready", "IDS_45"));
+    // The owner sorts the file; the mark follows only a sort that was done.
+    Q_EMIT sortRequested(this, descending ? title + QStringLiteral(" DESC") : title);
 }
 
 } // namespace dorvak::tablewin

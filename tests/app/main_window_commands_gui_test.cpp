@@ -214,7 +214,6 @@ TEST_F(CommandWindowTest, CommandsThatDoNotWorkYetHaveNoActionAndNoPlace)
     auto window = makeWindow();
     for (const char* name :
          {"acImportFromServer", "acExportToServer", "acPrintPreview",
-          "acFindDialog", "acFindNext", "acSort", "acStatEx", "acStat", "acDeleteDuplicates", "acCompareFiles",
           "acGenerateSQL", "acChartWizard", "acCheckUpdates"}) {
         EXPECT_EQ(window->action(name), nullptr) << name;
         EXPECT_EQ(window->findChild<QAction*>(name), nullptr) << name;

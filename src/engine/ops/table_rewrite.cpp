@@ -332,12 +332,14 @@ public:
         planSteps(plan);
     }
 
-    void run(bool skipDeleted, uint32_t count)
+    // Copies `count` records: those `order` lists, in its order, or else records 1 to `count`.
+    void run(bool skipDeleted, uint32_t count, const std::vector<uint32_t>& order)
     {
         std::string record;
-        for (uint32_t recNo = 1; recNo <= count; ++recNo) {
-            if (recNo % 4096 == 0)
+        for (uint32_t position = 1; position <= count; ++position) {
+            if (position % 4096 == 0)
                 throwIfCancelled(m_source.path());
+            const uint32_t recNo = order.empty() ? position : order[position - 1];
             const std::span<const uint8_t> raw = m_source.rawRecord(recNo);
             if (skipDeleted && raw[0] == '*')
                 continue;
@@ -511,7 +513,8 @@ private:
 void copyRecords(const dbf::Table& source, TableRewrite& rewrite, const CopyPlan& plan)
 {
     RecordCopier copier(source, rewrite, plan);
-    copier.run(plan.skipDeleted, plan.noRecords ? 0 : source.recordCount());
+    const auto count = plan.order.empty() ? source.recordCount() : static_cast<uint32_t>(plan.order.size());
+    copier.run(plan.skipDeleted, plan.noRecords ? 0 : count, plan.order);
 }
 
 CopyPlan planByName(const dbf::Table& source, const Header& target)

@@ -110,6 +110,8 @@ struct CopyPlan {
     bool skipDeleted = false;
     /// Copy no record at all (zap).
     bool noRecords = false;
+    /// The source records to copy, in this order (a sort); empty: all, in file order.
+    std::vector<uint32_t> order;
 };
 
 /// Copies the records of `source` into the new table and closes it for records.

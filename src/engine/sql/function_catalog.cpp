@@ -77,7 +77,7 @@ constexpr std::array Functions = {
     FunctionInfo{"SPACE", "vfp_space", 1, 1, RT::Text},
     FunctionInfo{"STR", "vfp_str", 1, 3, RT::Text},
     FunctionInfo{"STRCONV", "vfp_strconv", 2, 2, RT::Text},
-    FunctionInfo{"STRTRAN", "vfp_strtran", 2, 5, RT::Text},
+    FunctionInfo{"STRTRAN", "vfp_strtran", 2, 6, RT::Text},
     FunctionInfo{"SUBSTR", "vfp_substr", 2, 3, RT::Text},
     FunctionInfo{"SUM", "sum", 1, 1, RT::Number, true},
     FunctionInfo{"TAG", "vfp_tag", 2, 2, RT::Text},

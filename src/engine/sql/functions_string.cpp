@@ -19,6 +19,7 @@
 #include <locale.h>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 #include <wctype.h>
 
@@ -263,12 +264,13 @@ void occurs(sqlite3_context* context, int argc, sqlite3_value** args)
     sqlite3_result_int64(context, count);
 }
 
-// STRTRAN(text, search[, replace[, start[, count]]]): replaces the matches of
-// `search` (left to right, not overlapping) from the `start`-th on, `count` of
-// them; a start below 1 means the first and a negative count means all.
+// STRTRAN(text, search[, replace[, start[, count[, flags]]]]): replaces the
+// matches of `search` (left to right, not overlapping) from the `start`-th on,
+// `count` of them; a start below 1 means the first and a negative count means
+// all. Flags 1 finds the matches without regard to letter case (any alphabet).
 void strtran(sqlite3_context* context, int argc, sqlite3_value** args)
 {
-    checkArgCount(argc, 2, 5, "STRTRAN");
+    checkArgCount(argc, 2, 6, "STRTRAN");
     if (anyNull(argc, args))
         return sqlite3_result_null(context);
     const std::string text(textOf(args[0]));
@@ -276,21 +278,48 @@ void strtran(sqlite3_context* context, int argc, sqlite3_value** args)
     const std::string replacement(argc > 2 ? textOf(args[2]) : std::string_view());
     const int64_t start = std::max<int64_t>(argc > 3 ? integerArg(args[3], "STRTRAN") : 1, 1);
     const int64_t count = argc > 4 ? integerArg(args[4], "STRTRAN") : -1;
+    const bool anyCase = argc > 5 && (integerArg(args[5], "STRTRAN") & 1) != 0;
     if (search.empty())
         return resultText(context, text);
+    // Without regard to case, the characters are compared upper-cased, one by one,
+    // so a match is found in the bytes of the text as it is.
+    std::vector<char32_t> folded;
+    std::vector<size_t> offsets; // byte offset of each character of `text`, and its end
+    std::vector<char32_t> foldedSearch;
+    if (anyCase) {
+        for (size_t pos = 0; pos < text.size();) {
+            offsets.push_back(pos);
+            folded.push_back(mapCase(nextChar(text, pos), true));
+        }
+        offsets.push_back(text.size());
+        for (char32_t c : characters(search))
+            foldedSearch.push_back(mapCase(c, true));
+    }
+    // The next match at or after byte `from`: its byte position and length.
+    const auto findFrom = [&](size_t from) -> std::pair<size_t, size_t> {
+        if (!anyCase)
+            return {text.find(search, from), search.size()};
+        const auto first = std::lower_bound(offsets.begin(), offsets.end() - 1, from);
+        for (size_t index = static_cast<size_t>(first - offsets.begin());
+             index + foldedSearch.size() <= folded.size(); ++index) {
+            if (std::equal(foldedSearch.begin(), foldedSearch.end(), folded.begin() + static_cast<std::ptrdiff_t>(index)))
+                return {offsets[index], offsets[index + foldedSearch.size()] - offsets[index]};
+        }
+        return {std::string::npos, 0};
+    };
     std::string out;
     size_t from = 0;
     int64_t seen = 0, replaced = 0;
-    for (size_t pos = text.find(search); pos != std::string::npos && (count < 0 || replaced < count);
-         pos = text.find(search, pos)) {
+    for (auto [pos, length] = findFrom(0); pos != std::string::npos && (count < 0 || replaced < count);
+         std::tie(pos, length) = findFrom(pos)) {
         if (++seen < start) {
-            pos += search.size();
+            pos += length;
             continue;
         }
         out.append(text, from, pos - from);
         out += replacement;
         checkLength(context, out.size(), "STRTRAN");
-        pos += search.size();
+        pos += length;
         from = pos;
         ++replaced;
     }
