@@ -77,6 +77,8 @@ struct TableDefinition {
 };
 
 class Table {
+    struct Journal;
+
 public:
     /// Opens a table; throws DbfError naming the file.
     static std::unique_ptr<Table> open(const std::filesystem::path& path, const OpenOptions& options = {});
@@ -168,6 +170,27 @@ public:
     void rollbackChanges();
     bool inChanges() const { return m_journal != nullptr; }
 
+    /// The journal of changes that were committed, kept so that they can be undone.
+    class KeptChanges {
+    public:
+        KeptChanges();
+        KeptChanges(KeptChanges&&) noexcept;
+        KeptChanges& operator=(KeptChanges&&) noexcept;
+        ~KeptChanges();
+        explicit operator bool() const { return m_journal != nullptr; }
+
+    private:
+        friend class Table;
+        std::unique_ptr<Journal> m_journal;
+    };
+    /// commitChanges() that hands the journal back instead of dropping it.
+    KeptChanges commitChangesKept();
+    /// Puts the table back as it was at the beginChanges() of `changes`, header
+    /// and its date included, byte for byte. Changes kept after these must have
+    /// been undone first (the journals form a stack), and no other write may
+    /// have come between.
+    void undoChanges(KeptChanges changes);
+
     /// Sets the next value an auto-increment field hands out.
     void setAutoincNext(int fieldIdx, int32_t next);
     /// Puts the header's last-update date on disk and syncs.
@@ -223,6 +246,8 @@ private:
     void writeHeaderDate();
 
     void journalRecord(uint32_t recNo);
+    /// Writes back what a journal saved: records, header, file and memo file length.
+    void restore(Journal& journal);
     /// Called before every write of a record (`before` its bytes, nullptr for an
     /// append; `after` the new bytes): checks the structural index once, and notes
     /// when a key or FOR condition of a tag changes.
@@ -247,7 +272,6 @@ private:
     std::filesystem::path m_indexPath;
     std::unique_ptr<IndexKeys> m_indexKeys;
 
-    struct Journal;
     std::unique_ptr<Journal> m_journal;
     mutable MappedFile m_file;
     Header m_header;

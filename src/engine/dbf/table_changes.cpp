@@ -2,13 +2,16 @@
 // commitChanges() the first write to a record saves its old bytes in a journal
 // (a temporary file) and memos are appended rather than overwritten;
 // rollbackChanges() writes the old records back, cuts off appended records and
-// memo blocks, and restores the header.
+// memo blocks, and restores the header. commitChangesKept() keeps the journal
+// (its log read into memory, so a long undo history holds no open files), and
+// undoChanges() rolls it back later, which is how edits made in a window are undone.
 
 #include "engine/dbf/table.h"
 
 #include "engine/dbf/table_journal.h"
 
 #include <cerrno>
+#include <cstring>
 
 namespace dorvak::dbf {
 
@@ -28,6 +31,7 @@ void Table::beginChanges()
     if (journal->fileSize > 0)
         m_file.read(journal->fileSize - 1, &journal->lastByte, 1);
     journal->saved.assign(m_recordCount + size_t{1}, false);
+    journal->headerDirty = m_headerDirty;
     journal->log = std::tmpfile();
     if (!journal->log)
         throwIoError(path(), "create a journal for", errno);
@@ -63,26 +67,86 @@ void Table::rollbackChanges()
     if (!m_journal)
         return;
     std::unique_ptr<Journal> journal = std::move(m_journal);
-    if (m_memo)
-        m_memo->setAppendOnly(false);
-    std::string record(m_header.recordLength, '\0');
-    uint32_t recNo = 0;
-    std::rewind(journal->log);
-    while (std::fread(&recNo, sizeof recNo, 1, journal->log) == 1) {
-        if (std::fread(record.data(), 1, record.size(), journal->log) != record.size())
-            throwIoError(path(), "read the journal of", errno);
-        m_file.write(m_header.headerLength + uint64_t{recNo - 1} * m_header.recordLength, record.data(), record.size());
-    }
-    m_file.write(0, journal->header.data(), journal->header.size());
-    if (m_file.refreshSize() > journal->fileSize) {
-        m_file.truncate(journal->fileSize);
-        if (journal->fileSize > 0)
-            m_file.write(journal->fileSize - 1, &journal->lastByte, 1);
-    }
-    if (m_memo && journal->memo)
-        m_memo->rollbackTo(*journal->memo);
+    restore(*journal);
     m_indexDirty = false; // the records are as the index has them
     refresh();
+}
+
+Table::KeptChanges::KeptChanges() = default;
+Table::KeptChanges::KeptChanges(KeptChanges&&) noexcept = default;
+Table::KeptChanges& Table::KeptChanges::operator=(KeptChanges&&) noexcept = default;
+Table::KeptChanges::~KeptChanges() = default;
+
+Table::KeptChanges Table::commitChangesKept()
+{
+    Journal& journal = *m_journal;
+    const long length = std::ftell(journal.log);
+    std::string log(length > 0 ? static_cast<size_t>(length) : 0, '\0');
+    std::rewind(journal.log);
+    if (!log.empty() && std::fread(log.data(), 1, log.size(), journal.log) != log.size())
+        throwIoError(path(), "read the journal of", errno);
+    syncIndex(); // a failure leaves the journal, so the caller can still roll back
+    if (m_memo)
+        m_memo->setAppendOnly(false);
+    KeptChanges kept;
+    kept.m_journal = std::move(m_journal);
+    std::fclose(kept.m_journal->log);
+    kept.m_journal->log = nullptr;
+    kept.m_journal->keptLog = std::move(log);
+    return kept;
+}
+
+void Table::undoChanges(KeptChanges changes)
+{
+    checkWritable();
+    if (!changes.m_journal)
+        return;
+    if (m_journal)
+        throw DbfError(ErrorKind::BadArgument, path(), quotedName(path()) + ": changes are being recorded");
+    Journal& journal = *changes.m_journal;
+    restore(journal);
+    m_headerDirty = journal.headerDirty;
+    refresh();
+    // The index was rebuilt for the changed records when they were committed.
+    if (m_indexStatus == IndexStatus::Kept || m_indexStatus == IndexStatus::CannotKeep)
+        m_indexDirty = true;
+    syncIndex();
+}
+
+void Table::restore(Journal& journal)
+{
+    if (m_memo)
+        m_memo->setAppendOnly(false);
+    const size_t recordLength = m_header.recordLength;
+    const auto putBack = [&](uint32_t recNo, const char* bytes) {
+        m_file.write(m_header.headerLength + uint64_t{recNo - 1} * recordLength, bytes, recordLength);
+    };
+    if (journal.log) {
+        std::string record(recordLength, '\0');
+        uint32_t recNo = 0;
+        std::rewind(journal.log);
+        while (std::fread(&recNo, sizeof recNo, 1, journal.log) == 1) {
+            if (std::fread(record.data(), 1, record.size(), journal.log) != record.size())
+                throwIoError(path(), "read the journal of", errno);
+            putBack(recNo, record.data());
+        }
+    } else {
+        const std::string& log = journal.keptLog;
+        for (size_t pos = 0; pos + sizeof(uint32_t) + recordLength <= log.size();
+             pos += sizeof(uint32_t) + recordLength) {
+            uint32_t recNo = 0;
+            std::memcpy(&recNo, log.data() + pos, sizeof recNo);
+            putBack(recNo, log.data() + pos + sizeof recNo);
+        }
+    }
+    m_file.write(0, journal.header.data(), journal.header.size());
+    if (m_file.refreshSize() > journal.fileSize) {
+        m_file.truncate(journal.fileSize);
+        if (journal.fileSize > 0)
+            m_file.write(journal.fileSize - 1, &journal.lastByte, 1);
+    }
+    if (m_memo && journal.memo)
+        m_memo->rollbackTo(*journal.memo);
 }
 
 } // namespace dorvak::dbf

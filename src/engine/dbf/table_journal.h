@@ -21,6 +21,8 @@ struct Table::Journal {
     std::vector<bool> saved;       // records whose old bytes are in the log
     std::FILE* log = nullptr;      // record number, then the record's old bytes
     std::optional<MemoFile::Mark> memo;
+    bool headerDirty = false;      // whether the header date was still to be written
+    std::string keptLog;           // the log's bytes, once the changes are kept (log closed)
 
     ~Journal()
     {
