@@ -1343,17 +1343,17 @@
     <message>
         <source>a quoted value has no closing quote</source>
         <comment>strSCsvOpenQuote</comment>
-        <translation>une valeur entre guillemets n'a pas de guillemet fermant</translation>
+        <translation>une valeur entre guillemets n&apos;a pas de guillemet fermant</translation>
     </message>
     <message>
         <source>column %1 has no field name</source>
         <comment>strSCsvNoName</comment>
-        <translation>la colonne %1 n'a pas de nom de champ</translation>
+        <translation>la colonne %1 n&apos;a pas de nom de champ</translation>
     </message>
     <message>
         <source>the file holds a NUL byte, so it is not a text file</source>
         <comment>strSCsvNotText</comment>
-        <translation>le fichier contient un octet NUL, ce n'est donc pas un fichier texte</translation>
+        <translation>le fichier contient un octet NUL, ce n&apos;est donc pas un fichier texte</translation>
     </message>
     <message>
         <source>more values (%1) than fields (%2)</source>
@@ -1364,6 +1364,26 @@
         <source>%1: no field in common with %2</source>
         <comment>strSCsvNoCommonField</comment>
         <translation>%1 : aucun champ commun avec %2</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <comment>acUndo</comment>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>Undo the last record edit</source>
+        <comment>acUndo.Hint</comment>
+        <translation>Annuler la dernière modification d'un enregistrement</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <comment>acRedo</comment>
+        <translation>&amp;Rétablir</translation>
+    </message>
+    <message>
+        <source>Redo the last undone record edit</source>
+        <comment>acRedo.Hint</comment>
+        <translation>Rétablir la dernière modification annulée</translation>
     </message>
 </context>
 <context>
@@ -1810,7 +1830,12 @@
     <message>
         <source>The record could not be saved. Close the table and lose the change?</source>
         <comment>fixed</comment>
-        <translation>L&apos;enregistrement n&apos;a pas pu être enregistré. Fermer la table et perdre la modification ?</translation>
+        <translation type="vanished">L&apos;enregistrement n&apos;a pas pu être enregistré. Fermer la table et perdre la modification ?</translation>
+    </message>
+    <message>
+        <source>Save the changes to the current record of %1?</source>
+        <comment>fixed</comment>
+        <translation>Enregistrer les modifications de l'enregistrement courant de %1 ?</translation>
     </message>
 </context>
 </TS>

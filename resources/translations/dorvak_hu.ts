@@ -1365,6 +1365,26 @@
         <comment>strSCsvNoCommonField</comment>
         <translation>%1: nincsenek közös mezők ezzel: %2</translation>
     </message>
+    <message>
+        <source>&amp;Undo</source>
+        <comment>acUndo</comment>
+        <translation>&amp;Visszavonás</translation>
+    </message>
+    <message>
+        <source>Undo the last record edit</source>
+        <comment>acUndo.Hint</comment>
+        <translation>Az utolsó rekordmódosítás visszavonása</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <comment>acRedo</comment>
+        <translation>&amp;Mégis</translation>
+    </message>
+    <message>
+        <source>Redo the last undone record edit</source>
+        <comment>acRedo.Hint</comment>
+        <translation>Az utoljára visszavont rekordmódosítás ismételt végrehajtása</translation>
+    </message>
 </context>
 <context>
     <name>TfrmGoTo</name>
@@ -1810,7 +1830,12 @@
     <message>
         <source>The record could not be saved. Close the table and lose the change?</source>
         <comment>fixed</comment>
-        <translation>A rekordot nem sikerült menteni. Bezárja a táblát, és elveti a módosítást?</translation>
+        <translation type="vanished">A rekordot nem sikerült menteni. Bezárja a táblát, és elveti a módosítást?</translation>
+    </message>
+    <message>
+        <source>Save the changes to the current record of %1?</source>
+        <comment>fixed</comment>
+        <translation>Menti a(z) %1 aktuális rekordjának módosításait?</translation>
     </message>
 </context>
 </TS>

@@ -1365,6 +1365,26 @@
         <comment>strSCsvNoCommonField</comment>
         <translation>%1: geen gemeenschappelijke velden met %2</translation>
     </message>
+    <message>
+        <source>&amp;Undo</source>
+        <comment>acUndo</comment>
+        <translation>&amp;Ongedaan maken</translation>
+    </message>
+    <message>
+        <source>Undo the last record edit</source>
+        <comment>acUndo.Hint</comment>
+        <translation>De laatste wijziging van een record ongedaan maken</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <comment>acRedo</comment>
+        <translation>Opnieuw &amp;doen</translation>
+    </message>
+    <message>
+        <source>Redo the last undone record edit</source>
+        <comment>acRedo.Hint</comment>
+        <translation>De laatst ongedaan gemaakte wijziging opnieuw doen</translation>
+    </message>
 </context>
 <context>
     <name>TfrmGoTo</name>
@@ -1810,7 +1830,12 @@
     <message>
         <source>The record could not be saved. Close the table and lose the change?</source>
         <comment>fixed</comment>
-        <translation>Het record kan niet worden opgeslagen. Tabel sluiten en de wijziging verwerpen?</translation>
+        <translation type="vanished">Het record kan niet worden opgeslagen. Tabel sluiten en de wijziging verwerpen?</translation>
+    </message>
+    <message>
+        <source>Save the changes to the current record of %1?</source>
+        <comment>fixed</comment>
+        <translation>Wijzigingen in het huidige record van %1 opslaan?</translation>
     </message>
 </context>
 </TS>

@@ -1365,6 +1365,26 @@
         <comment>strSCsvNoCommonField</comment>
         <translation>%1: nenhum campo em comum com %2</translation>
     </message>
+    <message>
+        <source>&amp;Undo</source>
+        <comment>acUndo</comment>
+        <translation>&amp;Desfazer</translation>
+    </message>
+    <message>
+        <source>Undo the last record edit</source>
+        <comment>acUndo.Hint</comment>
+        <translation>Desfazer a última alteração de um registro</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <comment>acRedo</comment>
+        <translation>&amp;Refazer</translation>
+    </message>
+    <message>
+        <source>Redo the last undone record edit</source>
+        <comment>acRedo.Hint</comment>
+        <translation>Refazer a última alteração desfeita</translation>
+    </message>
 </context>
 <context>
     <name>TfrmGoTo</name>
@@ -1810,7 +1830,12 @@
     <message>
         <source>The record could not be saved. Close the table and lose the change?</source>
         <comment>fixed</comment>
-        <translation>Não foi possível salvar o registro. Fechar a tabela e perder a alteração?</translation>
+        <translation type="vanished">Não foi possível salvar o registro. Fechar a tabela e perder a alteração?</translation>
+    </message>
+    <message>
+        <source>Save the changes to the current record of %1?</source>
+        <comment>fixed</comment>
+        <translation>Salvar as alterações no registro atual de %1?</translation>
     </message>
 </context>
 </TS>

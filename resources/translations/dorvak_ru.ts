@@ -1365,6 +1365,26 @@
         <comment>strSCsvNoCommonField</comment>
         <translation>%1: нет общих полей с %2</translation>
     </message>
+    <message>
+        <source>&amp;Undo</source>
+        <comment>acUndo</comment>
+        <translation>&amp;Отменить</translation>
+    </message>
+    <message>
+        <source>Undo the last record edit</source>
+        <comment>acUndo.Hint</comment>
+        <translation>Отменить последнее изменение записи</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <comment>acRedo</comment>
+        <translation>&amp;Повторить</translation>
+    </message>
+    <message>
+        <source>Redo the last undone record edit</source>
+        <comment>acRedo.Hint</comment>
+        <translation>Повторить последнее отменённое изменение записи</translation>
+    </message>
 </context>
 <context>
     <name>TfrmGoTo</name>
@@ -1810,7 +1830,12 @@
     <message>
         <source>The record could not be saved. Close the table and lose the change?</source>
         <comment>fixed</comment>
-        <translation>Не удалось сохранить запись. Закрыть таблицу и потерять изменения?</translation>
+        <translation type="vanished">Не удалось сохранить запись. Закрыть таблицу и потерять изменения?</translation>
+    </message>
+    <message>
+        <source>Save the changes to the current record of %1?</source>
+        <comment>fixed</comment>
+        <translation>Сохранить изменения текущей записи файла %1?</translation>
     </message>
 </context>
 </TS>

@@ -1365,6 +1365,26 @@
         <comment>strSCsvNoCommonField</comment>
         <translation>%1: нема заједничких поља са %2</translation>
     </message>
+    <message>
+        <source>&amp;Undo</source>
+        <comment>acUndo</comment>
+        <translation>&amp;Опозови</translation>
+    </message>
+    <message>
+        <source>Undo the last record edit</source>
+        <comment>acUndo.Hint</comment>
+        <translation>Опозови последњу измену записа</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <comment>acRedo</comment>
+        <translation>&amp;Понови</translation>
+    </message>
+    <message>
+        <source>Redo the last undone record edit</source>
+        <comment>acRedo.Hint</comment>
+        <translation>Понови последњу опозвану измену записа</translation>
+    </message>
 </context>
 <context>
     <name>TfrmGoTo</name>
@@ -1810,7 +1830,12 @@
     <message>
         <source>The record could not be saved. Close the table and lose the change?</source>
         <comment>fixed</comment>
-        <translation>Запис није могуће сачувати. Затворити табелу и одбацити измену?</translation>
+        <translation type="vanished">Запис није могуће сачувати. Затворити табелу и одбацити измену?</translation>
+    </message>
+    <message>
+        <source>Save the changes to the current record of %1?</source>
+        <comment>fixed</comment>
+        <translation>Сачувати измене текућег записа датотеке %1?</translation>
     </message>
 </context>
 </TS>

@@ -1365,6 +1365,26 @@
         <comment>strSCsvNoCommonField</comment>
         <translation>%1: немає спільних полів із %2</translation>
     </message>
+    <message>
+        <source>&amp;Undo</source>
+        <comment>acUndo</comment>
+        <translation>&amp;Скасувати</translation>
+    </message>
+    <message>
+        <source>Undo the last record edit</source>
+        <comment>acUndo.Hint</comment>
+        <translation>Скасувати останню зміну запису</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <comment>acRedo</comment>
+        <translation>&amp;Повторити</translation>
+    </message>
+    <message>
+        <source>Redo the last undone record edit</source>
+        <comment>acRedo.Hint</comment>
+        <translation>Повторити останню скасовану зміну запису</translation>
+    </message>
 </context>
 <context>
     <name>TfrmGoTo</name>
@@ -1810,7 +1830,12 @@
     <message>
         <source>The record could not be saved. Close the table and lose the change?</source>
         <comment>fixed</comment>
-        <translation>Не вдалося зберегти запис. Закрити таблицю та втратити зміни?</translation>
+        <translation type="vanished">Не вдалося зберегти запис. Закрити таблицю та втратити зміни?</translation>
+    </message>
+    <message>
+        <source>Save the changes to the current record of %1?</source>
+        <comment>fixed</comment>
+        <translation>Зберегти зміни поточного запису файлу %1?</translation>
     </message>
 </context>
 </TS>

@@ -1365,6 +1365,26 @@
         <comment>strSCsvNoCommonField</comment>
         <translation>%1：與 %2 沒有共同的欄位</translation>
     </message>
+    <message>
+        <source>&amp;Undo</source>
+        <comment>acUndo</comment>
+        <translation>復原(&amp;U)</translation>
+    </message>
+    <message>
+        <source>Undo the last record edit</source>
+        <comment>acUndo.Hint</comment>
+        <translation>復原最近一次記錄修改</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <comment>acRedo</comment>
+        <translation>取消復原(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Redo the last undone record edit</source>
+        <comment>acRedo.Hint</comment>
+        <translation>取消復原最近一次記錄修改</translation>
+    </message>
 </context>
 <context>
     <name>TfrmGoTo</name>
@@ -1810,7 +1830,12 @@
     <message>
         <source>The record could not be saved. Close the table and lose the change?</source>
         <comment>fixed</comment>
-        <translation>無法儲存記錄。是否關閉資料表並放棄變更？</translation>
+        <translation type="vanished">無法儲存記錄。是否關閉資料表並放棄變更？</translation>
+    </message>
+    <message>
+        <source>Save the changes to the current record of %1?</source>
+        <comment>fixed</comment>
+        <translation>儲存對 %1 目前記錄的修改嗎？</translation>
     </message>
 </context>
 </TS>

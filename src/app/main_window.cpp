@@ -22,6 +22,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDesktopServices>
+#include <QDialog>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -599,6 +600,10 @@ bool TfrmDorvak::eventFilter(QObject* watched, QEvent* event)
                 return true;
             }
         }
+    } else if (event->type() == QEvent::Show || event->type() == QEvent::Hide) {
+        auto* dialog = qobject_cast<QDialog*>(watched);
+        if (dialog && dialog->isWindow())
+            dialogShownOrHidden(dialog, event->type() == QEvent::Show);
     } else if (event->type() == QEvent::ContextMenu) {
         // The record menu over the active table's grid.
         TfrmTableForm* form = activeTableForm();
@@ -608,6 +613,42 @@ bool TfrmDorvak::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+void TfrmDorvak::dialogShownOrHidden(QWidget* dialog, bool shown)
+{
+    QWidget* owner = dialog->parentWidget() ? dialog->parentWidget()->window() : nullptr;
+    if (owner && owner != this && !qobject_cast<QDialog*>(owner))
+        return; // a dialog of another window (help, a viewer) is that window's business
+    if (shown) {
+        QWidget* focus = QApplication::focusWidget();
+        if (focus && focus->window() == this)
+            m_focusBeforeDialog = focus;
+        return;
+    }
+    // Once the dialog has gone (and did not open another), the keys come back here at
+    // once: without a window manager nothing else gives the main window its activation back.
+    QTimer::singleShot(0, this, &TfrmDorvak::restoreFocusAfterDialog);
+}
+
+void TfrmDorvak::restoreFocusAfterDialog()
+{
+    if (m_closing || !isVisible())
+        return;
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget* window : windows)
+        if (window->isVisible() && qobject_cast<QDialog*>(window))
+            return;
+    if (QWidget* active = QApplication::activeWindow(); active && active != this && active->isVisible())
+        return; // the user went to another window of ours (help, a viewer)
+    QWidget* target = m_focusBeforeDialog;
+    if (!target || !target->isVisible() || target->window() != this) {
+        TfrmTableForm* form = activeTableForm();
+        target = form ? static_cast<QWidget*>(form->grid()) : nullptr;
+    }
+    activateWindow();
+    if (target)
+        target->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 bool TfrmDorvak::showMenuHelp(QObject* watched)

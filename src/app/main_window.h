@@ -190,6 +190,10 @@ private:
     void showGridMenu(const QPoint& position);
     /// F1 over an open menu: the help topic of its highlighted command; false when it has none.
     bool showMenuHelp(QObject* watched);
+    /// A dialog of this window was shown or hidden: the focus is noted, and
+    /// given back with the window's activation once the last dialog is gone.
+    void dialogShownOrHidden(QWidget* dialog, bool shown);
+    void restoreFocusAfterDialog();
 
     // main_window_theme.cpp: the look of the program and of the grids.
     void applyGridOptions(tablewin::TfrmTableForm* form);
@@ -288,6 +292,7 @@ private:
     QPointer<tablewin::TfrmBlobFieldValue> m_blobEditor;
     QPointer<tablewin::TfrmTableForm> m_activeForm;
     bool m_closing = false;
+    QPointer<QWidget> m_focusBeforeDialog; // where the keys went when the first dialog opened
 };
 
 } // namespace dorvak::app

@@ -14,6 +14,7 @@
 #include "model/table_model.h"
 #include "tablewin/row_slice_model.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QFocusEvent>
 #include <QFontInfo>
@@ -589,6 +590,12 @@ void TQvDBGrid::mousePressEvent(QMouseEvent* event)
 
 void TQvDBGrid::keyPressEvent(QKeyEvent* event)
 {
+    if (QWidget* active = QApplication::activeWindow(); active && active != window() && active->isVisible()) {
+        // Another window is the one the user types into (a dialog whose keys
+        // went astray): a cell is never changed by them.
+        event->ignore();
+        return;
+    }
     const bool freshPress = m_notWasUp && !event->isAutoRepeat();
     m_notWasUp = false;
     hideToolTip();
@@ -708,6 +715,16 @@ void TQvDBGrid::cancelCellEditor()
 {
     if (QWidget* editor = indexWidget(QTableView::currentIndex()))
         closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
+}
+
+void TQvDBGrid::commitCellEditor()
+{
+    if (state() != EditingState)
+        return;
+    if (QWidget* editor = indexWidget(QTableView::currentIndex())) {
+        commitData(editor);
+        closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
 }
 
 } // namespace dorvak::tablewin

@@ -103,6 +103,8 @@ public:
     bool lastKeyWasRelease() const { return m_notWasUp; }
     /// Closes an open cell editor without taking its text.
     void cancelCellEditor();
+    /// Hands an open cell editor's text to the model and closes the editor.
+    void commitCellEditor();
     /// True while a cell editor is open (the view's editing state).
     bool isCellEditing() const { return state() == EditingState; }
     /// The text of the visible cell tool tip; empty when none is shown.

@@ -28,6 +28,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <functional>
 
 namespace dorvak::tablewin {
 
@@ -80,6 +81,9 @@ TfrmTableForm::TfrmTableForm(QWidget* parent)
     connect(m_model, &QAbstractItemModel::rowsRemoved, this, [this] { UpdateRowAtStatusBar(); });
     // The deletion flags are counted after the first paint; the status bar shows the count when it is in.
     m_model->setDeletedScanInBackground(true);
+    // Record edits made here can be undone for as long as the window is open.
+    m_model->setUndoEnabled(true);
+    connect(m_model, &TableModel::undoStateChanged, this, &TfrmTableForm::undoStateChanged);
     connect(m_model, &TableModel::deletedRecordsCounted, this, [this] {
         UpdateRowAtStatusBar();
         ResizeStatusBar();
@@ -471,22 +475,81 @@ void TfrmTableForm::resizeEvent(QResizeEvent* event)
 
 void TfrmTableForm::closeEvent(QCloseEvent* event)
 {
-    if (m_model->isEditing() && !postEdit()) {
-        // Closing must not drop the user's edit without asking.
+    commitCellEditor();
+    if (m_model->isEditing() && m_model->isEditChanged()) {
+        // A pending edit is never written or dropped without asking.
         const auto answer = QMessageBox::question(
             this, QApplication::applicationDisplayName(),
-            QCoreApplication::translate("TfrmTableForm",
-                                        "The record could not be saved. Close the table and lose the change?", "fixed"),
-            QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
-        if (answer != QMessageBox::Yes) {
+            QCoreApplication::translate("TfrmTableForm", "Save the changes to the current record of %1?", "fixed")
+                .arg(QFileInfo(m_fileName).fileName()),
+            QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+        if (answer == QMessageBox::Cancel || (answer == QMessageBox::Save && !postEdit())) {
             event->ignore();
             return;
         }
-        m_model->cancel();
     }
+    m_model->cancel(); // an unchanged edit, or one the user discarded
     Q_EMIT closing(this);
     m_model->close();
     event->accept();
+}
+
+// Undo
+
+void TfrmTableForm::commitCellEditor()
+{
+    m_grid->commitCellEditor();
+}
+
+bool TfrmTableForm::canUndo() const
+{
+    return m_grid->isCellEditing() || m_model->isEditing() || m_model->canUndo();
+}
+
+bool TfrmTableForm::canRedo() const
+{
+    return m_model->canRedo();
+}
+
+bool TfrmTableForm::undo()
+{
+    if (m_grid->isCellEditing() || m_model->isEditing()) {
+        // What was typed and not yet written is undone first.
+        cancelEdit();
+        return true;
+    }
+    if (!m_model->canUndo())
+        return false;
+    runUndoStep([this] { m_model->undo(); });
+    return true;
+}
+
+bool TfrmTableForm::redo()
+{
+    if (!m_model->canRedo() || !postEdit())
+        return false;
+    if (!m_model->canRedo()) // the pending edit was a new write: what was undone is gone
+        return false;
+    runUndoStep([this] { m_model->redo(); });
+    return true;
+}
+
+void TfrmTableForm::runUndoStep(const std::function<void()>& step)
+{
+    const int column = currentColumn();
+    const int row = currentRow();
+    try {
+        step();
+    } catch (const std::exception& error) {
+        QMessageBox::critical(this, QApplication::applicationDisplayName(), QString::fromUtf8(error.what()));
+    }
+    if (m_model->rowCount() > 0) {
+        const QModelIndex index = m_model->index(std::clamp(row, 0, m_model->rowCount() - 1), column);
+        m_grid->setCurrentIndex(index);
+    }
+    m_grid->viewport()->update();
+    UpdateRowAtStatusBar();
+    ResizeStatusBar();
 }
 
 } // namespace dorvak::tablewin

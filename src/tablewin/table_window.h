@@ -15,6 +15,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <functional>
 #include <vector>
 
 class QCheckBox;
@@ -145,6 +146,16 @@ public:
     void cancelEdit();
     /// The text a cell shows, as the user would copy it.
     QString cellText(qint64 row, int column) const;
+    /// Undo: an open cell editor or a record edit not yet written is dropped
+    /// first; else the newest record write made in this window is rolled back
+    /// in the file. False when there was nothing to undo.
+    bool undo();
+    /// Makes the newest undone write again (a pending edit is written first).
+    bool redo();
+    bool canUndo() const;
+    bool canRedo() const;
+    /// Hands an open cell editor's text to the record's edit buffer.
+    void commitCellEditor();
 
 Q_SIGNALS:
     /// The window was activated (it becomes the active table window).
@@ -155,6 +166,8 @@ Q_SIGNALS:
     void statusText(const QString& text);
     /// A memo or blob cell asked for its value editor.
     void valueEditorRequested(TfrmTableForm* window, int column);
+    /// canUndo() or canRedo() may have changed.
+    void undoStateChanged();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -171,6 +184,8 @@ private:
     void onDoubleClicked(const QModelIndex& index);
     void onColumnResized();
     void retranslate();
+    /// Runs an undo or redo of the model, keeping the current cell, and shows what came of it.
+    void runUndoStep(const std::function<void()>& step);
 
     model::TableModel* m_model = nullptr;
     TQvDBGrid* m_grid = nullptr;
