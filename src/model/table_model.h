@@ -97,6 +97,13 @@ public:
     /// are measured with the application's default font when there is one, else
     /// estimated from the character count.
     void fitColumnWidths(qint64 row = 0, std::function<int(const QString&)> textWidth = {}, int fontSize = 0);
+    /// The texts of a column most likely to be its widest: the few rows in view
+    /// whose values are longest, read straight from the file (for character and
+    /// numeric text fields their stored bytes are measured without decoding).
+    /// With `rowsAtEachEnd` >= 0 only that many rows at the start and at the end
+    /// are looked at, which is where growing numbers and new records lie; -1
+    /// looks at every row. Empty for memo and blob columns.
+    QStringList widestTexts(int column, qint64 rowsAtEachEnd = -1, int count = 4) const;
     /// The table field (index into Table::fields()) a column shows.
     int columnField(int column) const { return m_columnFields[static_cast<size_t>(column)]; }
 

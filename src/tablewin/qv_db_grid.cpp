@@ -366,7 +366,7 @@ void TQvDBGrid::onSectionResized(int logicalIndex, int /*oldSize*/, int newSize)
     Q_EMIT OnColResize();
 }
 
-void TQvDBGrid::AdjustColumns()
+void TQvDBGrid::AdjustColumns(FitScope scope)
 {
     if (!model())
         return;
@@ -374,9 +374,15 @@ void TQvDBGrid::AdjustColumns()
     if (columns == 0)
         return;
     const QFontMetrics metrics = fontMetrics();
+    // Titles are painted bold: the fuller fittings measure them so, and cut none.
+    QFont titleFont = horizontalHeader()->font();
+    titleFont.setBold(scope != FitScope::CurrentRecord);
+    const QFontMetrics titleMetrics(scope == FitScope::CurrentRecord ? metrics : QFontMetrics(titleFont));
     const int fontSize = std::max(1, QFontInfo(font()).pointSize());
     const int rows = model()->rowCount();
     const int row = currentIndex().isValid() ? currentIndex().row() : (rows > 0 ? 0 : -1);
+    // Enough records at each end for a screen or two; the rest lies between.
+    constexpr qint64 RowsAtEachEnd = 200;
 
     setUpdatesEnabled(false);
     m_syncingColumns = true;
@@ -384,12 +390,18 @@ void TQvDBGrid::AdjustColumns()
         const QString title = model()->headerData(column, Qt::Horizontal).toString().trimmed();
         int titleWidth = 0;
         for (const QString& piece : title.split(QLatin1String("  ")))
-            titleWidth = std::max(titleWidth, metrics.horizontalAdvance(piece));
+            titleWidth = std::max(titleWidth, titleMetrics.horizontalAdvance(piece));
         titleWidth += 3 * fontSize;
         int width = titleWidth;
         if (row >= 0 && !isBlobColumn(column) && !isMemoColumn(column)) {
             const QString value = cellText(model()->index(row, column)).trimmed();
             width = std::max(width, metrics.horizontalAdvance(value) + 3 * fontSize);
+        }
+        if (m_tableModel && scope != FitScope::CurrentRecord && column < m_tableModel->columnCount()) {
+            const QStringList widest =
+                m_tableModel->widestTexts(column, scope == FitScope::EndsOfTable ? RowsAtEachEnd : -1);
+            for (const QString& value : widest)
+                width = std::max(width, metrics.horizontalAdvance(value) + 3 * fontSize);
         }
         horizontalHeader()->resizeSection(column, width);
         if (m_tableModel)

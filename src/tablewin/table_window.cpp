@@ -135,6 +135,8 @@ void TfrmTableForm::changeEvent(QEvent* event)
     if (event->type() == QEvent::LanguageChange)
         retranslate();
     QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange || event->type() == QEvent::FontChange)
+        ResizeStatusBar();
 }
 
 void TfrmTableForm::setOptions(const TableWindowOptions& options)
@@ -162,7 +164,8 @@ void TfrmTableForm::afterOpen()
 {
     m_countAfterPaint = true;
     SetBM();
-    adjustColumns();
+    // Opening measures the records at both ends (no walk over a big table); Auto Fit measures all.
+    fitColumns(TQvDBGrid::FitScope::EndsOfTable);
     for (int c = 0; c < m_model->columnCount(); ++c)
         if (FHiddenColumns.contains(m_model->column(c).fieldName))
             setColumnHidden(c, true);
@@ -291,6 +294,21 @@ void TfrmTableForm::setStatusPanelText(int panel, const QString& text)
     if (panel < 0 || panel >= StatusPanelCount)
         return;
     m_panels[static_cast<size_t>(panel)]->setText(text);
+    // Every new text is measured at once, in the language and font of now:
+    // the panel never shows less than its text.
+    if (panel != 2)
+        fitStatusPanel(panel, text);
+}
+
+void TfrmTableForm::fitStatusPanel(int panel, const QString& widest)
+{
+    if (panel <= 0)
+        return; // panel 0 takes what the others leave
+    QLabel* label = m_panels[static_cast<size_t>(panel)];
+    const int extra = panel == StatusPanelCount - 1 ? 50 : 20;
+    const QMargins margins = label->contentsMargins();
+    const int text = label->fontMetrics().horizontalAdvance(widest);
+    label->setFixedWidth(text + extra + margins.left() + margins.right() + 2 * label->margin());
 }
 
 QString TfrmTableForm::statusPanelText(int panel) const
@@ -304,21 +322,37 @@ void TfrmTableForm::UpdateRowAtStatusBar()
 {
     if (!m_model->isOpen()) {
         setStatusPanelText(2, QString());
+        fitStatusPanel(2, QString());
         return;
     }
     const QLocale locale;
     const int row = currentRow();
-    const qint64 recordNumber = row >= 0 && m_model->isAppending() && row == m_model->editingRow()
-                                    ? m_model->recordCount() + 1
-                                    : currentRecordNumber();
-    QString text = QCoreApplication::translate("TfrmTableForm", "Record %1 of %2", "IDS_1")
-                       .arg(locale.toString(recordNumber), locale.toString(m_model->recordCount()));
-    if (!m_model->isDeletedSetKnown()) // still counting: the count follows (deletedRecordsCounted)
-        text += QCoreApplication::translate("TfrmTableForm", " (Del: %1)", "IDS_10").arg(QChar(0x2026));
-    else if (!m_model->FDeletedRecords().isEmpty())
-        text +=
-            QCoreApplication::translate("TfrmTableForm", " (Del: %1)", "IDS_10").arg(m_model->FDeletedRecords().size());
+    const qint64 count = m_model->recordCount();
+    // The position among the records shown: under a filter the n-th of them,
+    // not the record's number in the file.
+    qint64 position = 0;
+    if (row >= 0 && m_model->isAppending() && row == m_model->editingRow())
+        position = count + 1;
+    else if (m_model->isFiltered())
+        position = row >= 0 && row < count ? row + 1 : 0;
+    else
+        position = currentRecordNumber();
+    const auto recordText = [&](qint64 number) {
+        QString text = QCoreApplication::translate("TfrmTableForm", "Record %1 of %2", "IDS_1")
+                           .arg(locale.toString(number), locale.toString(count));
+        if (!m_model->isDeletedSetKnown()) // still counting: the count follows (deletedRecordsCounted)
+            text += QCoreApplication::translate("TfrmTableForm", " (Del: %1)", "IDS_10").arg(QChar(0x2026));
+        else if (!m_model->FDeletedRecords().isEmpty())
+            text += QCoreApplication::translate("TfrmTableForm", " (Del: %1)", "IDS_10")
+                        .arg(m_model->FDeletedRecords().size());
+        return text;
+    };
+    const QString text = recordText(position);
     setStatusPanelText(2, text);
+    // Sized for the widest position, so the panel does not jump while the user moves.
+    const QString widest = recordText(std::max(count + 1, position));
+    const QFontMetrics metrics = m_panels[2]->fontMetrics();
+    fitStatusPanel(2, metrics.horizontalAdvance(widest) > metrics.horizontalAdvance(text) ? widest : text);
 }
 
 void TfrmTableForm::UpdateColAtStatusBar()
@@ -344,11 +378,11 @@ void TfrmTableForm::UpdateColAtStatusBar()
 
 void TfrmTableForm::ResizeStatusBar()
 {
-    const QFontMetrics metrics(m_statusBar->font());
     for (int i = 1; i < StatusPanelCount; ++i) {
-        QLabel* panel = m_panels[static_cast<size_t>(i)];
-        const int extra = i == StatusPanelCount - 1 ? 50 : 20;
-        panel->setFixedWidth(metrics.horizontalAdvance(panel->text()) + extra);
+        if (i == 2)
+            UpdateRowAtStatusBar(); // sized for its widest text
+        else
+            fitStatusPanel(i, m_panels[static_cast<size_t>(i)]->text());
     }
 }
 

@@ -24,9 +24,9 @@ class QLineEdit;
 class QPushButton;
 class QStatusBar;
 
-namespace dorvak::tablewin {
+#include "tablewin/qv_db_grid.h"
 
-class TQvDBGrid;
+namespace dorvak::tablewin {
 
 /// What a table window takes from the main window's settings.
 struct TableWindowOptions {
@@ -186,6 +186,10 @@ private:
     void retranslate();
     /// Runs an undo or redo of the model, keeping the current cell, and shows what came of it.
     void runUndoStep(const std::function<void()>& step);
+    /// Fits the column widths, keeping hidden columns hidden.
+    void fitColumns(TQvDBGrid::FitScope scope);
+    /// Makes a status panel wide enough for `widest` in its own font.
+    void fitStatusPanel(int panel, const QString& widest);
 
     model::TableModel* m_model = nullptr;
     TQvDBGrid* m_grid = nullptr;
@@ -203,7 +207,8 @@ private:
     int m_tag = -1;
     QString m_emptyDate;
     TableWindowOptions m_options;
-    bool m_countAfterPaint = false; // the next paint of the grid starts the count of the deletion flags
+    bool m_countAfterPaint = false;
+    bool m_fittingColumns = false; // true while fitColumns changes the widths // the next paint of the grid starts the count of the deletion flags
 };
 
 } // namespace dorvak::tablewin
