@@ -1686,7 +1686,7 @@
     <message>
         <source>Please restart the application</source>
         <comment>cbTheme.Restart</comment>
-        <translation>Bitte starten Sie die Anwendung neu</translation>
+        <translation type="vanished">Bitte starten Sie die Anwendung neu</translation>
     </message>
     <message>
         <source>Could not save the settings</source>
@@ -1697,6 +1697,11 @@
         <source>Could not create file associations. Administrator privileges required</source>
         <comment>IDS_3</comment>
         <translation>Dateizuordnungen konnten nicht erstellt werden. Administratorrechte erforderlich</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <comment>cbTheme.Items2</comment>
+        <translation>System</translation>
     </message>
 </context>
 <context>

@@ -1686,7 +1686,7 @@
     <message>
         <source>Please restart the application</source>
         <comment>cbTheme.Restart</comment>
-        <translation>Käynnistä sovellus uudelleen</translation>
+        <translation type="vanished">Käynnistä sovellus uudelleen</translation>
     </message>
     <message>
         <source>Could not save the settings</source>
@@ -1697,6 +1697,11 @@
         <source>Could not create file associations. Administrator privileges required</source>
         <comment>IDS_3</comment>
         <translation>Tiedostokytkentöjä ei voitu luoda. Tarvitaan järjestelmänvalvojan oikeudet</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <comment>cbTheme.Items2</comment>
+        <translation>Järjestelmä</translation>
     </message>
 </context>
 <context>

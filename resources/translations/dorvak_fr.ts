@@ -1373,7 +1373,7 @@
     <message>
         <source>Undo the last record edit</source>
         <comment>acUndo.Hint</comment>
-        <translation>Annuler la dernière modification d'un enregistrement</translation>
+        <translation>Annuler la dernière modification d&apos;un enregistrement</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
@@ -1686,7 +1686,7 @@
     <message>
         <source>Please restart the application</source>
         <comment>cbTheme.Restart</comment>
-        <translation>Veuillez redémarrer l&apos;application</translation>
+        <translation type="vanished">Veuillez redémarrer l&apos;application</translation>
     </message>
     <message>
         <source>Could not save the settings</source>
@@ -1697,6 +1697,11 @@
         <source>Could not create file associations. Administrator privileges required</source>
         <comment>IDS_3</comment>
         <translation>Impossible de créer les associations de fichiers. Des privilèges d&apos;administrateur sont requis</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <comment>cbTheme.Items2</comment>
+        <translation>Système</translation>
     </message>
 </context>
 <context>
@@ -1835,7 +1840,7 @@
     <message>
         <source>Save the changes to the current record of %1?</source>
         <comment>fixed</comment>
-        <translation>Enregistrer les modifications de l'enregistrement courant de %1 ?</translation>
+        <translation>Enregistrer les modifications de l&apos;enregistrement courant de %1 ?</translation>
     </message>
 </context>
 </TS>

@@ -1686,7 +1686,7 @@
     <message>
         <source>Please restart the application</source>
         <comment>cbTheme.Restart</comment>
-        <translation>Indítsa újra az alkalmazást</translation>
+        <translation type="vanished">Indítsa újra az alkalmazást</translation>
     </message>
     <message>
         <source>Could not save the settings</source>
@@ -1697,6 +1697,11 @@
         <source>Could not create file associations. Administrator privileges required</source>
         <comment>IDS_3</comment>
         <translation>Nem sikerült létrehozni a fájltársításokat. Rendszergazdai jogosultság szükséges</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <comment>cbTheme.Items2</comment>
+        <translation>Rendszer</translation>
     </message>
 </context>
 <context>

@@ -1686,7 +1686,7 @@
     <message>
         <source>Please restart the application</source>
         <comment>cbTheme.Restart</comment>
-        <translation>Silakan mulai ulang aplikasi</translation>
+        <translation type="vanished">Silakan mulai ulang aplikasi</translation>
     </message>
     <message>
         <source>Could not save the settings</source>
@@ -1697,6 +1697,11 @@
         <source>Could not create file associations. Administrator privileges required</source>
         <comment>IDS_3</comment>
         <translation>Tidak dapat membuat asosiasi file. Diperlukan hak akses administrator</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <comment>cbTheme.Items2</comment>
+        <translation>Sistem</translation>
     </message>
 </context>
 <context>

@@ -1373,7 +1373,7 @@
     <message>
         <source>Undo the last record edit</source>
         <comment>acUndo.Hint</comment>
-        <translation>Annulla l'ultima modifica di un record</translation>
+        <translation>Annulla l&apos;ultima modifica di un record</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
@@ -1383,7 +1383,7 @@
     <message>
         <source>Redo the last undone record edit</source>
         <comment>acRedo.Hint</comment>
-        <translation>Ripeti l'ultima modifica annullata</translation>
+        <translation>Ripeti l&apos;ultima modifica annullata</translation>
     </message>
 </context>
 <context>
@@ -1686,7 +1686,7 @@
     <message>
         <source>Please restart the application</source>
         <comment>cbTheme.Restart</comment>
-        <translation>Riavviare l&apos;applicazione</translation>
+        <translation type="vanished">Riavviare l&apos;applicazione</translation>
     </message>
     <message>
         <source>Could not save the settings</source>
@@ -1697,6 +1697,11 @@
         <source>Could not create file associations. Administrator privileges required</source>
         <comment>IDS_3</comment>
         <translation>Impossibile creare le associazioni di file. Sono necessari privilegi di amministratore</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <comment>cbTheme.Items2</comment>
+        <translation>Sistema</translation>
     </message>
 </context>
 <context>

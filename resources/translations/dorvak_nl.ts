@@ -1686,7 +1686,7 @@
     <message>
         <source>Please restart the application</source>
         <comment>cbTheme.Restart</comment>
-        <translation>Start de toepassing opnieuw</translation>
+        <translation type="vanished">Start de toepassing opnieuw</translation>
     </message>
     <message>
         <source>Could not save the settings</source>
@@ -1697,6 +1697,11 @@
         <source>Could not create file associations. Administrator privileges required</source>
         <comment>IDS_3</comment>
         <translation>Kan de bestandskoppelingen niet maken. Beheerdersrechten vereist</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <comment>cbTheme.Items2</comment>
+        <translation>Systeem</translation>
     </message>
 </context>
 <context>

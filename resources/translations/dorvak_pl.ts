@@ -1686,7 +1686,7 @@
     <message>
         <source>Please restart the application</source>
         <comment>cbTheme.Restart</comment>
-        <translation>Uruchom ponownie aplikację</translation>
+        <translation type="vanished">Uruchom ponownie aplikację</translation>
     </message>
     <message>
         <source>Could not save the settings</source>
@@ -1697,6 +1697,11 @@
         <source>Could not create file associations. Administrator privileges required</source>
         <comment>IDS_3</comment>
         <translation>Nie można utworzyć skojarzeń plików. Wymagane są uprawnienia administratora</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <comment>cbTheme.Items2</comment>
+        <translation>Systemowy</translation>
     </message>
 </context>
 <context>

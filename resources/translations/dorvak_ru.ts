@@ -1686,7 +1686,7 @@
     <message>
         <source>Please restart the application</source>
         <comment>cbTheme.Restart</comment>
-        <translation>Перезапустите приложение</translation>
+        <translation type="vanished">Перезапустите приложение</translation>
     </message>
     <message>
         <source>Could not save the settings</source>
@@ -1697,6 +1697,11 @@
         <source>Could not create file associations. Administrator privileges required</source>
         <comment>IDS_3</comment>
         <translation>Не удалось создать ассоциации файлов. Требуются права администратора</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <comment>cbTheme.Items2</comment>
+        <translation>Системная</translation>
     </message>
 </context>
 <context>

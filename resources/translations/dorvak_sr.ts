@@ -1686,7 +1686,7 @@
     <message>
         <source>Please restart the application</source>
         <comment>cbTheme.Restart</comment>
-        <translation>Поново покрените апликацију</translation>
+        <translation type="vanished">Поново покрените апликацију</translation>
     </message>
     <message>
         <source>Could not save the settings</source>
@@ -1697,6 +1697,11 @@
         <source>Could not create file associations. Administrator privileges required</source>
         <comment>IDS_3</comment>
         <translation>Није могуће направити придруживања датотека. Потребне су администраторске привилегије</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <comment>cbTheme.Items2</comment>
+        <translation>Системска</translation>
     </message>
 </context>
 <context>

@@ -37,6 +37,7 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QStatusBar>
+#include <QStyleHints>
 #include <QTabBar>
 #include <QTimer>
 #include <QUrl>
@@ -90,6 +91,7 @@ TfrmDorvak::TfrmDorvak(std::unique_ptr<Settings> settings, QWidget* parent)
     m_mdiArea->setObjectName(QStringLiteral("mdiArea"));
     m_mdiArea->setViewMode(QMdiArea::SubWindowView);
     m_mdiArea->setActivationOrder(QMdiArea::CreationOrder);
+    m_mdiArea->setBackground(QApplication::palette().brush(QPalette::Dark)); // the theme's, not a fixed grey
     layout->addWidget(m_tabs);
     layout->addWidget(m_mdiArea, 1);
     connect(m_tabs, &QTabBar::currentChanged, this, &TfrmDorvak::tabChanged);
@@ -106,6 +108,9 @@ TfrmDorvak::TfrmDorvak(std::unique_ptr<Settings> settings, QWidget* parent)
     loadRecentMenu();
     retranslate();
     qApp->installEventFilter(this);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+    connect(QGuiApplication::styleHints(), &QStyleHints::colorSchemeChanged, this, &TfrmDorvak::followDesktopTheme);
+#endif
 
     const BoundsRect& bounds = m_settings->boundsRect();
     if (bounds.right > bounds.left && bounds.bottom > bounds.top)
@@ -138,17 +143,40 @@ void TfrmDorvak::createStatusBar()
 
 void TfrmDorvak::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
         retranslate();
+        // A standing status message is said again in the new language.
+        if (m_statusMessage)
+            m_statusPanels[0]->setText(u' ' + m_statusMessage());
+    }
     QMainWindow::changeEvent(event);
 }
 
 // Status bar
 
+namespace {
+
+/// The status messages that stand for a while ("Ready"), which a language
+/// change translates again.
+constexpr TfrmDorvak::StatusMessage StandingStatusMessages[] = {
+    [] { return QCoreApplication::translate("TfrmDorvak", "Ready", "IDS_12"); },
+    [] { return QCoreApplication::translate("TfrmTableForm", "Ready", "IDS_45"); },
+    [] { return QCoreApplication::translate("TfrmDorvak", "Open a file please", "IDS_104"); },
+    [] { return QCoreApplication::translate("TfrmDorvak", "Opening file, please wait...", "IDS_26"); },
+};
+
+} // namespace
+
 void TfrmDorvak::SetStatus(const QString& text)
 {
     m_statusPanels[0]->setText(u' ' + text);
     m_statusPanels[0]->repaint();
+    m_statusMessage = nullptr;
+    for (const StatusMessage message : StandingStatusMessages)
+        if (text == message()) {
+            m_statusMessage = message;
+            break;
+        }
 }
 
 QString TfrmDorvak::statusText() const
