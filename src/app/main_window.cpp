@@ -33,6 +33,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QScreen>
@@ -629,9 +630,11 @@ bool TfrmDorvak::eventFilter(QObject* watched, QEvent* event)
             }
         }
     } else if (event->type() == QEvent::Show || event->type() == QEvent::Hide) {
-        auto* dialog = qobject_cast<QDialog*>(watched);
-        if (dialog && dialog->isWindow())
-            dialogShownOrHidden(dialog, event->type() == QEvent::Show);
+        // Dialogs, and menus (pop-ups): without a window manager, nothing gives
+        // the keys back to the main window when either goes.
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget && widget->isWindow() && (qobject_cast<QDialog*>(widget) || qobject_cast<QMenu*>(widget)))
+            dialogShownOrHidden(widget, event->type() == QEvent::Show);
     } else if (event->type() == QEvent::ContextMenu) {
         // The record menu over the active table's grid.
         TfrmTableForm* form = activeTableForm();
@@ -646,11 +649,12 @@ bool TfrmDorvak::eventFilter(QObject* watched, QEvent* event)
 void TfrmDorvak::dialogShownOrHidden(QWidget* dialog, bool shown)
 {
     QWidget* owner = dialog->parentWidget() ? dialog->parentWidget()->window() : nullptr;
-    if (owner && owner != this && !qobject_cast<QDialog*>(owner))
+    if (owner && owner != this && !qobject_cast<QDialog*>(owner) && !qobject_cast<QMenu*>(owner))
         return; // a dialog of another window (help, a viewer) is that window's business
     if (shown) {
+        // The menu bar holds the focus only while the user walks its menus.
         QWidget* focus = QApplication::focusWidget();
-        if (focus && focus->window() == this)
+        if (focus && focus->window() == this && !qobject_cast<QMenuBar*>(focus))
             m_focusBeforeDialog = focus;
         return;
     }
@@ -665,7 +669,7 @@ void TfrmDorvak::restoreFocusAfterDialog()
         return;
     const QWidgetList windows = QApplication::topLevelWidgets();
     for (QWidget* window : windows)
-        if (window->isVisible() && qobject_cast<QDialog*>(window))
+        if (window->isVisible() && (qobject_cast<QDialog*>(window) || qobject_cast<QMenu*>(window)))
             return;
     if (QWidget* active = QApplication::activeWindow(); active && active != this && active->isVisible())
         return; // the user went to another window of ours (help, a viewer)

@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QMenu>
 #include <QTest>
 #include <QTimer>
 
@@ -65,6 +66,18 @@ TEST_F(MainWindowFocusTest, AfterADialogClosesWithEscTheShortcutsWorkAtOnce)
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_NE(readFile(file), deleted);
     EXPECT_FALSE(form->FDeletedRecords().contains(1));
+}
+
+TEST_F(MainWindowFocusTest, AfterAMenuClosesTheGridHasTheKeysAgain)
+{
+    QMenu menu(window.get());
+    menu.addAction("any command");
+    QTimer::singleShot(0, &menu, [&] { QTest::keyClick(&menu, Qt::Key_Escape); });
+    menu.exec(window->mapToGlobal(QPoint(20, 20)));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == form->grid(); }));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Q);
+    EXPECT_TRUE(form->grid()->isCellEditing());
+    form->cancelEdit();
 }
 
 TEST_F(MainWindowFocusTest, KeysWhileAnotherWindowIsActiveNeverChangeACell)
