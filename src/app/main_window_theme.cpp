@@ -13,6 +13,7 @@
 #include <QMdiArea>
 #include <QPalette>
 #include <QStyleHints>
+#include <QTimer>
 #include <QStyle>
 #include <QStyleFactory>
 
@@ -101,10 +102,14 @@ void TfrmDorvak::SetTheme(int index)
     if (!m_mdiArea)
         return; // the window is still being built: it takes the palette as it goes
     m_mdiArea->setBackground(QApplication::palette().brush(QPalette::Dark));
-    for (TfrmTableForm* form : tableForms()) {
-        applyGridOptions(form);
-        form->grid()->viewport()->update();
-    }
+    // The grids take the row colours once the Options dialog has set them to the
+    // theme's window colour, which it does after the theme is in force.
+    QTimer::singleShot(0, this, [this] {
+        for (TfrmTableForm* form : tableForms()) {
+            applyGridOptions(form);
+            form->grid()->viewport()->update();
+        }
+    });
 }
 
 void TfrmDorvak::followDesktopTheme()
