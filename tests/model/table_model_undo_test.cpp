@@ -17,19 +17,20 @@ namespace {
 
 using namespace dorvak::test;
 
-struct Files {
-    std::string dbf;
-    std::string memo;
-    bool operator==(const Files&) const = default;
-};
+using Files = std::vector<std::string>;
 
 /// Makes each write in turn, then undoes them one by one: after each undo both
 /// files hold what they held before that write. Redoing all of them gives the
 /// files after the last write again.
-void checkUndoRestoresBytes(TableModel& model, const std::filesystem::path& dbf, const std::filesystem::path& memo,
+void checkUndoRestoresBytes(TableModel& model, const std::vector<std::filesystem::path>& paths,
                             const std::vector<std::pair<std::string, std::function<void()>>>& writes)
 {
-    const auto files = [&] { return Files{readFile(dbf), readFile(memo)}; };
+    const auto files = [&] {
+        Files out;
+        for (const std::filesystem::path& path : paths)
+            out.push_back(readFile(path));
+        return out;
+    };
     std::vector<Files> before;
     for (const auto& [name, write] : writes) {
         before.push_back(files());
@@ -61,7 +62,7 @@ TEST(TableModelUndoTest, EditsDeletesRecallsAndClonesOfARealMemoTableUndoToTheSa
     constexpr int AccessNo = 0, AppNotes = 2; // C(15) and a memo
 
     checkUndoRestoresBytes(
-        model, dbf, fpt,
+        model, {dbf, fpt},
         {
             {"a value and a memo",
              [&] {
@@ -105,7 +106,7 @@ TEST(TableModelUndoTest, SetNullAndTheMemoOfANullableTableUndoToTheSameBytes)
     model.setUndoEnabled(true);
     model.open(QString::fromStdString(dbf.string()), 0, true);
 
-    checkUndoRestoresBytes(model, dbf, dir / "nulls.fpt",
+    checkUndoRestoresBytes(model, {dbf, dir / "nulls.fpt"},
                            {
                                {"set NULL",
                                 [&] {
@@ -128,6 +129,38 @@ TEST(TableModelUndoTest, SetNullAndTheMemoOfANullableTableUndoToTheSameBytes)
                            });
     model.undo();
     EXPECT_TRUE(model.value(1, 0).isNull());
+}
+
+TEST(TableModelUndoTest, TheStructuralIndexOfARealTableComesBackToo)
+{
+    // A real table with a .cdx: a change of an indexed field makes the index
+    // be rebuilt; its undo gives the index file its bytes back.
+    TempDir dir;
+    const std::filesystem::path dbf = copyFixture("realworld/foxprodb/contacts.dbf", dir.path());
+    const std::filesystem::path fpt = copyFixture("realworld/foxprodb/contacts.FPT", dir.path());
+    const std::filesystem::path cdx = copyFixture("realworld/foxprodb/contacts.CDX", dir.path());
+    TableModel model;
+    model.setUndoEnabled(true);
+    model.open(QString::fromStdString(dbf.string()), 0, true);
+    const std::string index = readFile(cdx);
+
+    checkUndoRestoresBytes(model, {dbf, fpt, cdx},
+                           {
+                               {"a field of no tag",
+                                [&] {
+                                    model.edit(0);
+                                    model.setFieldText(1, "Zebedee");
+                                    model.post();
+                                }},
+                               {"the candidate key",
+                                [&] {
+                                    model.edit(1);
+                                    model.setFieldText(0, "999");
+                                    model.post();
+                                    EXPECT_NE(readFile(cdx), index) << "the key is in the index";
+                                }},
+                               {"delete", [&] { model.deleteRecord(2); }},
+                           });
 }
 
 TEST(TableModelUndoTest, TheHistoryEndsWithTheOpeningAndANewWriteDropsWhatWasUndone)

@@ -246,8 +246,9 @@ private:
     void writeHeaderDate();
 
     void journalRecord(uint32_t recNo);
-    /// Writes back what a journal saved: records, header, file and memo file length.
-    void restore(Journal& journal);
+    /// Writes back what a journal saved: records, header, file and memo file
+    /// length; with `noteKeys`, a record put back with other index keys marks the index.
+    void restore(Journal& journal, bool noteKeys);
     /// Called before every write of a record (`before` its bytes, nullptr for an
     /// append; `after` the new bytes): checks the structural index once, and notes
     /// when a key or FOR condition of a tag changes.

@@ -11,6 +11,9 @@
 #include "engine/dbf/table_journal.h"
 
 #include <cerrno>
+#include <fstream>
+#include <iterator>
+#include <unistd.h>
 #include <cstring>
 
 namespace dorvak::dbf {
@@ -67,10 +70,43 @@ void Table::rollbackChanges()
     if (!m_journal)
         return;
     std::unique_ptr<Journal> journal = std::move(m_journal);
-    restore(*journal);
+    restore(*journal, false);
     m_indexDirty = false; // the records are as the index has them
     refresh();
 }
+
+namespace {
+
+constexpr uintmax_t MaxKeptIndexBytes = 16u << 20;
+
+std::string readIndexFile(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), {});
+    if (!in && !in.eof())
+        throw DbfError(ErrorKind::Io, path, "cannot read " + quotedName(path));
+    return bytes;
+}
+
+/// Replaces an index file by writing a new one beside it and renaming it into place.
+void writeIndexFile(const std::filesystem::path& path, const std::string& bytes)
+{
+    std::filesystem::path temporary = path;
+    temporary += ".undo-" + std::to_string(::getpid());
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        out.flush();
+        if (!out) {
+            std::error_code ec;
+            std::filesystem::remove(temporary, ec);
+            throw DbfError(ErrorKind::Io, path, "cannot write " + quotedName(temporary));
+        }
+    }
+    std::filesystem::rename(temporary, path);
+}
+
+} // namespace
 
 Table::KeptChanges::KeptChanges() = default;
 Table::KeptChanges::KeptChanges(KeptChanges&&) noexcept = default;
@@ -85,6 +121,16 @@ Table::KeptChanges Table::commitChangesKept()
     std::rewind(journal.log);
     if (!log.empty() && std::fread(log.data(), 1, log.size(), journal.log) != log.size())
         throwIoError(path(), "read the journal of", errno);
+    // The index file as it is before the commit rebuilds it: its undo puts these
+    // bytes back, since a rebuild need not lay the file out as it was. A big
+    // index is rebuilt instead, to keep the history small.
+    std::optional<std::string> index;
+    if (m_indexDirty && m_indexStatus == IndexStatus::Kept) {
+        std::error_code ec;
+        const auto size = std::filesystem::file_size(m_indexPath, ec);
+        if (!ec && size <= MaxKeptIndexBytes)
+            index = readIndexFile(m_indexPath);
+    }
     syncIndex(); // a failure leaves the journal, so the caller can still roll back
     if (m_memo)
         m_memo->setAppendOnly(false);
@@ -93,6 +139,7 @@ Table::KeptChanges Table::commitChangesKept()
     std::fclose(kept.m_journal->log);
     kept.m_journal->log = nullptr;
     kept.m_journal->keptLog = std::move(log);
+    kept.m_journal->index = std::move(index);
     return kept;
 }
 
@@ -104,21 +151,31 @@ void Table::undoChanges(KeptChanges changes)
     if (m_journal)
         throw DbfError(ErrorKind::BadArgument, path(), quotedName(path()) + ": changes are being recorded");
     Journal& journal = *changes.m_journal;
-    restore(journal);
+    // The index was brought up to date when the changes were committed: it is
+    // rebuilt only when the records put back have other keys, or records go.
+    if (journal.recordCount < m_recordCount) {
+        if (m_indexStatus == IndexStatus::Unchecked)
+            checkIndex();
+        m_indexDirty = m_indexStatus != IndexStatus::None;
+    }
+    restore(journal, true);
     m_headerDirty = journal.headerDirty;
     refresh();
-    // The index was rebuilt for the changed records when they were committed.
-    if (m_indexStatus == IndexStatus::Kept || m_indexStatus == IndexStatus::CannotKeep)
-        m_indexDirty = true;
+    if (journal.index) {
+        writeIndexFile(m_indexPath, *journal.index);
+        m_indexDirty = false;
+    }
     syncIndex();
 }
 
-void Table::restore(Journal& journal)
+void Table::restore(Journal& journal, bool noteKeys)
 {
     if (m_memo)
         m_memo->setAppendOnly(false);
     const size_t recordLength = m_header.recordLength;
     const auto putBack = [&](uint32_t recNo, const char* bytes) {
+        if (noteKeys)
+            noteIndexedWrite(recordPtr(recNo), reinterpret_cast<const uint8_t*>(bytes));
         m_file.write(m_header.headerLength + uint64_t{recNo - 1} * recordLength, bytes, recordLength);
     };
     if (journal.log) {

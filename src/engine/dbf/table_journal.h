@@ -23,6 +23,7 @@ struct Table::Journal {
     std::optional<MemoFile::Mark> memo;
     bool headerDirty = false;      // whether the header date was still to be written
     std::string keptLog;           // the log's bytes, once the changes are kept (log closed)
+    std::optional<std::string> index; // the structural index's bytes before a kept commit rebuilt it
 
     ~Journal()
     {
