@@ -1481,6 +1481,26 @@
         <comment>IDS_41</comment>
         <translation>DBF-Datei zum Vergleich öffnen</translation>
     </message>
+    <message>
+        <source>&amp;Undo</source>
+        <comment>acUndo</comment>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>Undo the last record edit</source>
+        <comment>acUndo.Hint</comment>
+        <translation>Letzte Änderung eines Datensatzes rückgängig machen</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <comment>acRedo</comment>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <source>Redo the last undone record edit</source>
+        <comment>acRedo.Hint</comment>
+        <translation>Zuletzt rückgängig gemachte Änderung wiederholen</translation>
+    </message>
 </context>
 <context>
     <name>TfrmFind</name>
@@ -2102,7 +2122,7 @@ Bitte wählen Sie Quell- und Zieldatei und klicken Sie dann auf &amp;Weiter, um 
     <message>
         <source>Please restart the application</source>
         <comment>cbTheme.Restart</comment>
-        <translation>Bitte starten Sie die Anwendung neu</translation>
+        <translation type="vanished">Bitte starten Sie die Anwendung neu</translation>
     </message>
     <message>
         <source>Could not save the settings</source>
@@ -2113,6 +2133,11 @@ Bitte wählen Sie Quell- und Zieldatei und klicken Sie dann auf &amp;Weiter, um 
         <source>Could not create file associations. Administrator privileges required</source>
         <comment>IDS_3</comment>
         <translation>Dateizuordnungen konnten nicht erstellt werden. Administratorrechte erforderlich</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <comment>cbTheme.Items2</comment>
+        <translation>System</translation>
     </message>
 </context>
 <context>
@@ -2627,7 +2652,7 @@ Bitte wählen Sie Quell- und Zieldatei und klicken Sie dann auf &amp;Weiter, um 
     <message>
         <source>The record could not be saved. Close the table and lose the change?</source>
         <comment>fixed</comment>
-        <translation>Der Datensatz konnte nicht gespeichert werden. Tabelle schließen und die Änderung verwerfen?</translation>
+        <translation type="vanished">Der Datensatz konnte nicht gespeichert werden. Tabelle schließen und die Änderung verwerfen?</translation>
     </message>
     <message>
         <source>(memo file missing)</source>
@@ -2643,6 +2668,11 @@ Bitte wählen Sie Quell- und Zieldatei und klicken Sie dann auf &amp;Weiter, um 
         <source>The table was not sorted: %1</source>
         <comment>IDS_8</comment>
         <translation>Die Tabelle wurde nicht sortiert: %1</translation>
+    </message>
+    <message>
+        <source>Save the changes to the current record of %1?</source>
+        <comment>fixed</comment>
+        <translation>Änderungen am aktuellen Datensatz von %1 speichern?</translation>
     </message>
 </context>
 <context>

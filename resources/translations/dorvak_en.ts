@@ -1481,6 +1481,26 @@
         <comment>IDS_41</comment>
         <translation>Open a DBF file to compare with</translation>
     </message>
+    <message>
+        <source>&amp;Undo</source>
+        <comment>acUndo</comment>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <source>Undo the last record edit</source>
+        <comment>acUndo.Hint</comment>
+        <translation>Undo the last record edit</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <comment>acRedo</comment>
+        <translation>&amp;Redo</translation>
+    </message>
+    <message>
+        <source>Redo the last undone record edit</source>
+        <comment>acRedo.Hint</comment>
+        <translation>Redo the last undone record edit</translation>
+    </message>
 </context>
 <context>
     <name>TfrmFind</name>
@@ -2102,7 +2122,7 @@ Please select source and destination files, then click &amp;Next button to conti
     <message>
         <source>Please restart the application</source>
         <comment>cbTheme.Restart</comment>
-        <translation>Please restart the application</translation>
+        <translation type="vanished">Please restart the application</translation>
     </message>
     <message>
         <source>Could not save the settings</source>
@@ -2113,6 +2133,11 @@ Please select source and destination files, then click &amp;Next button to conti
         <source>Could not create file associations. Administrator privileges required</source>
         <comment>IDS_3</comment>
         <translation>Could not create file associations. Administrator privileges required</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <comment>cbTheme.Items2</comment>
+        <translation>System</translation>
     </message>
 </context>
 <context>
@@ -2627,7 +2652,7 @@ Please select source and destination files, then click &amp;Next button to conti
     <message>
         <source>The record could not be saved. Close the table and lose the change?</source>
         <comment>fixed</comment>
-        <translation>The record could not be saved. Close the table and lose the change?</translation>
+        <translation type="vanished">The record could not be saved. Close the table and lose the change?</translation>
     </message>
     <message>
         <source>(memo file missing)</source>
@@ -2643,6 +2668,11 @@ Please select source and destination files, then click &amp;Next button to conti
         <source>The table was not sorted: %1</source>
         <comment>IDS_8</comment>
         <translation>The table was not sorted: %1</translation>
+    </message>
+    <message>
+        <source>Save the changes to the current record of %1?</source>
+        <comment>fixed</comment>
+        <translation>Save the changes to the current record of %1?</translation>
     </message>
 </context>
 <context>

@@ -1481,6 +1481,26 @@
         <comment>IDS_41</comment>
         <translation>Abrir un archivo DBF para comparar</translation>
     </message>
+    <message>
+        <source>&amp;Undo</source>
+        <comment>acUndo</comment>
+        <translation>&amp;Deshacer</translation>
+    </message>
+    <message>
+        <source>Undo the last record edit</source>
+        <comment>acUndo.Hint</comment>
+        <translation>Deshacer la última modificación de un registro</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <comment>acRedo</comment>
+        <translation>&amp;Rehacer</translation>
+    </message>
+    <message>
+        <source>Redo the last undone record edit</source>
+        <comment>acRedo.Hint</comment>
+        <translation>Rehacer la última modificación deshecha</translation>
+    </message>
 </context>
 <context>
     <name>TfrmFind</name>
@@ -2102,7 +2122,7 @@ Seleccione los archivos de origen y destino y haga clic en &amp;Siguiente para c
     <message>
         <source>Please restart the application</source>
         <comment>cbTheme.Restart</comment>
-        <translation>Reinicie la aplicación</translation>
+        <translation type="vanished">Reinicie la aplicación</translation>
     </message>
     <message>
         <source>Could not save the settings</source>
@@ -2113,6 +2133,11 @@ Seleccione los archivos de origen y destino y haga clic en &amp;Siguiente para c
         <source>Could not create file associations. Administrator privileges required</source>
         <comment>IDS_3</comment>
         <translation>No se pudieron crear las asociaciones de archivos. Se requieren privilegios de administrador</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <comment>cbTheme.Items2</comment>
+        <translation>Sistema</translation>
     </message>
 </context>
 <context>
@@ -2627,7 +2652,7 @@ Seleccione los archivos de origen y destino y haga clic en &amp;Siguiente para c
     <message>
         <source>The record could not be saved. Close the table and lose the change?</source>
         <comment>fixed</comment>
-        <translation>No se pudo guardar el registro. ¿Cerrar la tabla y perder el cambio?</translation>
+        <translation type="vanished">No se pudo guardar el registro. ¿Cerrar la tabla y perder el cambio?</translation>
     </message>
     <message>
         <source>(memo file missing)</source>
@@ -2643,6 +2668,11 @@ Seleccione los archivos de origen y destino y haga clic en &amp;Siguiente para c
         <source>The table was not sorted: %1</source>
         <comment>IDS_8</comment>
         <translation>La tabla no se ordenó: %1</translation>
+    </message>
+    <message>
+        <source>Save the changes to the current record of %1?</source>
+        <comment>fixed</comment>
+        <translation>¿Guardar los cambios del registro actual de %1?</translation>
     </message>
 </context>
 <context>

@@ -1481,6 +1481,26 @@
         <comment>IDS_41</comment>
         <translation>Avaa verrattava DBF-tiedosto</translation>
     </message>
+    <message>
+        <source>&amp;Undo</source>
+        <comment>acUndo</comment>
+        <translation>&amp;Kumoa</translation>
+    </message>
+    <message>
+        <source>Undo the last record edit</source>
+        <comment>acUndo.Hint</comment>
+        <translation>Kumoa tietueen viimeisin muutos</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <comment>acRedo</comment>
+        <translation>&amp;Tee uudelleen</translation>
+    </message>
+    <message>
+        <source>Redo the last undone record edit</source>
+        <comment>acRedo.Hint</comment>
+        <translation>Tee viimeksi kumottu tietueen muutos uudelleen</translation>
+    </message>
 </context>
 <context>
     <name>TfrmFind</name>
@@ -2102,7 +2122,7 @@ Valitse lähde- ja kohdetiedosto ja jatka napsauttamalla &amp;Seuraava.</transla
     <message>
         <source>Please restart the application</source>
         <comment>cbTheme.Restart</comment>
-        <translation>Käynnistä sovellus uudelleen</translation>
+        <translation type="vanished">Käynnistä sovellus uudelleen</translation>
     </message>
     <message>
         <source>Could not save the settings</source>
@@ -2113,6 +2133,11 @@ Valitse lähde- ja kohdetiedosto ja jatka napsauttamalla &amp;Seuraava.</transla
         <source>Could not create file associations. Administrator privileges required</source>
         <comment>IDS_3</comment>
         <translation>Tiedostokytkentöjä ei voitu luoda. Tarvitaan järjestelmänvalvojan oikeudet</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <comment>cbTheme.Items2</comment>
+        <translation>Järjestelmä</translation>
     </message>
 </context>
 <context>
@@ -2627,7 +2652,7 @@ Valitse lähde- ja kohdetiedosto ja jatka napsauttamalla &amp;Seuraava.</transla
     <message>
         <source>The record could not be saved. Close the table and lose the change?</source>
         <comment>fixed</comment>
-        <translation>Tietuetta ei voitu tallentaa. Suljetaanko taulu ja hylätään muutos?</translation>
+        <translation type="vanished">Tietuetta ei voitu tallentaa. Suljetaanko taulu ja hylätään muutos?</translation>
     </message>
     <message>
         <source>(memo file missing)</source>
@@ -2643,6 +2668,11 @@ Valitse lähde- ja kohdetiedosto ja jatka napsauttamalla &amp;Seuraava.</transla
         <source>The table was not sorted: %1</source>
         <comment>IDS_8</comment>
         <translation>Taulua ei lajiteltu: %1</translation>
+    </message>
+    <message>
+        <source>Save the changes to the current record of %1?</source>
+        <comment>fixed</comment>
+        <translation>Tallennetaanko tiedoston %1 nykyisen tietueen muutokset?</translation>
     </message>
 </context>
 <context>

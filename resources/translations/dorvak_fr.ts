@@ -1481,6 +1481,26 @@
         <comment>IDS_41</comment>
         <translation>Ouvrir un fichier DBF à comparer</translation>
     </message>
+    <message>
+        <source>&amp;Undo</source>
+        <comment>acUndo</comment>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>Undo the last record edit</source>
+        <comment>acUndo.Hint</comment>
+        <translation>Annuler la dernière modification d&apos;un enregistrement</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <comment>acRedo</comment>
+        <translation>&amp;Rétablir</translation>
+    </message>
+    <message>
+        <source>Redo the last undone record edit</source>
+        <comment>acRedo.Hint</comment>
+        <translation>Rétablir la dernière modification annulée</translation>
+    </message>
 </context>
 <context>
     <name>TfrmFind</name>
@@ -2102,7 +2122,7 @@ Sélectionnez les fichiers source et destination, puis cliquez sur &amp;Suivant 
     <message>
         <source>Please restart the application</source>
         <comment>cbTheme.Restart</comment>
-        <translation>Veuillez redémarrer l&apos;application</translation>
+        <translation type="vanished">Veuillez redémarrer l&apos;application</translation>
     </message>
     <message>
         <source>Could not save the settings</source>
@@ -2113,6 +2133,11 @@ Sélectionnez les fichiers source et destination, puis cliquez sur &amp;Suivant 
         <source>Could not create file associations. Administrator privileges required</source>
         <comment>IDS_3</comment>
         <translation>Impossible de créer les associations de fichiers. Des privilèges d&apos;administrateur sont requis</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <comment>cbTheme.Items2</comment>
+        <translation>Système</translation>
     </message>
 </context>
 <context>
@@ -2627,7 +2652,7 @@ Sélectionnez les fichiers source et destination, puis cliquez sur &amp;Suivant 
     <message>
         <source>The record could not be saved. Close the table and lose the change?</source>
         <comment>fixed</comment>
-        <translation>L&apos;enregistrement n&apos;a pas pu être enregistré. Fermer la table et perdre la modification ?</translation>
+        <translation type="vanished">L&apos;enregistrement n&apos;a pas pu être enregistré. Fermer la table et perdre la modification ?</translation>
     </message>
     <message>
         <source>(memo file missing)</source>
@@ -2643,6 +2668,11 @@ Sélectionnez les fichiers source et destination, puis cliquez sur &amp;Suivant 
         <source>The table was not sorted: %1</source>
         <comment>IDS_8</comment>
         <translation>La table n&apos;a pas été triée : %1</translation>
+    </message>
+    <message>
+        <source>Save the changes to the current record of %1?</source>
+        <comment>fixed</comment>
+        <translation>Enregistrer les modifications de l&apos;enregistrement courant de %1 ?</translation>
     </message>
 </context>
 <context>

@@ -1481,6 +1481,26 @@
         <comment>IDS_41</comment>
         <translation>Összehasonlítandó DBF-fájl megnyitása</translation>
     </message>
+    <message>
+        <source>&amp;Undo</source>
+        <comment>acUndo</comment>
+        <translation>&amp;Visszavonás</translation>
+    </message>
+    <message>
+        <source>Undo the last record edit</source>
+        <comment>acUndo.Hint</comment>
+        <translation>Az utolsó rekordmódosítás visszavonása</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <comment>acRedo</comment>
+        <translation>&amp;Mégis</translation>
+    </message>
+    <message>
+        <source>Redo the last undone record edit</source>
+        <comment>acRedo.Hint</comment>
+        <translation>Az utoljára visszavont rekordmódosítás ismételt végrehajtása</translation>
+    </message>
 </context>
 <context>
     <name>TfrmFind</name>
@@ -2102,7 +2122,7 @@ Válassza ki a forrás- és célfájlt, majd kattintson a &amp;Tovább gombra.</
     <message>
         <source>Please restart the application</source>
         <comment>cbTheme.Restart</comment>
-        <translation>Indítsa újra az alkalmazást</translation>
+        <translation type="vanished">Indítsa újra az alkalmazást</translation>
     </message>
     <message>
         <source>Could not save the settings</source>
@@ -2113,6 +2133,11 @@ Válassza ki a forrás- és célfájlt, majd kattintson a &amp;Tovább gombra.</
         <source>Could not create file associations. Administrator privileges required</source>
         <comment>IDS_3</comment>
         <translation>Nem sikerült létrehozni a fájltársításokat. Rendszergazdai jogosultság szükséges</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <comment>cbTheme.Items2</comment>
+        <translation>Rendszer</translation>
     </message>
 </context>
 <context>
@@ -2627,7 +2652,7 @@ Válassza ki a forrás- és célfájlt, majd kattintson a &amp;Tovább gombra.</
     <message>
         <source>The record could not be saved. Close the table and lose the change?</source>
         <comment>fixed</comment>
-        <translation>A rekordot nem sikerült menteni. Bezárja a táblát, és elveti a módosítást?</translation>
+        <translation type="vanished">A rekordot nem sikerült menteni. Bezárja a táblát, és elveti a módosítást?</translation>
     </message>
     <message>
         <source>(memo file missing)</source>
@@ -2643,6 +2668,11 @@ Válassza ki a forrás- és célfájlt, majd kattintson a &amp;Tovább gombra.</
         <source>The table was not sorted: %1</source>
         <comment>IDS_8</comment>
         <translation>A tábla nem lett rendezve: %1</translation>
+    </message>
+    <message>
+        <source>Save the changes to the current record of %1?</source>
+        <comment>fixed</comment>
+        <translation>Menti a(z) %1 aktuális rekordjának módosításait?</translation>
     </message>
 </context>
 <context>

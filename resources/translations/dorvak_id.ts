@@ -1481,6 +1481,26 @@
         <comment>IDS_41</comment>
         <translation>Buka file DBF untuk dibandingkan</translation>
     </message>
+    <message>
+        <source>&amp;Undo</source>
+        <comment>acUndo</comment>
+        <translation>&amp;Urungkan</translation>
+    </message>
+    <message>
+        <source>Undo the last record edit</source>
+        <comment>acUndo.Hint</comment>
+        <translation>Urungkan perubahan record terakhir</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <comment>acRedo</comment>
+        <translation>U&amp;lang</translation>
+    </message>
+    <message>
+        <source>Redo the last undone record edit</source>
+        <comment>acRedo.Hint</comment>
+        <translation>Ulangi perubahan record yang terakhir diurungkan</translation>
+    </message>
 </context>
 <context>
     <name>TfrmFind</name>
@@ -2102,7 +2122,7 @@ Silakan pilih file sumber dan tujuan, lalu klik tombol &amp;Lanjut untuk melanju
     <message>
         <source>Please restart the application</source>
         <comment>cbTheme.Restart</comment>
-        <translation>Silakan mulai ulang aplikasi</translation>
+        <translation type="vanished">Silakan mulai ulang aplikasi</translation>
     </message>
     <message>
         <source>Could not save the settings</source>
@@ -2113,6 +2133,11 @@ Silakan pilih file sumber dan tujuan, lalu klik tombol &amp;Lanjut untuk melanju
         <source>Could not create file associations. Administrator privileges required</source>
         <comment>IDS_3</comment>
         <translation>Tidak dapat membuat asosiasi file. Diperlukan hak akses administrator</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <comment>cbTheme.Items2</comment>
+        <translation>Sistem</translation>
     </message>
 </context>
 <context>
@@ -2627,7 +2652,7 @@ Silakan pilih file sumber dan tujuan, lalu klik tombol &amp;Lanjut untuk melanju
     <message>
         <source>The record could not be saved. Close the table and lose the change?</source>
         <comment>fixed</comment>
-        <translation>Record tidak dapat disimpan. Tutup tabel dan buang perubahan?</translation>
+        <translation type="vanished">Record tidak dapat disimpan. Tutup tabel dan buang perubahan?</translation>
     </message>
     <message>
         <source>(memo file missing)</source>
@@ -2643,6 +2668,11 @@ Silakan pilih file sumber dan tujuan, lalu klik tombol &amp;Lanjut untuk melanju
         <source>The table was not sorted: %1</source>
         <comment>IDS_8</comment>
         <translation>Tabel tidak diurutkan: %1</translation>
+    </message>
+    <message>
+        <source>Save the changes to the current record of %1?</source>
+        <comment>fixed</comment>
+        <translation>Simpan perubahan pada record saat ini dari %1?</translation>
     </message>
 </context>
 <context>

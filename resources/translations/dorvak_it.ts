@@ -1481,6 +1481,26 @@
         <comment>IDS_41</comment>
         <translation>Apri un file DBF da confrontare</translation>
     </message>
+    <message>
+        <source>&amp;Undo</source>
+        <comment>acUndo</comment>
+        <translation>&amp;Annulla</translation>
+    </message>
+    <message>
+        <source>Undo the last record edit</source>
+        <comment>acUndo.Hint</comment>
+        <translation>Annulla l&apos;ultima modifica di un record</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <comment>acRedo</comment>
+        <translation>&amp;Ripeti</translation>
+    </message>
+    <message>
+        <source>Redo the last undone record edit</source>
+        <comment>acRedo.Hint</comment>
+        <translation>Ripeti l&apos;ultima modifica annullata</translation>
+    </message>
 </context>
 <context>
     <name>TfrmFind</name>
@@ -2102,7 +2122,7 @@ Selezionare i file di origine e di destinazione, quindi fare clic su &amp;Avanti
     <message>
         <source>Please restart the application</source>
         <comment>cbTheme.Restart</comment>
-        <translation>Riavviare l&apos;applicazione</translation>
+        <translation type="vanished">Riavviare l&apos;applicazione</translation>
     </message>
     <message>
         <source>Could not save the settings</source>
@@ -2113,6 +2133,11 @@ Selezionare i file di origine e di destinazione, quindi fare clic su &amp;Avanti
         <source>Could not create file associations. Administrator privileges required</source>
         <comment>IDS_3</comment>
         <translation>Impossibile creare le associazioni di file. Sono necessari privilegi di amministratore</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <comment>cbTheme.Items2</comment>
+        <translation>Sistema</translation>
     </message>
 </context>
 <context>
@@ -2627,7 +2652,7 @@ Selezionare i file di origine e di destinazione, quindi fare clic su &amp;Avanti
     <message>
         <source>The record could not be saved. Close the table and lose the change?</source>
         <comment>fixed</comment>
-        <translation>Impossibile salvare il record. Chiudere la tabella e perdere la modifica?</translation>
+        <translation type="vanished">Impossibile salvare il record. Chiudere la tabella e perdere la modifica?</translation>
     </message>
     <message>
         <source>(memo file missing)</source>
@@ -2643,6 +2668,11 @@ Selezionare i file di origine e di destinazione, quindi fare clic su &amp;Avanti
         <source>The table was not sorted: %1</source>
         <comment>IDS_8</comment>
         <translation>La tabella non è stata ordinata: %1</translation>
+    </message>
+    <message>
+        <source>Save the changes to the current record of %1?</source>
+        <comment>fixed</comment>
+        <translation>Salvare le modifiche al record corrente di %1?</translation>
     </message>
 </context>
 <context>

@@ -1481,6 +1481,26 @@
         <comment>IDS_41</comment>
         <translation>Åpne en DBF-fil å sammenligne med</translation>
     </message>
+    <message>
+        <source>&amp;Undo</source>
+        <comment>acUndo</comment>
+        <translation>&amp;Angre</translation>
+    </message>
+    <message>
+        <source>Undo the last record edit</source>
+        <comment>acUndo.Hint</comment>
+        <translation>Angre siste endring av en post</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <comment>acRedo</comment>
+        <translation>&amp;Gjør om</translation>
+    </message>
+    <message>
+        <source>Redo the last undone record edit</source>
+        <comment>acRedo.Hint</comment>
+        <translation>Gjør om siste angrede endring av en post</translation>
+    </message>
 </context>
 <context>
     <name>TfrmFind</name>
@@ -2102,7 +2122,7 @@ Velg kilde- og målfil, og klikk deretter &amp;Neste for å fortsette.</translat
     <message>
         <source>Please restart the application</source>
         <comment>cbTheme.Restart</comment>
-        <translation>Start programmet på nytt</translation>
+        <translation type="vanished">Start programmet på nytt</translation>
     </message>
     <message>
         <source>Could not save the settings</source>
@@ -2113,6 +2133,11 @@ Velg kilde- og målfil, og klikk deretter &amp;Neste for å fortsette.</translat
         <source>Could not create file associations. Administrator privileges required</source>
         <comment>IDS_3</comment>
         <translation>Kunne ikke opprette filtilknytninger. Administratorrettigheter kreves</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <comment>cbTheme.Items2</comment>
+        <translation>System</translation>
     </message>
 </context>
 <context>
@@ -2627,7 +2652,7 @@ Velg kilde- og målfil, og klikk deretter &amp;Neste for å fortsette.</translat
     <message>
         <source>The record could not be saved. Close the table and lose the change?</source>
         <comment>fixed</comment>
-        <translation>Posten kunne ikke lagres. Vil du lukke tabellen og forkaste endringen?</translation>
+        <translation type="vanished">Posten kunne ikke lagres. Vil du lukke tabellen og forkaste endringen?</translation>
     </message>
     <message>
         <source>(memo file missing)</source>
@@ -2643,6 +2668,11 @@ Velg kilde- og målfil, og klikk deretter &amp;Neste for å fortsette.</translat
         <source>The table was not sorted: %1</source>
         <comment>IDS_8</comment>
         <translation>Tabellen ble ikke sortert: %1</translation>
+    </message>
+    <message>
+        <source>Save the changes to the current record of %1?</source>
+        <comment>fixed</comment>
+        <translation>Lagre endringene i gjeldende post i %1?</translation>
     </message>
 </context>
 <context>

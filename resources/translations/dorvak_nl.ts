@@ -1481,6 +1481,26 @@
         <comment>IDS_41</comment>
         <translation>Een DBF-bestand openen om mee te vergelijken</translation>
     </message>
+    <message>
+        <source>&amp;Undo</source>
+        <comment>acUndo</comment>
+        <translation>&amp;Ongedaan maken</translation>
+    </message>
+    <message>
+        <source>Undo the last record edit</source>
+        <comment>acUndo.Hint</comment>
+        <translation>De laatste wijziging van een record ongedaan maken</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <comment>acRedo</comment>
+        <translation>Opnieuw &amp;doen</translation>
+    </message>
+    <message>
+        <source>Redo the last undone record edit</source>
+        <comment>acRedo.Hint</comment>
+        <translation>De laatst ongedaan gemaakte wijziging opnieuw doen</translation>
+    </message>
 </context>
 <context>
     <name>TfrmFind</name>
@@ -2102,7 +2122,7 @@ Kies het bron- en doelbestand en klik op V&amp;olgende om verder te gaan.</trans
     <message>
         <source>Please restart the application</source>
         <comment>cbTheme.Restart</comment>
-        <translation>Start de toepassing opnieuw</translation>
+        <translation type="vanished">Start de toepassing opnieuw</translation>
     </message>
     <message>
         <source>Could not save the settings</source>
@@ -2113,6 +2133,11 @@ Kies het bron- en doelbestand en klik op V&amp;olgende om verder te gaan.</trans
         <source>Could not create file associations. Administrator privileges required</source>
         <comment>IDS_3</comment>
         <translation>Kan de bestandskoppelingen niet maken. Beheerdersrechten vereist</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <comment>cbTheme.Items2</comment>
+        <translation>Systeem</translation>
     </message>
 </context>
 <context>
@@ -2627,7 +2652,7 @@ Kies het bron- en doelbestand en klik op V&amp;olgende om verder te gaan.</trans
     <message>
         <source>The record could not be saved. Close the table and lose the change?</source>
         <comment>fixed</comment>
-        <translation>Het record kan niet worden opgeslagen. Tabel sluiten en de wijziging verwerpen?</translation>
+        <translation type="vanished">Het record kan niet worden opgeslagen. Tabel sluiten en de wijziging verwerpen?</translation>
     </message>
     <message>
         <source>(memo file missing)</source>
@@ -2643,6 +2668,11 @@ Kies het bron- en doelbestand en klik op V&amp;olgende om verder te gaan.</trans
         <source>The table was not sorted: %1</source>
         <comment>IDS_8</comment>
         <translation>De tabel is niet gesorteerd: %1</translation>
+    </message>
+    <message>
+        <source>Save the changes to the current record of %1?</source>
+        <comment>fixed</comment>
+        <translation>Wijzigingen in het huidige record van %1 opslaan?</translation>
     </message>
 </context>
 <context>

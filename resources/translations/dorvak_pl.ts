@@ -1481,6 +1481,26 @@
         <comment>IDS_41</comment>
         <translation>Otwórz plik DBF do porównania</translation>
     </message>
+    <message>
+        <source>&amp;Undo</source>
+        <comment>acUndo</comment>
+        <translation>&amp;Cofnij</translation>
+    </message>
+    <message>
+        <source>Undo the last record edit</source>
+        <comment>acUndo.Hint</comment>
+        <translation>Cofnij ostatnią zmianę rekordu</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <comment>acRedo</comment>
+        <translation>&amp;Ponów</translation>
+    </message>
+    <message>
+        <source>Redo the last undone record edit</source>
+        <comment>acRedo.Hint</comment>
+        <translation>Ponów ostatnio cofniętą zmianę rekordu</translation>
+    </message>
 </context>
 <context>
     <name>TfrmFind</name>
@@ -2102,7 +2122,7 @@ Wybierz plik źródłowy i docelowy, a następnie kliknij &amp;Dalej, aby kontyn
     <message>
         <source>Please restart the application</source>
         <comment>cbTheme.Restart</comment>
-        <translation>Uruchom ponownie aplikację</translation>
+        <translation type="vanished">Uruchom ponownie aplikację</translation>
     </message>
     <message>
         <source>Could not save the settings</source>
@@ -2113,6 +2133,11 @@ Wybierz plik źródłowy i docelowy, a następnie kliknij &amp;Dalej, aby kontyn
         <source>Could not create file associations. Administrator privileges required</source>
         <comment>IDS_3</comment>
         <translation>Nie można utworzyć skojarzeń plików. Wymagane są uprawnienia administratora</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <comment>cbTheme.Items2</comment>
+        <translation>Systemowy</translation>
     </message>
 </context>
 <context>
@@ -2627,7 +2652,7 @@ Wybierz plik źródłowy i docelowy, a następnie kliknij &amp;Dalej, aby kontyn
     <message>
         <source>The record could not be saved. Close the table and lose the change?</source>
         <comment>fixed</comment>
-        <translation>Nie można zapisać rekordu. Zamknąć tabelę i utracić zmianę?</translation>
+        <translation type="vanished">Nie można zapisać rekordu. Zamknąć tabelę i utracić zmianę?</translation>
     </message>
     <message>
         <source>(memo file missing)</source>
@@ -2643,6 +2668,11 @@ Wybierz plik źródłowy i docelowy, a następnie kliknij &amp;Dalej, aby kontyn
         <source>The table was not sorted: %1</source>
         <comment>IDS_8</comment>
         <translation>Tabela nie została posortowana: %1</translation>
+    </message>
+    <message>
+        <source>Save the changes to the current record of %1?</source>
+        <comment>fixed</comment>
+        <translation>Zapisać zmiany bieżącego rekordu pliku %1?</translation>
     </message>
 </context>
 <context>

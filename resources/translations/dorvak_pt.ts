@@ -1481,6 +1481,26 @@
         <comment>IDS_41</comment>
         <translation>Abrir um arquivo DBF para comparar</translation>
     </message>
+    <message>
+        <source>&amp;Undo</source>
+        <comment>acUndo</comment>
+        <translation>&amp;Desfazer</translation>
+    </message>
+    <message>
+        <source>Undo the last record edit</source>
+        <comment>acUndo.Hint</comment>
+        <translation>Desfazer a última alteração de um registro</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <comment>acRedo</comment>
+        <translation>&amp;Refazer</translation>
+    </message>
+    <message>
+        <source>Redo the last undone record edit</source>
+        <comment>acRedo.Hint</comment>
+        <translation>Refazer a última alteração desfeita</translation>
+    </message>
 </context>
 <context>
     <name>TfrmFind</name>
@@ -2102,7 +2122,7 @@ Selecione os ficheiros de origem e de destino e clique em &amp;Avançar para con
     <message>
         <source>Please restart the application</source>
         <comment>cbTheme.Restart</comment>
-        <translation>Reinicie o aplicativo</translation>
+        <translation type="vanished">Reinicie o aplicativo</translation>
     </message>
     <message>
         <source>Could not save the settings</source>
@@ -2113,6 +2133,11 @@ Selecione os ficheiros de origem e de destino e clique em &amp;Avançar para con
         <source>Could not create file associations. Administrator privileges required</source>
         <comment>IDS_3</comment>
         <translation>Não foi possível criar as associações de arquivos. São necessários privilégios de administrador</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <comment>cbTheme.Items2</comment>
+        <translation>Sistema</translation>
     </message>
 </context>
 <context>
@@ -2627,7 +2652,7 @@ Selecione os ficheiros de origem e de destino e clique em &amp;Avançar para con
     <message>
         <source>The record could not be saved. Close the table and lose the change?</source>
         <comment>fixed</comment>
-        <translation>Não foi possível salvar o registro. Fechar a tabela e perder a alteração?</translation>
+        <translation type="vanished">Não foi possível salvar o registro. Fechar a tabela e perder a alteração?</translation>
     </message>
     <message>
         <source>(memo file missing)</source>
@@ -2643,6 +2668,11 @@ Selecione os ficheiros de origem e de destino e clique em &amp;Avançar para con
         <source>The table was not sorted: %1</source>
         <comment>IDS_8</comment>
         <translation>A tabela não foi classificada: %1</translation>
+    </message>
+    <message>
+        <source>Save the changes to the current record of %1?</source>
+        <comment>fixed</comment>
+        <translation>Salvar as alterações no registro atual de %1?</translation>
     </message>
 </context>
 <context>

@@ -1481,6 +1481,26 @@
         <comment>IDS_41</comment>
         <translation>Отвори DBF датотеку за поређење</translation>
     </message>
+    <message>
+        <source>&amp;Undo</source>
+        <comment>acUndo</comment>
+        <translation>&amp;Опозови</translation>
+    </message>
+    <message>
+        <source>Undo the last record edit</source>
+        <comment>acUndo.Hint</comment>
+        <translation>Опозови последњу измену записа</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <comment>acRedo</comment>
+        <translation>&amp;Понови</translation>
+    </message>
+    <message>
+        <source>Redo the last undone record edit</source>
+        <comment>acRedo.Hint</comment>
+        <translation>Понови последњу опозвану измену записа</translation>
+    </message>
 </context>
 <context>
     <name>TfrmFind</name>
@@ -2102,7 +2122,7 @@ Please select source and destination files, then click &amp;Next button to conti
     <message>
         <source>Please restart the application</source>
         <comment>cbTheme.Restart</comment>
-        <translation>Поново покрените апликацију</translation>
+        <translation type="vanished">Поново покрените апликацију</translation>
     </message>
     <message>
         <source>Could not save the settings</source>
@@ -2113,6 +2133,11 @@ Please select source and destination files, then click &amp;Next button to conti
         <source>Could not create file associations. Administrator privileges required</source>
         <comment>IDS_3</comment>
         <translation>Није могуће направити придруживања датотека. Потребне су администраторске привилегије</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <comment>cbTheme.Items2</comment>
+        <translation>Системска</translation>
     </message>
 </context>
 <context>
@@ -2627,7 +2652,7 @@ Please select source and destination files, then click &amp;Next button to conti
     <message>
         <source>The record could not be saved. Close the table and lose the change?</source>
         <comment>fixed</comment>
-        <translation>Запис није могуће сачувати. Затворити табелу и одбацити измену?</translation>
+        <translation type="vanished">Запис није могуће сачувати. Затворити табелу и одбацити измену?</translation>
     </message>
     <message>
         <source>(memo file missing)</source>
@@ -2643,6 +2668,11 @@ Please select source and destination files, then click &amp;Next button to conti
         <source>The table was not sorted: %1</source>
         <comment>IDS_8</comment>
         <translation>Табела није сортирана: %1</translation>
+    </message>
+    <message>
+        <source>Save the changes to the current record of %1?</source>
+        <comment>fixed</comment>
+        <translation>Сачувати измене текућег записа датотеке %1?</translation>
     </message>
 </context>
 <context>

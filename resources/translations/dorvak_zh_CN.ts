@@ -1481,6 +1481,26 @@
         <comment>IDS_41</comment>
         <translation>打开要比较的 DBF 文件</translation>
     </message>
+    <message>
+        <source>&amp;Undo</source>
+        <comment>acUndo</comment>
+        <translation>撤销(&amp;U)</translation>
+    </message>
+    <message>
+        <source>Undo the last record edit</source>
+        <comment>acUndo.Hint</comment>
+        <translation>撤销最近一次记录修改</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <comment>acRedo</comment>
+        <translation>重做(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Redo the last undone record edit</source>
+        <comment>acRedo.Hint</comment>
+        <translation>重做最近撤销的记录修改</translation>
+    </message>
 </context>
 <context>
     <name>TfrmFind</name>
@@ -2102,7 +2122,7 @@ Please select source and destination files, then click &amp;Next button to conti
     <message>
         <source>Please restart the application</source>
         <comment>cbTheme.Restart</comment>
-        <translation>请重新启动应用程序</translation>
+        <translation type="vanished">请重新启动应用程序</translation>
     </message>
     <message>
         <source>Could not save the settings</source>
@@ -2113,6 +2133,11 @@ Please select source and destination files, then click &amp;Next button to conti
         <source>Could not create file associations. Administrator privileges required</source>
         <comment>IDS_3</comment>
         <translation>无法创建文件关联。需要管理员权限</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <comment>cbTheme.Items2</comment>
+        <translation>跟随系统</translation>
     </message>
 </context>
 <context>
@@ -2627,7 +2652,7 @@ Please select source and destination files, then click &amp;Next button to conti
     <message>
         <source>The record could not be saved. Close the table and lose the change?</source>
         <comment>fixed</comment>
-        <translation>无法保存记录。是否关闭表并放弃更改？</translation>
+        <translation type="vanished">无法保存记录。是否关闭表并放弃更改？</translation>
     </message>
     <message>
         <source>(memo file missing)</source>
@@ -2643,6 +2668,11 @@ Please select source and destination files, then click &amp;Next button to conti
         <source>The table was not sorted: %1</source>
         <comment>IDS_8</comment>
         <translation>表未排序：%1</translation>
+    </message>
+    <message>
+        <source>Save the changes to the current record of %1?</source>
+        <comment>fixed</comment>
+        <translation>保存对 %1 当前记录的修改吗？</translation>
     </message>
 </context>
 <context>

@@ -1481,6 +1481,26 @@
         <comment>IDS_41</comment>
         <translation>開啟要比較的 DBF 檔案</translation>
     </message>
+    <message>
+        <source>&amp;Undo</source>
+        <comment>acUndo</comment>
+        <translation>復原(&amp;U)</translation>
+    </message>
+    <message>
+        <source>Undo the last record edit</source>
+        <comment>acUndo.Hint</comment>
+        <translation>復原最近一次記錄修改</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <comment>acRedo</comment>
+        <translation>取消復原(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Redo the last undone record edit</source>
+        <comment>acRedo.Hint</comment>
+        <translation>取消復原最近一次記錄修改</translation>
+    </message>
 </context>
 <context>
     <name>TfrmFind</name>
@@ -2102,7 +2122,7 @@ Please select source and destination files, then click &amp;Next button to conti
     <message>
         <source>Please restart the application</source>
         <comment>cbTheme.Restart</comment>
-        <translation>請重新啟動應用程式</translation>
+        <translation type="vanished">請重新啟動應用程式</translation>
     </message>
     <message>
         <source>Could not save the settings</source>
@@ -2113,6 +2133,11 @@ Please select source and destination files, then click &amp;Next button to conti
         <source>Could not create file associations. Administrator privileges required</source>
         <comment>IDS_3</comment>
         <translation>無法建立檔案關聯。需要系統管理員權限</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <comment>cbTheme.Items2</comment>
+        <translation>跟隨系統</translation>
     </message>
 </context>
 <context>
@@ -2627,7 +2652,7 @@ Please select source and destination files, then click &amp;Next button to conti
     <message>
         <source>The record could not be saved. Close the table and lose the change?</source>
         <comment>fixed</comment>
-        <translation>無法儲存記錄。是否關閉資料表並放棄變更？</translation>
+        <translation type="vanished">無法儲存記錄。是否關閉資料表並放棄變更？</translation>
     </message>
     <message>
         <source>(memo file missing)</source>
@@ -2643,6 +2668,11 @@ Please select source and destination files, then click &amp;Next button to conti
         <source>The table was not sorted: %1</source>
         <comment>IDS_8</comment>
         <translation>資料表未排序：%1</translation>
+    </message>
+    <message>
+        <source>Save the changes to the current record of %1?</source>
+        <comment>fixed</comment>
+        <translation>儲存對 %1 目前記錄的修改嗎？</translation>
     </message>
 </context>
 <context>

@@ -22,6 +22,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDesktopServices>
+#include <QDialog>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -32,10 +33,12 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QStatusBar>
+#include <QStyleHints>
 #include <QTabBar>
 #include <QTimer>
 #include <QUrl>
@@ -89,6 +92,7 @@ TfrmDorvak::TfrmDorvak(std::unique_ptr<Settings> settings, QWidget* parent)
     m_mdiArea->setObjectName(QStringLiteral("mdiArea"));
     m_mdiArea->setViewMode(QMdiArea::SubWindowView);
     m_mdiArea->setActivationOrder(QMdiArea::CreationOrder);
+    m_mdiArea->setBackground(QApplication::palette().brush(QPalette::Dark)); // the theme's, not a fixed grey
     layout->addWidget(m_tabs);
     layout->addWidget(m_mdiArea, 1);
     connect(m_tabs, &QTabBar::currentChanged, this, &TfrmDorvak::tabChanged);
@@ -105,6 +109,9 @@ TfrmDorvak::TfrmDorvak(std::unique_ptr<Settings> settings, QWidget* parent)
     loadRecentMenu();
     retranslate();
     qApp->installEventFilter(this);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+    connect(QGuiApplication::styleHints(), &QStyleHints::colorSchemeChanged, this, &TfrmDorvak::followDesktopTheme);
+#endif
 
     const BoundsRect& bounds = m_settings->boundsRect();
     if (bounds.right > bounds.left && bounds.bottom > bounds.top)
@@ -137,17 +144,40 @@ void TfrmDorvak::createStatusBar()
 
 void TfrmDorvak::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
         retranslate();
+        // A standing status message is said again in the new language.
+        if (m_statusMessage)
+            m_statusPanels[0]->setText(u' ' + m_statusMessage());
+    }
     QMainWindow::changeEvent(event);
 }
 
 // Status bar
 
+namespace {
+
+/// The status messages that stand for a while ("Ready"), which a language
+/// change translates again.
+constexpr TfrmDorvak::StatusMessage StandingStatusMessages[] = {
+    [] { return QCoreApplication::translate("TfrmDorvak", "Ready", "IDS_12"); },
+    [] { return QCoreApplication::translate("TfrmTableForm", "Ready", "IDS_45"); },
+    [] { return QCoreApplication::translate("TfrmDorvak", "Open a file please", "IDS_104"); },
+    [] { return QCoreApplication::translate("TfrmDorvak", "Opening file, please wait...", "IDS_26"); },
+};
+
+} // namespace
+
 void TfrmDorvak::SetStatus(const QString& text)
 {
     m_statusPanels[0]->setText(u' ' + text);
     m_statusPanels[0]->repaint();
+    m_statusMessage = nullptr;
+    for (const StatusMessage message : StandingStatusMessages)
+        if (text == message()) {
+            m_statusMessage = message;
+            break;
+        }
 }
 
 QString TfrmDorvak::statusText() const
@@ -599,6 +629,12 @@ bool TfrmDorvak::eventFilter(QObject* watched, QEvent* event)
                 return true;
             }
         }
+    } else if (event->type() == QEvent::Show || event->type() == QEvent::Hide) {
+        // Dialogs, and menus (pop-ups): without a window manager, nothing gives
+        // the keys back to the main window when either goes.
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget && widget->isWindow() && (qobject_cast<QDialog*>(widget) || qobject_cast<QMenu*>(widget)))
+            dialogShownOrHidden(widget, event->type() == QEvent::Show);
     } else if (event->type() == QEvent::ContextMenu) {
         // The record menu over the active table's grid.
         TfrmTableForm* form = activeTableForm();
@@ -608,6 +644,43 @@ bool TfrmDorvak::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+void TfrmDorvak::dialogShownOrHidden(QWidget* dialog, bool shown)
+{
+    QWidget* owner = dialog->parentWidget() ? dialog->parentWidget()->window() : nullptr;
+    if (owner && owner != this && !qobject_cast<QDialog*>(owner) && !qobject_cast<QMenu*>(owner))
+        return; // a dialog of another window (help, a viewer) is that window's business
+    if (shown) {
+        // The menu bar holds the focus only while the user walks its menus.
+        QWidget* focus = QApplication::focusWidget();
+        if (focus && focus->window() == this && !qobject_cast<QMenuBar*>(focus))
+            m_focusBeforeDialog = focus;
+        return;
+    }
+    // Once the dialog has gone (and did not open another), the keys come back here at
+    // once: without a window manager nothing else gives the main window its activation back.
+    QTimer::singleShot(0, this, &TfrmDorvak::restoreFocusAfterDialog);
+}
+
+void TfrmDorvak::restoreFocusAfterDialog()
+{
+    if (m_closing || !isVisible())
+        return;
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget* window : windows)
+        if (window->isVisible() && (qobject_cast<QDialog*>(window) || qobject_cast<QMenu*>(window)))
+            return;
+    if (QWidget* active = QApplication::activeWindow(); active && active != this && active->isVisible())
+        return; // the user went to another window of ours (help, a viewer)
+    QWidget* target = m_focusBeforeDialog;
+    if (!target || !target->isVisible() || target->window() != this) {
+        TfrmTableForm* form = activeTableForm();
+        target = form ? static_cast<QWidget*>(form->grid()) : nullptr;
+    }
+    activateWindow();
+    if (target)
+        target->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 bool TfrmDorvak::showMenuHelp(QObject* watched)

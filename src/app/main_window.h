@@ -109,7 +109,13 @@ public:
     static QString GetVersion();
     /// "4.5.0.123" gives "4.5.123": a third component 0 is left out.
     static QString versionFromFileVersion(const QString& fileVersion);
+    /// Fetches a status text in the language in force, to translate it again.
+    using StatusMessage = QString (*)();
+    /// The values of the Theme setting.
+    enum Theme { ThemeLight = 0, ThemeDark = 1, ThemeSystem = 2 };
     void SetTheme(int index);
+    /// Whether the desktop asks for dark windows (what ThemeSystem follows).
+    static bool desktopPrefersDark();
     void AddRecentFile(const QString& fileName, int position);
     QStringList recentFileNames() const;
     /// Replaces `target`'s companion of that extension by `source`'s, when `source` has one.
@@ -193,6 +199,12 @@ private:
     void showGridMenu(const QPoint& position);
     /// F1 over an open menu: the help topic of its highlighted command; false when it has none.
     bool showMenuHelp(QObject* watched);
+    /// A dialog of this window was shown or hidden: the focus is noted, and
+    /// given back with the window's activation once the last dialog is gone.
+    void dialogShownOrHidden(QWidget* dialog, bool shown);
+    void restoreFocusAfterDialog();
+    /// Applies the system theme again when the desktop changed its preference.
+    void followDesktopTheme();
 
     // main_window_theme.cpp: the look of the program and of the grids.
     void applyGridOptions(tablewin::TfrmTableForm* form);
@@ -299,6 +311,9 @@ private:
     QPointer<tablewin::TfrmBlobFieldValue> m_blobEditor;
     QPointer<tablewin::TfrmTableForm> m_activeForm;
     bool m_closing = false;
+    int m_theme = -1; // the theme applied last (SetTheme)
+    StatusMessage m_statusMessage = nullptr; // what the status text says, when it is a standing message
+    QPointer<QWidget> m_focusBeforeDialog; // where the keys went when the first dialog opened
 };
 
 } // namespace dorvak::app

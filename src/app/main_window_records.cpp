@@ -145,9 +145,14 @@ void TfrmDorvak::recallCommand()
         return;
     if (!form->postEdit())
         return;
-    form->closeTable();
-    const QString error = clearDeletionFlags(form->FFileName(), {recordNumber});
-    reopen(form);
+    // Through the window's model, so that the recall can be undone.
+    QString error;
+    try {
+        form->model()->recallRecord(form->currentRow());
+    } catch (const std::exception& failure) {
+        error = QString::fromUtf8(failure.what());
+    }
+    form->UpdateRowAtStatusBar();
     SetStatus(QCoreApplication::translate("TfrmDorvak", "Ready", "IDS_12"));
     if (!error.isEmpty())
         QMessageBox::critical(this, windowTitle(), form->FFileName() + QStringLiteral(": ") + error);

@@ -1,6 +1,8 @@
 // main_window_theme.cpp: the look of the program: the light and dark themes
-// (Fusion with the style's own palette or ours) and the options of the grids
-// (row colours, font, text colour) taken from the settings.
+// (Fusion with the style's own palette or ours), the system theme that takes
+// whichever of the two the desktop prefers, and the options of the grids (row
+// colours, font, text colour) taken from the settings. A theme applies at once,
+// to every window and to the empty workspace behind the tables.
 #include "app/main_window.h"
 
 #include "app/icons.h"
@@ -8,7 +10,10 @@
 #include "tablewin/table_window.h"
 
 #include <QApplication>
+#include <QMdiArea>
 #include <QPalette>
+#include <QStyleHints>
+#include <QTimer>
 #include <QStyle>
 #include <QStyleFactory>
 
@@ -55,18 +60,62 @@ QColor colorFromSetting(const QString& text, const QColor& fallback)
     return ok ? QColor(number & 0xFF, (number >> 8) & 0xFF, (number >> 16) & 0xFF) : fallback;
 }
 
+/// The palette the desktop gave the application, before a theme replaced it.
+const QPalette& desktopPalette()
+{
+    static const QPalette palette = QGuiApplication::palette();
+    return palette;
+}
+
 } // namespace
+
+bool TfrmDorvak::desktopPrefersDark()
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+    const Qt::ColorScheme scheme = QGuiApplication::styleHints()->colorScheme();
+    if (scheme != Qt::ColorScheme::Unknown)
+        return scheme == Qt::ColorScheme::Dark;
+#endif
+    // Older Qt, or a desktop that does not say: a dark GTK theme named in the
+    // environment, else the lightness of the palette the desktop gave us.
+    if (qEnvironmentVariable("GTK_THEME").endsWith(QLatin1String(":dark"), Qt::CaseInsensitive))
+        return true;
+    const QPalette& palette = desktopPalette();
+    return palette.color(QPalette::Window).lightness() < palette.color(QPalette::WindowText).lightness();
+}
 
 void TfrmDorvak::SetTheme(int index)
 {
-    // 0 the light style, 1 the dark one; anything else leaves the style as it is.
-    if (index != 0 && index != 1)
+    desktopPalette(); // noted before the first theme changes it
+    // 0 the light style, 1 the dark one, 2 the one the desktop prefers; anything
+    // else leaves the style as it is.
+    if (index < ThemeLight || index > ThemeSystem)
         return;
+    m_theme = index;
+    const bool dark = index == ThemeDark || (index == ThemeSystem && desktopPrefersDark());
     if (QStyle* style = QStyleFactory::create(QStringLiteral("Fusion")))
         QApplication::setStyle(style);
-    QApplication::setPalette(index == 1 ? darkPalette() : QApplication::style()->standardPalette());
+    QApplication::setPalette(dark ? darkPalette() : QApplication::style()->standardPalette());
     if (m_sqlPanel)
         m_sqlPanel->updateColors(QApplication::palette());
+    // The workspace paints its own fixed grey unless told otherwise.
+    if (!m_mdiArea)
+        return; // the window is still being built: it takes the palette as it goes
+    m_mdiArea->setBackground(QApplication::palette().brush(QPalette::Dark));
+    // The grids take the row colours once the Options dialog has set them to the
+    // theme's window colour, which it does after the theme is in force.
+    QTimer::singleShot(0, this, [this] {
+        for (TfrmTableForm* form : tableForms()) {
+            applyGridOptions(form);
+            form->grid()->viewport()->update();
+        }
+    });
+}
+
+void TfrmDorvak::followDesktopTheme()
+{
+    if (m_theme == ThemeSystem)
+        SetTheme(ThemeSystem);
 }
 
 void TfrmDorvak::applyGridOptions(TfrmTableForm* form)

@@ -359,7 +359,7 @@ void TfrmOptions::createAppearancePage(QWidget* page)
 
     m_gbTheme = groupBox("gbTheme", page);
     m_theme = named<QComboBox>("cbTheme", m_gbTheme);
-    m_theme->addItems({QString(), QString()}); // texts by retranslate
+    m_theme->addItems({QString(), QString(), QString()}); // texts by retranslate
     m_theme->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     auto* themeRow = new QHBoxLayout(m_gbTheme);
     themeRow->addWidget(m_theme);
@@ -444,6 +444,7 @@ void TfrmOptions::retranslate()
     m_gbTheme->setTitle(QCoreApplication::translate("TfrmOptions", "Theme", "gbTheme"));
     m_theme->setItemText(0, QCoreApplication::translate("TfrmOptions", "Windows Standard", "cbTheme.Items0"));
     m_theme->setItemText(1, QCoreApplication::translate("TfrmOptions", "Dark", "cbTheme.Items1"));
+    m_theme->setItemText(2, QCoreApplication::translate("TfrmOptions", "System", "cbTheme.Items2"));
     m_resetAppearance->setText(QCoreApplication::translate("TfrmOptions", "Reset", "btResetAppearance"));
     m_resetAppearance->setToolTip(
         QCoreApplication::translate("TfrmOptions", "Reset appearance settings", "btResetAppearance.Hint"));
@@ -465,9 +466,16 @@ void TfrmOptions::retranslate()
 
 void TfrmOptions::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
         retranslate();
-    else if (event->type() == QEvent::PaletteChange && m_oddButton)
+        // The dialog takes the size of its texts in the new language, smaller as
+        // well as larger: the layout alone would only ever let it grow.
+        if (isVisible() && layout()) {
+            layout()->invalidate();
+            layout()->activate();
+            resize(sizeHint().expandedTo(minimumSizeHint()));
+        }
+    } else if (event->type() == QEvent::PaletteChange && m_oddButton)
         updateSwatches(); // the swatch border follows the palette
     QDialog::changeEvent(event);
 }
@@ -508,7 +516,7 @@ void TfrmOptions::fillControls()
     m_tabTitleContainsPath->setChecked(m_settings.tabTitleContainsPath());
     // An unknown theme number selects no style, and no item either.
     const int theme = m_settings.theme();
-    m_theme->setCurrentIndex(theme == 0 || theme == 1 ? theme : -1);
+    m_theme->setCurrentIndex(theme >= 0 && theme <= 2 ? theme : -1);
 
     m_top->setChecked(m_settings.sqlPanelIsAtTop());
     m_bottom->setChecked(!m_settings.sqlPanelIsAtTop());
@@ -571,9 +579,7 @@ void TfrmOptions::themeChosen(int index)
     m_settings.setOddColor(base.name());
     m_settings.setEvenColor(base.name());
     updateSwatches();
-    QMessageBox::information(this, QApplication::applicationDisplayName(),
-                             QCoreApplication::translate("TfrmOptions", "Please restart the application",
-                                                         "cbTheme.Restart"));
+    // The theme is in force everywhere now: no restart is needed.
 }
 
 void TfrmOptions::chooseFont()

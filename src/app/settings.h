@@ -168,7 +168,8 @@ public:
     void setCheckUpdates(bool on) { m_checkUpdates = on; }
     int updateCheckPeriod() const { return m_updateCheckPeriod; } // days
     void setUpdateCheckPeriod(int days) { m_updateCheckPeriod = days; }
-    /// 0 the standard light style, 1 the dark one; other numbers are kept but select no style.
+    /// 0 the standard light style, 1 the dark one, 2 the desktop's choice of the two; other
+    /// numbers are kept but select no style.
     int theme() const { return m_theme; }
     void setTheme(int theme) { m_theme = theme; }
     bool cpPreview() const { return m_cpPreview; }

@@ -4,6 +4,7 @@
 
 #include "engine/dbf/table.h"
 #include "model/field_text.h"
+#include "model/table_model_undo.h"
 
 #include <QFileInfo>
 
@@ -16,6 +17,7 @@ using dbf::Value;
 
 TableModel::TableModel(QObject* parent)
     : QAbstractTableModel(parent)
+    , m_history(std::make_unique<UndoHistory>())
 {
 }
 
@@ -50,6 +52,7 @@ void TableModel::open(const QString& fileName, const dbf::OpenOptions& options)
     m_writable = options.writable;
     m_recordTotal = m_table->recordCount();
     endEdit();
+    clearUndoHistory();
     m_codePage = m_table->codePage();
     if (m_scanInBackground) {
         prepareDeletedScan();
@@ -94,6 +97,7 @@ void TableModel::close()
     beginResetModel();
     ++m_openGeneration;
     endEdit();
+    clearUndoHistory();
     m_table.reset();
     m_recordTotal = 0;
     m_writable = false;

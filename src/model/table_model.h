@@ -97,6 +97,13 @@ public:
     /// are measured with the application's default font when there is one, else
     /// estimated from the character count.
     void fitColumnWidths(qint64 row = 0, std::function<int(const QString&)> textWidth = {}, int fontSize = 0);
+    /// The texts of a column most likely to be its widest: the few rows in view
+    /// whose values are longest, read straight from the file (for character and
+    /// numeric text fields their stored bytes are measured without decoding).
+    /// With `rowsAtEachEnd` >= 0 only that many rows at the start and at the end
+    /// are looked at, which is where growing numbers and new records lie; -1
+    /// looks at every row. Empty for memo and blob columns.
+    QStringList widestTexts(int column, qint64 rowsAtEachEnd = -1, int count = 4) const;
     /// The table field (index into Table::fields()) a column shows.
     int columnField(int column) const { return m_columnFields[static_cast<size_t>(column)]; }
 
@@ -144,8 +151,27 @@ public:
     /// Appends a copy of a row's record, written at once; auto-increment fields
     /// take the engine's next value. Returns the new row.
     qint64 cloneRecord(qint64 row);
+    /// Clears the deletion flag of a row's record and takes it out of FDeletedRecords.
+    void recallRecord(qint64 row);
     /// Whether the field shown in a column accepts NULL (the descriptor's flag).
     bool columnAcceptsNull(int column) const;
+    /// True while the edited record holds values not yet posted.
+    bool isEditChanged() const;
+
+    // Undo: with the history on, every write of post(), deleteRecord(),
+    // recallRecord() and cloneRecord() is made as engine changes whose journal
+    // is kept, and undo() rolls the newest back, so the files (header date and
+    // memo file included) become byte for byte what they were. redo() makes the
+    // write again. Opening, reopening and closing forget the history, since
+    // other commands may then have changed the file. Off by default: batch runs
+    // and tools keep no history.
+    void setUndoEnabled(bool on);
+    bool canUndo() const;
+    bool canRedo() const;
+    /// Undoes the newest kept write; throws std::logic_error while a record is
+    /// edited, and the engine's error (forgetting the history) when the write back fails.
+    void undo();
+    void redo();
 
     // Filtering.
     /// Keeps the records every non-empty column filter accepts (TableFilterRecord).
@@ -194,9 +220,13 @@ public:
 Q_SIGNALS:
     /// A background scan of the deletion flags has delivered the deleted-record set.
     void deletedRecordsCounted();
+    /// canUndo() or canRedo() may have changed.
+    void undoStateChanged();
 
 private:
     struct DeletedScan;
+    struct UndoStep;    // table_model_undo.h
+    struct UndoHistory; // table_model_undo.h
 
     int columnTotal() const { return static_cast<int>(m_columns.size()); }
     void buildColumns();
@@ -219,6 +249,11 @@ private:
     /// append row becomes it (`fromAppendRow`), or a row is inserted for it.
     void showAppendedRecord(uint32_t recordNumber, bool fromAppendRow);
     void emitRowChanged(qint64 row);
+    /// Puts a write just made on the undo history and forgets what was undone.
+    void keepUndo(UndoStep step);
+    void clearUndoHistory();
+    /// Shows a record's row as the file has it after an undo or redo of `step`.
+    void showUndoneStep(const UndoStep& step, bool undone);
     /// Sets up the background scan of the table just opened (started by
     /// startCountingDeleted or by the first wait).
     void prepareDeletedScan();
@@ -266,6 +301,8 @@ private:
     std::vector<dbf::Value> m_editValues; // one per table field
     std::vector<bool> m_editChanged;      // per table field
     QString m_lastEditError;
+    bool m_undoEnabled = false;
+    std::unique_ptr<UndoHistory> m_history;
 };
 
 } // namespace dorvak::model

@@ -6,6 +6,7 @@
 #include "engine/codepage/codec.h"
 #include "engine/dbf/dbf_utils.h"
 #include "engine/dbf/table.h"
+#include "model/dataset.h"
 
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -101,6 +102,62 @@ void TableModel::fitColumnWidths(qint64 row, std::function<int(const QString&)> 
     }
     if (columnTotal() > 0)
         Q_EMIT headerDataChanged(Qt::Horizontal, 0, columnTotal() - 1);
+}
+
+QStringList TableModel::widestTexts(int column, qint64 rowsAtEachEnd, int count) const
+{
+    if (!m_table || column < 0 || column >= columnTotal() || count <= 0)
+        return {};
+    const DatasetColumn& shown = m_columns[static_cast<size_t>(column)];
+    if (shown.isBlob() || shown.isMemo())
+        return {};
+    const int fieldIdx = m_columnFields[static_cast<size_t>(column)];
+    const char type = shown.fieldType;
+    // Stored as text: the length of the bytes without their padding is the length shown.
+    const bool storedAsText = type == 'C' || type == 'V' || type == 'N' || type == 'F';
+
+    std::vector<std::pair<size_t, qint64>> best; // (length, row), longest first
+    dbf::Value value;
+    std::string buffer;
+    const auto consider = [&](qint64 row) {
+        const uint32_t recNo = recordNumber(row);
+        if (recNo == 0)
+            return;
+        size_t length = 0;
+        if (storedAsText) {
+            const std::span<const uint8_t> bytes = m_table->rawField(recNo, fieldIdx);
+            size_t first = 0;
+            size_t last = bytes.size();
+            while (last > first && (bytes[last - 1] == ' ' || bytes[last - 1] == 0))
+                --last;
+            while (first < last && bytes[first] == ' ')
+                ++first;
+            length = last - first;
+        } else {
+            m_table->read(recNo, fieldIdx, value);
+            length = model::displayText(value, shown, buffer).size();
+        }
+        if (best.size() == static_cast<size_t>(count) && length <= best.back().first)
+            return;
+        const auto at = std::find_if(best.begin(), best.end(), [&](const auto& entry) { return entry.first < length; });
+        best.insert(at, {length, row});
+        if (best.size() > static_cast<size_t>(count))
+            best.pop_back();
+    };
+    const qint64 rows = recordCount();
+    if (rowsAtEachEnd < 0 || 2 * rowsAtEachEnd >= rows) {
+        for (qint64 row = 0; row < rows; ++row)
+            consider(row);
+    } else {
+        for (qint64 row = 0; row < rowsAtEachEnd; ++row)
+            consider(row);
+        for (qint64 row = rows - rowsAtEachEnd; row < rows; ++row)
+            consider(row);
+    }
+    QStringList texts;
+    for (const auto& entry : best)
+        texts.append(displayText(entry.second, column).trimmed());
+    return texts;
 }
 
 void TableModel::keepColumnLayout(const std::vector<DatasetColumn>& oldColumns)

@@ -6,6 +6,7 @@
 #include "engine/dbf/dbf_error.h"
 #include "engine/dbf/table.h"
 #include "model/field_text.h"
+#include "model/table_model_undo.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -29,6 +30,28 @@ auto writeWhole(dbf::Table& table, bool writesMemos, Write&& write)
     try {
         auto result = write();
         table.commitChanges();
+        return result;
+    } catch (...) {
+        try {
+            table.rollbackChanges();
+        } catch (...) {
+            // The write's own error is the one to report.
+        }
+        throw;
+    }
+}
+
+/// writeWhole, or with `keep`, the write made as engine changes whose journal
+/// goes to *keep, so that it can be undone.
+template <typename Write>
+auto writeKept(dbf::Table& table, bool writesMemos, dbf::Table::KeptChanges* keep, Write&& write)
+{
+    if (!keep)
+        return writeWhole(table, writesMemos, std::forward<Write>(write));
+    table.beginChanges();
+    try {
+        auto result = write();
+        *keep = table.commitChangesKept();
         return result;
     } catch (...) {
         try {
@@ -183,8 +206,12 @@ void TableModel::post()
             values.push_back(fields[idx].isAutoinc() && !m_editChanged[idx] ? Value::null() : m_editValues[idx]);
             writesMemos = writesMemos || (fields[idx].isMemo() && !values.back().bytes.empty());
         }
-        const uint32_t recNo = writeWhole(*m_table, writesMemos, [&] { return m_table->appendRecord(values); });
+        dbf::Table::KeptChanges kept;
+        const uint32_t recNo = writeKept(*m_table, writesMemos, m_undoEnabled ? &kept : nullptr,
+                                         [&] { return m_table->appendRecord(values); });
         showAppendedRecord(recNo, true);
+        if (kept)
+            keepUndo({UndoStep::Kind::Append, recNo, {}, std::move(values), std::move(kept)});
         return;
     }
 
@@ -202,16 +229,20 @@ void TableModel::post()
             writesMemos = writesMemos || (memoPass && !m_editValues[idx].bytes.empty());
         }
     }
+    dbf::Table::KeptChanges kept;
     if (!changedFields.empty()) {
-        writeWhole(*m_table, writesMemos, [&] {
+        writeKept(*m_table, writesMemos, m_undoEnabled ? &kept : nullptr, [&] {
             m_table->setValues(m_editRecord, changedFields, changedValues);
             return true;
         });
     }
     const qint64 row = m_editRow;
+    const uint32_t recNo = m_editRecord;
     endEdit();
     if (!changedFields.empty())
         emitRowChanged(row);
+    if (kept)
+        keepUndo({UndoStep::Kind::Values, recNo, std::move(changedFields), std::move(changedValues), std::move(kept)});
 }
 
 void TableModel::cancel()
@@ -308,9 +339,36 @@ void TableModel::deleteRecord(qint64 row)
     if (recNo == 0)
         throw std::out_of_range("no row " + std::to_string(row + 1));
     finishDeletedScan(); // the set takes the record once it is complete
-    m_table->setDeleted(recNo, true);
+    dbf::Table::KeptChanges kept;
+    writeKept(*m_table, false, m_undoEnabled ? &kept : nullptr, [&] {
+        m_table->setDeleted(recNo, true);
+        return true;
+    });
     m_deleted.insert(recNo);
     emitRowChanged(row);
+    if (kept)
+        keepUndo({UndoStep::Kind::Delete, recNo, {}, {}, std::move(kept)});
+}
+
+void TableModel::recallRecord(qint64 row)
+{
+    requireEditable();
+    if (isEditing())
+        throw std::logic_error("row " + std::to_string(m_editRow + 1)
+                               + " is being edited: post or cancel it before recalling a record");
+    const uint32_t recNo = recordNumber(row);
+    if (recNo == 0)
+        throw std::out_of_range("no row " + std::to_string(row + 1));
+    finishDeletedScan();
+    dbf::Table::KeptChanges kept;
+    writeKept(*m_table, false, m_undoEnabled ? &kept : nullptr, [&] {
+        m_table->setDeleted(recNo, false);
+        return true;
+    });
+    m_deleted.remove(recNo);
+    emitRowChanged(row);
+    if (kept)
+        keepUndo({UndoStep::Kind::Recall, recNo, {}, {}, std::move(kept)});
 }
 
 qint64 TableModel::cloneRecord(qint64 row)
@@ -332,9 +390,18 @@ qint64 TableModel::cloneRecord(qint64 row)
             values[pos] = Value::null(); // the copy takes the next value
         writesMemos = writesMemos || (field.isMemo() && !values[pos].bytes.empty());
     }
-    const uint32_t recNo = writeWhole(*m_table, writesMemos, [&] { return m_table->appendRecord(values); });
+    dbf::Table::KeptChanges kept;
+    const uint32_t recNo = writeKept(*m_table, writesMemos, m_undoEnabled ? &kept : nullptr,
+                                     [&] { return m_table->appendRecord(values); });
     showAppendedRecord(recNo, false);
+    if (kept)
+        keepUndo({UndoStep::Kind::Append, recNo, {}, std::move(values), std::move(kept)});
     return rowOfRecord(recNo);
+}
+
+bool TableModel::isEditChanged() const
+{
+    return std::find(m_editChanged.begin(), m_editChanged.end(), true) != m_editChanged.end();
 }
 
 bool TableModel::columnAcceptsNull(int column) const

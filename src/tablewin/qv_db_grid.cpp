@@ -14,6 +14,7 @@
 #include "model/table_model.h"
 #include "tablewin/row_slice_model.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QFocusEvent>
 #include <QFontInfo>
@@ -365,7 +366,7 @@ void TQvDBGrid::onSectionResized(int logicalIndex, int /*oldSize*/, int newSize)
     Q_EMIT OnColResize();
 }
 
-void TQvDBGrid::AdjustColumns()
+void TQvDBGrid::AdjustColumns(FitScope scope)
 {
     if (!model())
         return;
@@ -373,9 +374,15 @@ void TQvDBGrid::AdjustColumns()
     if (columns == 0)
         return;
     const QFontMetrics metrics = fontMetrics();
+    // Titles are painted bold: the fuller fittings measure them so, and cut none.
+    QFont titleFont = horizontalHeader()->font();
+    titleFont.setBold(scope != FitScope::CurrentRecord);
+    const QFontMetrics titleMetrics(scope == FitScope::CurrentRecord ? metrics : QFontMetrics(titleFont));
     const int fontSize = std::max(1, QFontInfo(font()).pointSize());
     const int rows = model()->rowCount();
     const int row = currentIndex().isValid() ? currentIndex().row() : (rows > 0 ? 0 : -1);
+    // Enough records at each end for a screen or two; the rest lies between.
+    constexpr qint64 RowsAtEachEnd = 200;
 
     setUpdatesEnabled(false);
     m_syncingColumns = true;
@@ -383,12 +390,18 @@ void TQvDBGrid::AdjustColumns()
         const QString title = model()->headerData(column, Qt::Horizontal).toString().trimmed();
         int titleWidth = 0;
         for (const QString& piece : title.split(QLatin1String("  ")))
-            titleWidth = std::max(titleWidth, metrics.horizontalAdvance(piece));
+            titleWidth = std::max(titleWidth, titleMetrics.horizontalAdvance(piece));
         titleWidth += 3 * fontSize;
         int width = titleWidth;
         if (row >= 0 && !isBlobColumn(column) && !isMemoColumn(column)) {
             const QString value = cellText(model()->index(row, column)).trimmed();
             width = std::max(width, metrics.horizontalAdvance(value) + 3 * fontSize);
+        }
+        if (m_tableModel && scope != FitScope::CurrentRecord && column < m_tableModel->columnCount()) {
+            const QStringList widest =
+                m_tableModel->widestTexts(column, scope == FitScope::EndsOfTable ? RowsAtEachEnd : -1);
+            for (const QString& value : widest)
+                width = std::max(width, metrics.horizontalAdvance(value) + 3 * fontSize);
         }
         horizontalHeader()->resizeSection(column, width);
         if (m_tableModel)
@@ -589,6 +602,12 @@ void TQvDBGrid::mousePressEvent(QMouseEvent* event)
 
 void TQvDBGrid::keyPressEvent(QKeyEvent* event)
 {
+    if (QWidget* active = QApplication::activeWindow(); active && active != window() && active->isVisible()) {
+        // Another window is the one the user types into (a dialog whose keys
+        // went astray): a cell is never changed by them.
+        event->ignore();
+        return;
+    }
     const bool freshPress = m_notWasUp && !event->isAutoRepeat();
     m_notWasUp = false;
     hideToolTip();
@@ -708,6 +727,16 @@ void TQvDBGrid::cancelCellEditor()
 {
     if (QWidget* editor = indexWidget(QTableView::currentIndex()))
         closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
+}
+
+void TQvDBGrid::commitCellEditor()
+{
+    if (state() != EditingState)
+        return;
+    if (QWidget* editor = indexWidget(QTableView::currentIndex())) {
+        commitData(editor);
+        closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
 }
 
 } // namespace dorvak::tablewin

@@ -89,7 +89,13 @@ public:
     /// Fits all column widths to their titles and the current record's texts:
     /// the widest title piece (cut at double blanks) or the value, trimmed, +
     /// 3 × the font's point size; memo and blob columns take their title width.
-    void AdjustColumns();
+    /// The records AdjustColumns measures besides the titles and the current record.
+    enum class FitScope {
+        CurrentRecord, ///< only the current record
+        EndsOfTable,   ///< also the longest values among the first and last records in view
+        WholeTable,    ///< also the longest values of every record in view
+    };
+    void AdjustColumns(FitScope scope = FitScope::CurrentRecord);
     /// The rectangle of a data cell in viewport coordinates (row and column of the model).
     QRect CellRect(int column, int row) const;
     int selectedIndex() const;
@@ -103,6 +109,8 @@ public:
     bool lastKeyWasRelease() const { return m_notWasUp; }
     /// Closes an open cell editor without taking its text.
     void cancelCellEditor();
+    /// Hands an open cell editor's text to the model and closes the editor.
+    void commitCellEditor();
     /// True while a cell editor is open (the view's editing state).
     bool isCellEditing() const { return state() == EditingState; }
     /// The text of the visible cell tool tip; empty when none is shown.

@@ -28,6 +28,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <functional>
 
 namespace dorvak::tablewin {
 
@@ -80,6 +81,9 @@ TfrmTableForm::TfrmTableForm(QWidget* parent)
     connect(m_model, &QAbstractItemModel::rowsRemoved, this, [this] { UpdateRowAtStatusBar(); });
     // The deletion flags are counted after the first paint; the status bar shows the count when it is in.
     m_model->setDeletedScanInBackground(true);
+    // Record edits made here can be undone for as long as the window is open.
+    m_model->setUndoEnabled(true);
+    connect(m_model, &TableModel::undoStateChanged, this, &TfrmTableForm::undoStateChanged);
     connect(m_model, &TableModel::deletedRecordsCounted, this, [this] {
         UpdateRowAtStatusBar();
         ResizeStatusBar();
@@ -131,6 +135,8 @@ void TfrmTableForm::changeEvent(QEvent* event)
     if (event->type() == QEvent::LanguageChange)
         retranslate();
     QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange || event->type() == QEvent::FontChange)
+        ResizeStatusBar();
 }
 
 void TfrmTableForm::setOptions(const TableWindowOptions& options)
@@ -174,7 +180,8 @@ void TfrmTableForm::afterOpen()
 {
     m_countAfterPaint = true;
     SetBM();
-    adjustColumns();
+    // Opening measures the records at both ends (no walk over a big table); Auto Fit measures all.
+    fitColumns(TQvDBGrid::FitScope::EndsOfTable);
     for (int c = 0; c < m_model->columnCount(); ++c)
         if (FHiddenColumns.contains(m_model->column(c).fieldName))
             setColumnHidden(c, true);
@@ -303,6 +310,21 @@ void TfrmTableForm::setStatusPanelText(int panel, const QString& text)
     if (panel < 0 || panel >= StatusPanelCount)
         return;
     m_panels[static_cast<size_t>(panel)]->setText(text);
+    // Every new text is measured at once, in the language and font of now:
+    // the panel never shows less than its text.
+    if (panel != 2)
+        fitStatusPanel(panel, text);
+}
+
+void TfrmTableForm::fitStatusPanel(int panel, const QString& widest)
+{
+    if (panel <= 0)
+        return; // panel 0 takes what the others leave
+    QLabel* label = m_panels[static_cast<size_t>(panel)];
+    const int extra = panel == StatusPanelCount - 1 ? 50 : 20;
+    const QMargins margins = label->contentsMargins();
+    const int text = label->fontMetrics().horizontalAdvance(widest);
+    label->setFixedWidth(text + extra + margins.left() + margins.right() + 2 * label->margin());
 }
 
 QString TfrmTableForm::statusPanelText(int panel) const
@@ -316,21 +338,37 @@ void TfrmTableForm::UpdateRowAtStatusBar()
 {
     if (!m_model->isOpen()) {
         setStatusPanelText(2, QString());
+        fitStatusPanel(2, QString());
         return;
     }
     const QLocale locale;
     const int row = currentRow();
-    const qint64 recordNumber = row >= 0 && m_model->isAppending() && row == m_model->editingRow()
-                                    ? m_model->recordCount() + 1
-                                    : currentRecordNumber();
-    QString text = QCoreApplication::translate("TfrmTableForm", "Record %1 of %2", "IDS_1")
-                       .arg(locale.toString(recordNumber), locale.toString(m_model->recordCount()));
-    if (!m_model->isDeletedSetKnown()) // still counting: the count follows (deletedRecordsCounted)
-        text += QCoreApplication::translate("TfrmTableForm", " (Del: %1)", "IDS_10").arg(QChar(0x2026));
-    else if (!m_model->FDeletedRecords().isEmpty())
-        text +=
-            QCoreApplication::translate("TfrmTableForm", " (Del: %1)", "IDS_10").arg(m_model->FDeletedRecords().size());
+    const qint64 count = m_model->recordCount();
+    // The position among the records shown: under a filter the n-th of them,
+    // not the record's number in the file.
+    qint64 position = 0;
+    if (row >= 0 && m_model->isAppending() && row == m_model->editingRow())
+        position = count + 1;
+    else if (m_model->isFiltered())
+        position = row >= 0 && row < count ? row + 1 : 0;
+    else
+        position = currentRecordNumber();
+    const auto recordText = [&](qint64 number) {
+        QString text = QCoreApplication::translate("TfrmTableForm", "Record %1 of %2", "IDS_1")
+                           .arg(locale.toString(number), locale.toString(count));
+        if (!m_model->isDeletedSetKnown()) // still counting: the count follows (deletedRecordsCounted)
+            text += QCoreApplication::translate("TfrmTableForm", " (Del: %1)", "IDS_10").arg(QChar(0x2026));
+        else if (!m_model->FDeletedRecords().isEmpty())
+            text += QCoreApplication::translate("TfrmTableForm", " (Del: %1)", "IDS_10")
+                        .arg(m_model->FDeletedRecords().size());
+        return text;
+    };
+    const QString text = recordText(position);
     setStatusPanelText(2, text);
+    // Sized for the widest position, so the panel does not jump while the user moves.
+    const QString widest = recordText(std::max(count + 1, position));
+    const QFontMetrics metrics = m_panels[2]->fontMetrics();
+    fitStatusPanel(2, metrics.horizontalAdvance(widest) > metrics.horizontalAdvance(text) ? widest : text);
 }
 
 void TfrmTableForm::UpdateColAtStatusBar()
@@ -356,11 +394,11 @@ void TfrmTableForm::UpdateColAtStatusBar()
 
 void TfrmTableForm::ResizeStatusBar()
 {
-    const QFontMetrics metrics(m_statusBar->font());
     for (int i = 1; i < StatusPanelCount; ++i) {
-        QLabel* panel = m_panels[static_cast<size_t>(i)];
-        const int extra = i == StatusPanelCount - 1 ? 50 : 20;
-        panel->setFixedWidth(metrics.horizontalAdvance(panel->text()) + extra);
+        if (i == 2)
+            UpdateRowAtStatusBar(); // sized for its widest text
+        else
+            fitStatusPanel(i, m_panels[static_cast<size_t>(i)]->text());
     }
 }
 
@@ -487,22 +525,81 @@ void TfrmTableForm::resizeEvent(QResizeEvent* event)
 
 void TfrmTableForm::closeEvent(QCloseEvent* event)
 {
-    if (m_model->isEditing() && !postEdit()) {
-        // Closing must not drop the user's edit without asking.
+    commitCellEditor();
+    if (m_model->isEditing() && m_model->isEditChanged()) {
+        // A pending edit is never written or dropped without asking.
         const auto answer = QMessageBox::question(
             this, QApplication::applicationDisplayName(),
-            QCoreApplication::translate("TfrmTableForm",
-                                        "The record could not be saved. Close the table and lose the change?", "fixed"),
-            QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
-        if (answer != QMessageBox::Yes) {
+            QCoreApplication::translate("TfrmTableForm", "Save the changes to the current record of %1?", "fixed")
+                .arg(QFileInfo(m_fileName).fileName()),
+            QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+        if (answer == QMessageBox::Cancel || (answer == QMessageBox::Save && !postEdit())) {
             event->ignore();
             return;
         }
-        m_model->cancel();
     }
+    m_model->cancel(); // an unchanged edit, or one the user discarded
     Q_EMIT closing(this);
     m_model->close();
     event->accept();
+}
+
+// Undo
+
+void TfrmTableForm::commitCellEditor()
+{
+    m_grid->commitCellEditor();
+}
+
+bool TfrmTableForm::canUndo() const
+{
+    return m_grid->isCellEditing() || m_model->isEditing() || m_model->canUndo();
+}
+
+bool TfrmTableForm::canRedo() const
+{
+    return m_model->canRedo();
+}
+
+bool TfrmTableForm::undo()
+{
+    if (m_grid->isCellEditing() || m_model->isEditing()) {
+        // What was typed and not yet written is undone first.
+        cancelEdit();
+        return true;
+    }
+    if (!m_model->canUndo())
+        return false;
+    runUndoStep([this] { m_model->undo(); });
+    return true;
+}
+
+bool TfrmTableForm::redo()
+{
+    if (!m_model->canRedo() || !postEdit())
+        return false;
+    if (!m_model->canRedo()) // the pending edit was a new write: what was undone is gone
+        return false;
+    runUndoStep([this] { m_model->redo(); });
+    return true;
+}
+
+void TfrmTableForm::runUndoStep(const std::function<void()>& step)
+{
+    const int column = currentColumn();
+    const int row = currentRow();
+    try {
+        step();
+    } catch (const std::exception& error) {
+        QMessageBox::critical(this, QApplication::applicationDisplayName(), QString::fromUtf8(error.what()));
+    }
+    if (m_model->rowCount() > 0) {
+        const QModelIndex index = m_model->index(std::clamp(row, 0, m_model->rowCount() - 1), column);
+        m_grid->setCurrentIndex(index);
+    }
+    m_grid->viewport()->update();
+    UpdateRowAtStatusBar();
+    ResizeStatusBar();
 }
 
 } // namespace dorvak::tablewin

@@ -15,6 +15,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <functional>
 #include <vector>
 
 class QCheckBox;
@@ -23,9 +24,9 @@ class QLineEdit;
 class QPushButton;
 class QStatusBar;
 
-namespace dorvak::tablewin {
+#include "tablewin/qv_db_grid.h"
 
-class TQvDBGrid;
+namespace dorvak::tablewin {
 
 /// What a table window takes from the main window's settings.
 struct TableWindowOptions {
@@ -147,6 +148,16 @@ public:
     void cancelEdit();
     /// The text a cell shows, as the user would copy it.
     QString cellText(qint64 row, int column) const;
+    /// Undo: an open cell editor or a record edit not yet written is dropped
+    /// first; else the newest record write made in this window is rolled back
+    /// in the file. False when there was nothing to undo.
+    bool undo();
+    /// Makes the newest undone write again (a pending edit is written first).
+    bool redo();
+    bool canUndo() const;
+    bool canRedo() const;
+    /// Hands an open cell editor's text to the record's edit buffer.
+    void commitCellEditor();
 
 Q_SIGNALS:
     /// The window was activated (it becomes the active table window).
@@ -161,6 +172,8 @@ Q_SIGNALS:
     void sortRequested(TfrmTableForm* window, const QString& sortBy);
     /// A memo or blob cell asked for its value editor.
     void valueEditorRequested(TfrmTableForm* window, int column);
+    /// canUndo() or canRedo() may have changed.
+    void undoStateChanged();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -177,6 +190,12 @@ private:
     void onDoubleClicked(const QModelIndex& index);
     void onColumnResized();
     void retranslate();
+    /// Runs an undo or redo of the model, keeping the current cell, and shows what came of it.
+    void runUndoStep(const std::function<void()>& step);
+    /// Fits the column widths, keeping hidden columns hidden.
+    void fitColumns(TQvDBGrid::FitScope scope);
+    /// Makes a status panel wide enough for `widest` in its own font.
+    void fitStatusPanel(int panel, const QString& widest);
 
     model::TableModel* m_model = nullptr;
     TQvDBGrid* m_grid = nullptr;
@@ -194,7 +213,8 @@ private:
     int m_tag = -1;
     QString m_emptyDate;
     TableWindowOptions m_options;
-    bool m_countAfterPaint = false; // the next paint of the grid starts the count of the deletion flags
+    bool m_countAfterPaint = false;
+    bool m_fittingColumns = false; // true while fitColumns changes the widths // the next paint of the grid starts the count of the deletion flags
 };
 
 } // namespace dorvak::tablewin

@@ -146,17 +146,28 @@ void TfrmTableForm::markColumns(const QColor& color)
 
 void TfrmTableForm::adjustColumns()
 {
-    m_grid->AdjustColumns();
+    fitColumns(TQvDBGrid::FitScope::WholeTable);
+}
+
+void TfrmTableForm::fitColumns(TQvDBGrid::FitScope scope)
+{
+    // Fitting widens every column for a moment: that is no user unhiding one.
+    m_fittingColumns = true;
+    m_grid->AdjustColumns(scope);
     for (int c = 0; c < m_model->columnCount(); ++c)
         if (FHiddenColumns.contains(m_model->column(c).fieldName)) {
             m_grid->setColumnWidth(c, 1);
             m_model->setColumnWidth(c, 1);
         }
+    m_fittingColumns = false;
+    UpdateColAtStatusBar();
 }
 
 void TfrmTableForm::onColumnResized()
 {
     // A hidden column widened by hand comes back; one narrowed to 9 pixels or less is hidden.
+    if (m_fittingColumns)
+        return;
     bool changed = false;
     for (int c = 0; c < m_model->columnCount(); ++c) {
         const QString name = m_model->column(c).fieldName;

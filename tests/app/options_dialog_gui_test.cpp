@@ -173,6 +173,24 @@ TEST_F(OptionsDialogTest, PickedLanguageIsPreviewedAndCancelRestoresIt)
     EXPECT_EQ(previewed.at(1).at(0).toString(), QStringLiteral("English"));
 }
 
+TEST_F(OptionsDialogTest, TheDialogTakesTheSizeOfItsTextsInEachLanguageAndComesBackToItsFirstSize)
+{
+    TfrmOptions dialog(settings);
+    showOptions(dialog, [&] {
+        auto* languages = child<QComboBox>(dialog, "scLang");
+        const QSize english = dialog.size();
+        for (const char* language : {"German", "Russian", "Finnish", "German", "English"}) {
+            languages->setCurrentIndex(languages->findText(QLatin1String(language)));
+            QApplication::processEvents();
+            // Every text has its room, and no more than it needs.
+            EXPECT_GE(dialog.width(), dialog.minimumSizeHint().width()) << language;
+            EXPECT_EQ(dialog.size(), dialog.sizeHint().expandedTo(dialog.minimumSizeHint())) << language;
+        }
+        EXPECT_EQ(dialog.size(), english) << "back in English, the dialog is as it was";
+        click(dialog, "btCancel");
+    });
+}
+
 TEST_F(OptionsDialogTest, ResetRemovesTheAppearanceValues)
 {
     settings.setGridFontName(QStringLiteral("DejaVu Serif"));
@@ -197,7 +215,7 @@ TEST_F(OptionsDialogTest, ResetRemovesTheAppearanceValues)
     EXPECT_EQ(settings.evenColor(), base);
 }
 
-TEST_F(OptionsDialogTest, ThemeChoiceActsAtOnceAndAsksForARestart)
+TEST_F(OptionsDialogTest, ThemeChoiceActsAtOnceWithoutAskingForARestart)
 {
     const QPalette previous = QApplication::palette();
     TfrmOptions dialog(settings);
@@ -217,7 +235,7 @@ TEST_F(OptionsDialogTest, ThemeChoiceActsAtOnceAndAsksForARestart)
     QApplication::setPalette(previous);
 
     EXPECT_EQ(themes, QList<int>{1});
-    EXPECT_EQ(answerer.asked(), QStringList{QStringLiteral("Please restart the application")});
+    EXPECT_EQ(answerer.asked(), QStringList{}) << "the theme is in force: no restart to ask for";
     // The choice stands even though the dialog was cancelled.
     EXPECT_EQ(settings.theme(), 1);
     EXPECT_EQ(str(settings.oddColor()), "#1e1e20");

@@ -77,6 +77,8 @@ struct TableDefinition {
 };
 
 class Table {
+    struct Journal;
+
 public:
     /// Opens a table; throws DbfError naming the file.
     static std::unique_ptr<Table> open(const std::filesystem::path& path, const OpenOptions& options = {});
@@ -176,6 +178,27 @@ public:
         m_keepLock = true;
     }
 
+    /// The journal of changes that were committed, kept so that they can be undone.
+    class KeptChanges {
+    public:
+        KeptChanges();
+        KeptChanges(KeptChanges&&) noexcept;
+        KeptChanges& operator=(KeptChanges&&) noexcept;
+        ~KeptChanges();
+        explicit operator bool() const { return m_journal != nullptr; }
+
+    private:
+        friend class Table;
+        std::unique_ptr<Journal> m_journal;
+    };
+    /// commitChanges() that hands the journal back instead of dropping it.
+    KeptChanges commitChangesKept();
+    /// Puts the table back as it was at the beginChanges() of `changes`, header
+    /// and its date included, byte for byte. Changes kept after these must have
+    /// been undone first (the journals form a stack), and no other write may
+    /// have come between.
+    void undoChanges(KeptChanges changes);
+
     /// Sets the next value an auto-increment field hands out.
     void setAutoincNext(int fieldIdx, int32_t next);
     /// Puts the header's last-update date on disk and syncs.
@@ -237,6 +260,12 @@ private:
     void unlockAfterWriting();
     bool m_locked = false;
     bool m_keepLock = false;
+    /// Writes back the records and the header a journal saved (through the
+    /// current change set's journal when one is open); with `noteKeys`, a record
+    /// put back with other index keys marks the index.
+    void restore(Journal& journal, bool noteKeys);
+    /// Cuts the table and its memo file back to their lengths in `journal`.
+    void cutBack(const Journal& journal);
     /// Called before every write of a record (`before` its bytes, nullptr for an
     /// append; `after` the new bytes): checks the structural index once, and notes
     /// when a key or FOR condition of a tag changes.
@@ -261,7 +290,6 @@ private:
     std::filesystem::path m_indexPath;
     std::unique_ptr<IndexKeys> m_indexKeys;
 
-    struct Journal;
     std::unique_ptr<Journal> m_journal;
     mutable MappedFile m_file;
     Header m_header;

@@ -23,6 +23,9 @@ struct Table::Journal {
     std::vector<bool> saved;       // records whose old bytes are in the journal
     std::unique_ptr<RollbackJournal> file;
     std::optional<MemoFile::Mark> memo;
+    bool headerDirty = false;      // whether the header date was still to be written
+    std::string keptLog;           // once kept: record number, then the record's old bytes, for each
+    std::optional<std::string> index; // the structural index's bytes before a kept commit rebuilt it
 };
 
 } // namespace dorvak::dbf
