@@ -248,6 +248,8 @@ private:
     /// Brings a record just appended to the file into view as the last row: the
     /// append row becomes it (`fromAppendRow`), or a row is inserted for it.
     void showAppendedRecord(uint32_t recordNumber, bool fromAppendRow);
+    /// Deletes or recalls the record of `row`, as a step of the undo history.
+    void writeDeletionFlag(qint64 row, bool deleted);
     void emitRowChanged(qint64 row);
     /// Puts a write just made on the undo history and forgets what was undone.
     void keepUndo(UndoStep step);

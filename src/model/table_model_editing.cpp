@@ -335,19 +335,27 @@ void TableModel::deleteRecord(qint64 row)
         cancel(); // the new record was never written
         return;
     }
+    writeDeletionFlag(row, true);
+}
+
+void TableModel::writeDeletionFlag(qint64 row, bool deleted)
+{
     const uint32_t recNo = recordNumber(row);
     if (recNo == 0)
         throw std::out_of_range("no row " + std::to_string(row + 1));
     finishDeletedScan(); // the set takes the record once it is complete
     dbf::Table::KeptChanges kept;
     writeKept(*m_table, false, m_undoEnabled ? &kept : nullptr, [&] {
-        m_table->setDeleted(recNo, true);
+        m_table->setDeleted(recNo, deleted);
         return true;
     });
-    m_deleted.insert(recNo);
+    if (deleted)
+        m_deleted.insert(recNo);
+    else
+        m_deleted.remove(recNo);
     emitRowChanged(row);
     if (kept)
-        keepUndo({UndoStep::Kind::Delete, recNo, {}, {}, std::move(kept)});
+        keepUndo({deleted ? UndoStep::Kind::Delete : UndoStep::Kind::Recall, recNo, {}, {}, std::move(kept)});
 }
 
 void TableModel::recallRecord(qint64 row)
@@ -356,19 +364,7 @@ void TableModel::recallRecord(qint64 row)
     if (isEditing())
         throw std::logic_error("row " + std::to_string(m_editRow + 1)
                                + " is being edited: post or cancel it before recalling a record");
-    const uint32_t recNo = recordNumber(row);
-    if (recNo == 0)
-        throw std::out_of_range("no row " + std::to_string(row + 1));
-    finishDeletedScan();
-    dbf::Table::KeptChanges kept;
-    writeKept(*m_table, false, m_undoEnabled ? &kept : nullptr, [&] {
-        m_table->setDeleted(recNo, false);
-        return true;
-    });
-    m_deleted.remove(recNo);
-    emitRowChanged(row);
-    if (kept)
-        keepUndo({UndoStep::Kind::Recall, recNo, {}, {}, std::move(kept)});
+    writeDeletionFlag(row, false);
 }
 
 qint64 TableModel::cloneRecord(qint64 row)

@@ -258,6 +258,9 @@ private:
     /// that the path still names this file (table_changes.cpp).
     void lockForWriting();
     void unlockAfterWriting();
+    /// Makes the changes durable and deletes the journal file; the journal's
+    /// contents stay in m_journal.
+    void dropJournalFile();
     bool m_locked = false;
     bool m_keepLock = false;
     /// Writes back the records and the header a journal saved (through the

@@ -145,6 +145,13 @@ void Table::journalRecord(uint32_t recNo)
 void Table::commitChanges()
 {
     syncIndex(); // a failure leaves the journal, so the caller can still roll back
+    dropJournalFile();
+    m_journal.reset();
+    unlockAfterWriting();
+}
+
+void Table::dropJournalFile()
+{
     if (m_memo) {
         m_memo->setAppendOnly(false);
         m_memo->sync();
@@ -152,8 +159,6 @@ void Table::commitChanges()
     // The new records must be on disk before the journal that can undo them goes.
     m_file.sync();
     m_journal->file->remove();
-    m_journal.reset();
-    unlockAfterWriting();
 }
 
 void Table::rollbackChanges()
@@ -197,12 +202,7 @@ Table::KeptChanges Table::commitChangesKept()
     }
     // From here on as commitChanges(), but the journal's contents stay.
     syncIndex();
-    if (m_memo) {
-        m_memo->setAppendOnly(false);
-        m_memo->sync();
-    }
-    m_file.sync();
-    m_journal->file->remove();
+    dropJournalFile();
     KeptChanges kept;
     kept.m_journal = std::move(m_journal);
     kept.m_journal->file.reset();
@@ -234,12 +234,7 @@ void Table::undoChanges(KeptChanges changes)
             m_indexDirty = m_indexStatus != IndexStatus::None;
         }
         restore(journal, true);
-        if (m_memo) {
-            m_memo->setAppendOnly(false);
-            m_memo->sync();
-        }
-        m_file.sync();
-        m_journal->file->remove();
+        dropJournalFile();
         m_journal.reset();
         cutBack(journal);
     } catch (...) {
