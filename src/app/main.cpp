@@ -38,7 +38,7 @@ void printHelp()
         "\n"
         "Usage: dorvak [table.dbf ...]\n"
         "       dorvak COMMAND ARGUMENTS...\n"
-        "       dorvak --info table.dbf | --version | --help\n"
+        "       dorvak --info table.dbf [--detect] | --version | --help\n"
         "\n"
         "Batch commands (names are taken against the current folder; errors go to the\n"
         "log file in silent mode, else to stderr; the exit code is 1 after an error):\n"
@@ -81,8 +81,10 @@ void printHelp()
         "  -idb, -edb, -chart          database server transfers and charts: not\n"
         "                              available in this version\n"
         "\n"
-        "  --info TABLE   print the table's type, code page, memo file, record counts\n"
-        "                 and fields\n"
+        "  --info TABLE [--detect]\n"
+        "                 print the table's type, code page, memo file, record counts\n"
+        "                 and fields; --detect adds the code pages its text is most\n"
+        "                 likely in, judged on its bytes, best first\n"
         "  --version      print the version\n"
         "  --help         print this text\n",
         DORVAK_VERSION);
@@ -135,7 +137,8 @@ int runWithoutWindow(int argc, char** argv)
             std::fprintf(stderr, "dorvak: --info needs a table file\n");
             return 2;
         }
-        return dorvak::app::printTableInfo(arguments[1]);
+        const bool detect = arguments.size() > 2 && arguments[2] == QLatin1String("--detect");
+        return dorvak::app::printTableInfo(arguments[1], detect);
     }
 
     dorvak::app::Settings settings;

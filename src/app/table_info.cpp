@@ -1,5 +1,7 @@
 #include "app/table_info.h"
 
+#include "engine/dbf/code_page_ranking.h"
+
 #include "engine/codepage/codec.h"
 #include "engine/dbf/cdx_file.h"
 #include "engine/dbf/structural_index.h"
@@ -42,7 +44,7 @@ void printIndexTags(const std::filesystem::path& path, const dbf::Table& table)
 
 } // namespace
 
-int printTableInfo(const QString& file)
+int printTableInfo(const QString& file, bool detect)
 {
     try {
         const std::filesystem::path path(QFile::encodeName(QFileInfo(file).absoluteFilePath()).toStdString());
@@ -73,6 +75,15 @@ int printTableInfo(const QString& file)
         printIndexTags(path, *table);
         for (const dbf::Problem& problem : table->problems())
             std::printf("Note:       %s\n", problem.message.c_str());
+        if (detect) {
+            const std::vector<dbf::CodePageLikelihood> ranking = dbf::rankCodePages(dbf::characterSample(path));
+            if (ranking.empty())
+                std::printf("\nLikely code pages: none told apart (the text is ASCII)\n");
+            else
+                std::printf("\nLikely code pages (how much of the non-ASCII text reads as words):\n");
+            for (size_t i = 0; i < ranking.size() && i < 5; ++i)
+                std::printf("  %3d%%  %s\n", ranking[i].percent, ranking[i].line.c_str());
+        }
         return 0;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "dorvak: %s\n", error.what());

@@ -640,6 +640,15 @@ TEST_F(Batch, InfoSaysWhichCodePageTheTextIsReadInAndWhatTheHeaderGotWrong)
         for (const std::string& part : c.parts)
             EXPECT_NE(run.out.find(part), std::string::npos) << c.table << ": " << part << "\n" << run.out;
     }
+
+    // A real Russian table: --detect ranks the code pages on its bytes, whatever its mark says.
+    std::filesystem::copy_file(std::filesystem::path(DORVAK_FIXTURES) / "realworld/cp1251.dbf", work / "ru.dbf");
+    const Outcome run = dorvak({"--info", "ru.dbf", "--detect"});
+    EXPECT_EQ(run.exitCode, 0);
+    const size_t likely = run.out.find("Likely code pages");
+    ASSERT_NE(likely, std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("%  1251 Russian Windows\n", likely), std::string::npos) << run.out;
+    EXPECT_LT(run.out.find("1251 Russian Windows", likely), run.out.find("866 Russian MS-DOS", likely)) << run.out;
 }
 
 } // namespace
