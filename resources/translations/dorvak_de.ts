@@ -237,6 +237,11 @@
         <comment>Button2</comment>
         <translation>&amp;Abbrechen</translation>
     </message>
+    <message>
+        <source>Likeliest for the table&apos;s text: %1</source>
+        <comment>lbLikely</comment>
+        <translation>Am wahrscheinlichsten für den Text der Tabelle: %1</translation>
+    </message>
 </context>
 <context>
     <name>TfrmCompareFiles</name>

@@ -237,6 +237,11 @@
         <comment>Button2</comment>
         <translation>&amp;Annuleren</translation>
     </message>
+    <message>
+        <source>Likeliest for the table&apos;s text: %1</source>
+        <comment>lbLikely</comment>
+        <translation>Meest waarschijnlijk voor de tekst van de tabel: %1</translation>
+    </message>
 </context>
 <context>
     <name>TfrmCompareFiles</name>

@@ -237,6 +237,11 @@
         <comment>Button2</comment>
         <translation>取消(&amp;C)</translation>
     </message>
+    <message>
+        <source>Likeliest for the table&apos;s text: %1</source>
+        <comment>lbLikely</comment>
+        <translation>最可能适合该表文本的代码页：%1</translation>
+    </message>
 </context>
 <context>
     <name>TfrmCompareFiles</name>

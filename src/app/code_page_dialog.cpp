@@ -38,6 +38,10 @@ TfrmCodePage::TfrmCodePage(QWidget* parent)
     m_label->setBuddy(m_lines);
     for (const std::string& line : dbf::CodePageLines())
         m_lines->addItem(QString::fromStdString(line));
+    m_likely = new QLabel(this);
+    m_likely->setObjectName(QStringLiteral("lbLikely"));
+    m_likely->setWordWrap(true);
+    m_likely->hide();
     m_preview = new QCheckBox(this);
     m_preview->setObjectName(QStringLiteral("cbPreview"));
     m_ok = new QPushButton(this);
@@ -60,6 +64,7 @@ TfrmCodePage::TfrmCodePage(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_label);
     layout->addWidget(m_lines, 1);
+    layout->addWidget(m_likely);
     layout->addLayout(buttons);
 
     connect(m_lines, &QListWidget::itemSelectionChanged, this, [this] { previewSelected(); });
@@ -95,6 +100,18 @@ int TfrmCodePage::chooseCodePage(const QString& oldLine, bool preview, const App
     const int result = exec();
     m_apply = nullptr;
     return result;
+}
+
+void TfrmCodePage::setLikelihoods(const std::vector<std::pair<QString, int>>& ranking)
+{
+    m_ranking = ranking;
+    for (int row = 0; row < m_lines->count(); ++row) {
+        QListWidgetItem* item = m_lines->item(row);
+        QFont font = item->font();
+        font.setBold(!ranking.empty() && item->text() == ranking.front().first);
+        item->setFont(font);
+    }
+    retranslate();
 }
 
 bool TfrmCodePage::previewState() const
@@ -160,6 +177,12 @@ void TfrmCodePage::retranslate()
     m_label->setText(
         QCoreApplication::translate("TfrmCodePage", "Choose the code page from the list below:", "Label1"));
     m_preview->setText(QCoreApplication::translate("TfrmCodePage", "Preview", "cbPreview"));
+    QStringList likeliest;
+    for (size_t i = 0; i < m_ranking.size() && i < 3; ++i)
+        likeliest.append(QStringLiteral("%1 (%2%)").arg(m_ranking[i].first).arg(m_ranking[i].second));
+    m_likely->setText(QCoreApplication::translate("TfrmCodePage", "Likeliest for the table's text: %1", "lbLikely")
+                          .arg(likeliest.join(QStringLiteral(", "))));
+    m_likely->setVisible(!m_ranking.empty());
     m_ok->setText(QCoreApplication::translate("TfrmCodePage", "&OK", "btOk"));
     m_cancel->setText(QCoreApplication::translate("TfrmCodePage", "&Cancel", "Button2"));
 }

@@ -10,6 +10,8 @@
 #include <QString>
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 class QCheckBox;
 class QLabel;
@@ -33,6 +35,11 @@ public:
     int chooseCodePage(const QString& oldLine, bool preview, const Apply& apply);
     /// The Preview box's last state, for the CPPreview setting.
     bool previewState() const;
+    /// The code pages the table's text is most likely in, best first (percent
+    /// of its non-ASCII text that reads as words): the first three are named
+    /// under the list and the likeliest line is shown in bold. An empty list
+    /// (text of ASCII only) shows nothing.
+    void setLikelihoods(const std::vector<std::pair<QString, int>>& ranking);
 
     void done(int result) override;
 
@@ -47,6 +54,7 @@ private:
 
     QLabel* m_label = nullptr;         // Label1
     QListWidget* m_lines = nullptr;    // lbCP
+    QLabel* m_likely = nullptr;        // lbLikely
     QCheckBox* m_preview = nullptr;    // cbPreview
     QPushButton* m_ok = nullptr;       // btOk
     QPushButton* m_cancel = nullptr;   // Button2
@@ -54,6 +62,7 @@ private:
     bool m_cpWasApplied = false;       // CPWasApplied: a line was written during this showing
     QString m_lastApplied;             // the line last written successfully, empty when none
     Apply m_apply;
+    std::vector<std::pair<QString, int>> m_ranking;
 };
 
 } // namespace dorvak::app

@@ -38,6 +38,7 @@ enum class Need : unsigned {
     DosTable = 0x2 | Table,   ///< ... and its code page is of the MS-DOS family
     OtherTable = 0x4 | Table, ///< ... and its code page is of any other family (Windows, UTF-8...)
     SqlPanel = 0x8,           ///< the SQL panel is shown
+    WritableTable = 0x10 | Table, ///< ... and it may be changed (not a table opened for reading only)
 };
 
 constexpr Need operator|(Need a, Need b)

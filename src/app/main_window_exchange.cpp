@@ -10,6 +10,7 @@
 #include "app/help_window.h"
 #include "app/options_dialog.h"
 #include "engine/dbf/backup.h"
+#include "engine/dbf/code_page_ranking.h"
 #include "engine/dbf/dbf_utils.h"
 #include "engine/dbf/table.h"
 #include "engine/ops/code_page_conversion.h"
@@ -313,6 +314,15 @@ void TfrmDorvak::setCodePageCommand()
         m_codePageDialog->setProperty("helpTopic", 28);
     }
     const QString oldLine = QString::fromStdString(dbf::CodePageName(impexp::toPath(form->FFileName())));
+    std::vector<std::pair<QString, int>> ranking;
+    try {
+        for (const dbf::CodePageLikelihood& likely :
+             dbf::rankCodePages(dbf::characterSample(impexp::toPath(form->FFileName()))))
+            ranking.emplace_back(QString::fromStdString(likely.line), likely.percent);
+    } catch (const std::exception&) {
+        // A table that cannot be sampled is still given the list.
+    }
+    m_codePageDialog->setLikelihoods(ranking);
     m_codePageDialog->chooseCodePage(oldLine, m_settings->cpPreview(),
                                      [this](const QString& line) { applyCodePageLine(line); });
     m_settings->setCpPreview(m_codePageDialog->previewState());

@@ -153,6 +153,10 @@ void TfrmTableForm::setOptions(const TableWindowOptions& options)
 void TfrmTableForm::openTable(bool strict)
 {
     Q_EMIT statusText(QCoreApplication::translate("TfrmDorvak", "Opening file, please wait...", "IDS_26"));
+    if (m_forReading) {
+        openTableForReading();
+        return;
+    }
     dbf::OpenOptions options;
     options.writable = true;
     options.strict = strict;
@@ -172,6 +176,7 @@ void TfrmTableForm::openTable(bool strict)
 void TfrmTableForm::openTableForReading()
 {
     Q_EMIT statusText(QCoreApplication::translate("TfrmDorvak", "Opening file, please wait...", "IDS_26"));
+    m_forReading = true; // and so it stays, reopened or not, while the window lives
     m_model->open(m_fileName, dbf::OpenOptions{});
     afterOpen();
 }

@@ -62,7 +62,8 @@ public:
     /// caller can offer the repairs of table opening. The deletion flags are
     /// counted after the first paint; the status bar shows "Del: …" meanwhile.
     void openTable(bool strict = false);
-    /// Opens the table for reading only, around any damage, and writes nothing to it.
+    /// Opens the table for reading only, around any damage, and writes nothing to
+    /// it; openTable() then opens it so too, for as long as the window lives.
     void openTableForReading();
     /// Posts a pending edit when it can (else drops it), saves the position, closes the table.
     void closeTable();
@@ -198,6 +199,7 @@ private:
     void fitStatusPanel(int panel, const QString& widest);
 
     model::TableModel* m_model = nullptr;
+    bool m_forReading = false; // opened for reading only (openTableForReading)
     TQvDBGrid* m_grid = nullptr;
     QWidget* m_filterPanel = nullptr;      // FilterPanel
     QLabel* m_filterCaption = nullptr;     // pncFilterCaption

@@ -156,6 +156,25 @@ TEST(CodePageDialog, PreviewThenCancelLeavesTheHeaderByteAsItWas)
     EXPECT_EQ(QString::fromStdString(dbf::CodePageName(file)), old);
 }
 
+TEST(CodePageDialog, TheLikeliestCodePagesOfTheTablesTextAreNamedAndTheFirstIsBold)
+{
+    TfrmCodePage dialog;
+    auto* likely = dialog.findChild<QLabel*>("lbLikely");
+    ASSERT_NE(likely, nullptr);
+    dialog.setLikelihoods({});
+    EXPECT_TRUE(likely->isHidden()) << "ASCII text tells nothing";
+    dialog.setLikelihoods({{"1251 Russian Windows", 100}, {"1253 Greek Windows", 92}, {"866 Russian MS-DOS", 54},
+                           {"936 Chinese Simplified Windows", 45}});
+    EXPECT_FALSE(likely->isHidden());
+    EXPECT_EQ(likely->text(), "Likeliest for the table's text: 1251 Russian Windows (100%), 1253 Greek Windows (92%), "
+                              "866 Russian MS-DOS (54%)");
+    auto* lines = dialog.findChild<QListWidget*>("lbCP");
+    const QListWidgetItem* first = lines->findItems("1251 Russian Windows", Qt::MatchExactly).front();
+    const QListWidgetItem* other = lines->findItems("1252 Windows ANSI", Qt::MatchExactly).front();
+    EXPECT_TRUE(first->font().bold());
+    EXPECT_FALSE(other->font().bold());
+}
+
 TEST(CodePageDialog, Texts)
 {
     TfrmCodePage dialog;

@@ -198,11 +198,27 @@ TEST_F(CommandWindowTest, EveryCommandIsEnabledExactlyInTheStateItsRowNames)
 
     ASSERT_TRUE(window->CreateTableForm(q(people(1252))));
     for (const Command& command : TfrmDorvak::commands())
-        EXPECT_EQ(window->action(command.name)->isEnabled(), command.needs != Need::DosTable)
+        EXPECT_EQ(window->action(command.name)->isEnabled(),
+                  command.needs != Need::DosTable && command.needs != (Need::DosTable | Need::WritableTable))
             << command.name << " with a Windows table";
     // The Windows/MS-DOS submenus follow the same rule.
     EXPECT_FALSE(window->findChild<QMenu*>("miWindows")->isEnabled());
     EXPECT_TRUE(window->findChild<QMenu*>("miMSDOS")->isEnabled());
+
+    // A table opened for reading only (here one without fields) offers nothing that changes it.
+    std::string noFields(33, '\0');
+    noFields[0] = 0x03;
+    noFields[8] = 33;
+    noFields[10] = 1;
+    noFields[32] = 0x0D;
+    writeFile(dir / "nofields.dbf", noFields + '\x1A');
+    ASSERT_TRUE(window->CreateTableForm(q(dir / "nofields.dbf")));
+    for (const char* name : {"acPack", "acDelete", "acRecall", "acSetCP", "acStructure", "acSort", "acUndo", "acPaste"})
+        EXPECT_FALSE(window->action(name)->isEnabled()) << name << " on a table opened for reading";
+    for (const char* name : {"acExport", "acSaveAs", "acCopy", "acFilter", "acStat", "acCloseFile"})
+        EXPECT_TRUE(window->action(name)->isEnabled()) << name << " on a table opened for reading";
+    EXPECT_FALSE(window->findChild<QMenu*>("miMSDOS")->isEnabled());
+    EXPECT_EQ(readFile(dir / "nofields.dbf"), noFields + '\x1A');
 
     window->setSqlPanelShown(false);
     EXPECT_FALSE(window->action("acInsertFilename")->isEnabled()) << "it writes into the panel";
