@@ -182,8 +182,20 @@ int Connection::workingCodePageOf(const std::filesystem::path& file) const
 std::unique_ptr<Connection::Prepared> Connection::prepare(const std::string& sql)
 {
     auto prepared = std::make_unique<Prepared>();
-    if (sqlite3_prepare_v2(m_db, sql.c_str(), static_cast<int>(sql.size()), &prepared->handle, nullptr) != SQLITE_OK)
-        throw SqlError(sqlite3_errmsg(m_db));
+    if (sqlite3_prepare_v2(m_db, sql.c_str(), static_cast<int>(sql.size()), &prepared->handle, nullptr) != SQLITE_OK) {
+        const std::string message = sqlite3_errmsg(m_db);
+        // "SELECT *" over tables without fields (shapefile attribute tables) has
+        // no columns to give, which SQLite words as if there were no table.
+        if (message == "no tables specified") {
+            for (const ScopeTable& entry : m_scope) {
+                if (entry.table->userFields().empty())
+                    throw SqlError(dbf::quotedName(entry.table->path()) +
+                                   " has no fields, so * selects nothing; name what to select, such as COUNT(*) "
+                                   "or RECNO()");
+            }
+        }
+        throw SqlError(message);
+    }
     for (size_t idx = 0; idx < m_boundNames.size(); ++idx) {
         const auto it = m_parameters.find(m_boundNames[idx]);
         if (it == m_parameters.end())

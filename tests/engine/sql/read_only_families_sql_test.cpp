@@ -5,6 +5,7 @@
 // format facts (engine/dbf/hand_made_tables.h).
 
 #include "engine/sql/connection.h"
+#include "engine/sql/sql_error.h"
 
 #include "engine/dbf/hand_made_tables.h"
 #include "engine/dbf/table.h"
@@ -39,6 +40,13 @@ TEST(ReadOnlyFamilies, SelectedAndCopiedIntoATableWeWrite)
     EXPECT_EQ(seven.value(0, "price").number, -1.25);
 
     EXPECT_EQ(connection.query("SELECT COUNT(*) AS n FROM shapes").value(0, "n").integer, 3);
+    try {
+        connection.query("SELECT * FROM shapes");
+        ADD_FAILURE() << "SELECT * over a table without fields gave columns";
+    } catch (const SqlError& error) {
+        EXPECT_STREQ(error.what(), "'shapes.dbf' has no fields, so * selects nothing; name what to select, such as "
+                                   "COUNT(*) or RECNO()");
+    }
 
     // Into a Visual FoxPro table, through SQL and through COPY TO.
     // The path is quoted: the temporary folder's random name may read as a number ("3e9l...").
