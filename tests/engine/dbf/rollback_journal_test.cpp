@@ -93,6 +93,7 @@ TEST_F(RollbackJournalTest, AChangeSetKilledAtAnyMomentIsUndoneByTheNextOpen)
                     t->appendRecord(values);
                     step(300 + a);
                 }
+                ::pause(); // killed here at the latest, its changes still open
             },
             killAfter);
         ASSERT_TRUE(std::filesystem::exists(RollbackJournal::pathFor(table)));
@@ -138,27 +139,29 @@ TEST_F(RollbackJournalTest, ACommittedChangeLeavesNoJournalAndAFileOfThatNameIsN
 
 TEST_F(RollbackJournalTest, TwoWritersTakeTurnsAndAWriterThatCannotWaitSaysWhy)
 {
-    // The child holds a change set open; it is killed while holding it, or let go.
-    int pipeFds[2];
-    ASSERT_EQ(::pipe(pipeFds), 0);
+    // The child holds a change set open until the parent says "go".
+    int ready[2], go[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    ASSERT_EQ(::pipe(go), 0);
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        ::close(pipeFds[0]);
+        ::close(ready[0]);
+        ::close(go[1]);
         auto t = Table::open(table, {.writable = true});
         t->beginChanges();
         t->setValue(1, 0, integer(-1));
-        const char ready = 'r';
-        if (::write(pipeFds[1], &ready, 1) != 1)
+        char byte = 'r';
+        if (::write(ready[1], &byte, 1) != 1 || ::read(go[0], &byte, 1) != 1)
             ::_exit(3);
-        ::usleep(600 * 1000);
         t->commitChanges();
         ::_exit(0);
     }
-    ::close(pipeFds[1]);
-    char ready = 0;
-    ASSERT_EQ(::read(pipeFds[0], &ready, 1), 1);
-    ::close(pipeFds[0]);
+    ::close(ready[1]);
+    ::close(go[0]);
+    char byte = 0;
+    ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+    ::close(ready[0]);
 
     {
         ::setenv("DORVAK_LOCK_WAIT_MS", "0", 1);
@@ -172,13 +175,16 @@ TEST_F(RollbackJournalTest, TwoWritersTakeTurnsAndAWriterThatCannotWaitSaysWhy)
         }
         EXPECT_TRUE(std::filesystem::exists(RollbackJournal::pathFor(table))) << "a live journal is left alone";
     }
-    ::setenv("DORVAK_LOCK_WAIT_MS", "10000", 1);
+    ::setenv("DORVAK_LOCK_WAIT_MS", "20000", 1);
     {
         auto t = Table::open(table, {.writable = true});
+        byte = 'g';
+        ASSERT_EQ(::write(go[1], &byte, 1), 1);
         t->beginChanges(); // waits for the child's commit
         t->setValue(2, 0, integer(-2));
         t->commitChanges();
     }
+    ::close(go[1]);
     ::unsetenv("DORVAK_LOCK_WAIT_MS");
     int status = 0;
     ::waitpid(child, &status, 0);
@@ -196,6 +202,7 @@ TEST_F(RollbackJournalTest, AWriterThatWaitedWhileARewriteReplacedTheTableWrites
     const std::filesystem::path replacement = dir / "new.dbf";
     std::filesystem::copy_file(table, replacement);
     const std::string replaced = readFile(replacement);
+    auto t = Table::open(table, {.writable = true}); // the file the rewrite is about to replace
     int pipeFds[2];
     ASSERT_EQ(::pipe(pipeFds), 0);
     const pid_t child = ::fork();
@@ -216,7 +223,6 @@ TEST_F(RollbackJournalTest, AWriterThatWaitedWhileARewriteReplacedTheTableWrites
     ASSERT_EQ(::read(pipeFds[0], &ready, 1), 1);
     ::close(pipeFds[0]);
 
-    auto t = Table::open(table, {.writable = true}); // the file the rewrite is about to replace
     try {
         t->beginChanges();
         ADD_FAILURE() << "changes began on a file no longer at its path";
