@@ -96,17 +96,23 @@ QString findCondition(const std::vector<FindField>& fields, const FindOptions& o
 QString findCondition(const std::vector<FindField>& fields, const FindOptions& options, const QString& alias)
 {
     const QString literal = pattern(options);
-    // A part of a text in its own case is SQL's LIKE, which compares by code as
-    // the engine runs it: several times quicker than the dialect's LIKE().
-    const bool nativeLike = options.caseSensitive && options.partial && plainForLike(options.text);
-    const QString nativePattern = sqlLiteral(u'%' + options.text + u'%');
+    // A part of a text is SQL's LIKE, which compares by code as the engine runs
+    // it: several times quicker than the dialect's LIKE(). Any case compares the
+    // capitals of both sides.
+    const bool nativeLike = options.partial && plainForLike(options.text);
+    QString nativePattern = sqlLiteral(u'%' + options.text + u'%');
+    if (!options.caseSensitive)
+        nativePattern = QStringLiteral("UPPER(%1)").arg(nativePattern);
     QStringList tests;
     for (const FindField& field : fields) {
         if (!field.checked || isBinary(field.type))
             continue;
-        if (nativeLike && isReplaceable(field.type))
-            tests.append(QStringLiteral("%1 LIKE %2").arg(qualified(alias, field.name), nativePattern));
-        else
+        if (nativeLike && isReplaceable(field.type)) {
+            const QString value = qualified(alias, field.name);
+            tests.append(QStringLiteral("%1 LIKE %2")
+                             .arg(options.caseSensitive ? value : QStringLiteral("UPPER(%1)").arg(value),
+                                  nativePattern));
+        } else
             tests.append(fieldTest(field, literal, options.caseSensitive, alias));
     }
     return tests.join(QStringLiteral(" OR "));
