@@ -96,22 +96,21 @@ QString findCondition(const std::vector<FindField>& fields, const FindOptions& o
 QString findCondition(const std::vector<FindField>& fields, const FindOptions& options, const QString& alias)
 {
     const QString literal = pattern(options);
-    // A part of a text is SQL's LIKE, which compares by code as the engine runs
-    // it: several times quicker than the dialect's LIKE(). Any case compares the
-    // capitals of both sides.
+    // A part of a text is SQL's LIKE in its own case, which compares by code as
+    // the engine runs it, and ATC() in any case: several times quicker than the
+    // dialect's LIKE() over UPPER().
     const bool nativeLike = options.partial && plainForLike(options.text);
-    QString nativePattern = sqlLiteral(u'%' + options.text + u'%');
-    if (!options.caseSensitive)
-        nativePattern = QStringLiteral("UPPER(%1)").arg(nativePattern);
+    const QString nativePattern = sqlLiteral(u'%' + options.text + u'%');
     QStringList tests;
     for (const FindField& field : fields) {
         if (!field.checked || isBinary(field.type))
             continue;
         if (nativeLike && isReplaceable(field.type)) {
             const QString value = qualified(alias, field.name);
-            tests.append(QStringLiteral("%1 LIKE %2")
-                             .arg(options.caseSensitive ? value : QStringLiteral("UPPER(%1)").arg(value),
-                                  nativePattern));
+            if (options.caseSensitive)
+                tests.append(QStringLiteral("%1 LIKE %2").arg(value, nativePattern));
+            else
+                tests.append(QStringLiteral("ATC(%1, %2) > 0").arg(sqlLiteral(options.text), value));
         } else
             tests.append(fieldTest(field, literal, options.caseSensitive, alias));
     }

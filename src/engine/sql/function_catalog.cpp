@@ -28,6 +28,7 @@ constexpr std::array Functions = {
     FunctionInfo{"ALLTRIM", "trim", 1, 1, RT::Text}, // SQLite's trim functions remove blanks only
     FunctionInfo{"ASC", "vfp_asc", 1, 1, RT::Integer},
     FunctionInfo{"AT", "vfp_at", 2, 3, RT::Integer},
+    FunctionInfo{"ATC", "vfp_atc", 2, 3, RT::Integer},
     FunctionInfo{"AVG", "avg", 1, 1, RT::Number, true},
     FunctionInfo{"BETWEEN", "vfp_between", 3, 3, RT::Logical},
     FunctionInfo{"CHR", "vfp_chr", 1, 1, RT::Text},

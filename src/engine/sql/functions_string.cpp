@@ -248,6 +248,58 @@ void at(sqlite3_context* context, int argc, sqlite3_value** args)
                                       : static_cast<sqlite3_int64>(characterCount(haystack.substr(0, pos)) + 1));
 }
 
+// ATC(needle, haystack[, occurrence]): AT without regard to letter case, in any
+// alphabet. Characters are compared where a match could start, ASCII ones by
+// their bytes and the others upper-cased, so most positions are passed over at
+// the cost of one byte comparison.
+void atc(sqlite3_context* context, int argc, sqlite3_value** args)
+{
+    checkArgCount(argc, 2, 3, "ATC");
+    if (anyNull(argc, args))
+        return sqlite3_result_null(context);
+    const std::string_view needle = textOf(args[0]);
+    const std::string_view haystack = textOf(args[1]);
+    int64_t occurrence = argc > 2 ? integerArg(args[2], "ATC") : 1;
+    if (needle.empty() || occurrence < 1)
+        return sqlite3_result_int(context, 0);
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
+    const auto matchesAt = [&](size_t at) {
+        size_t i = at;
+        size_t j = 0;
+        while (j < needle.size()) {
+            if (i >= haystack.size())
+                return false;
+            const char h = haystack[i];
+            const char n = needle[j];
+            if (((h | n) & 0x80) == 0) {
+                if (lower(h) != lower(n))
+                    return false;
+                ++i;
+                ++j;
+            } else if (mapCase(nextChar(haystack, i), true) != mapCase(nextChar(needle, j), true)) {
+                return false;
+            }
+        }
+        return true;
+    };
+    // Where the needle starts with an ASCII character, a position holding another
+    // ASCII character is passed over at once; the rest are compared in full.
+    const char first = needle.front();
+    const bool asciiFirst = (first & 0x80) == 0;
+    int64_t character = 0;
+    for (size_t at = 0; at < haystack.size(); ++character) {
+        const char h = haystack[at];
+        const bool asciiHere = (h & 0x80) == 0;
+        if ((!asciiFirst || !asciiHere || lower(h) == lower(first)) && matchesAt(at) && --occurrence == 0)
+            return sqlite3_result_int64(context, static_cast<sqlite3_int64>(character + 1));
+        if (asciiHere)
+            ++at;
+        else
+            nextChar(haystack, at);
+    }
+    sqlite3_result_int(context, 0);
+}
+
 void occurs(sqlite3_context* context, int argc, sqlite3_value** args)
 {
     if (anyNull(argc, args))
@@ -399,6 +451,7 @@ void registerStringFunctions(sqlite3* db)
                                   {"vfp_padr", -1, guarded<pad<Side::Right>>},
                                   {"vfp_padc", -1, guarded<pad<Side::Center>>},
                                   {"vfp_at", -1, guarded<at>},
+                                  {"vfp_atc", -1, guarded<atc>},
                                   {"vfp_occurs", 2, guarded<occurs>},
                                   {"vfp_strtran", -1, guarded<strtran>},
                                   {"vfp_chrtran", 3, guarded<chrtran>},
