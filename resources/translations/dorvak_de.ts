@@ -1506,6 +1506,21 @@
         <comment>acRedo.Hint</comment>
         <translation>Zuletzt rückgängig gemachte Änderung wiederholen</translation>
     </message>
+    <message>
+        <source>Re&amp;index Table</source>
+        <comment>acReindex</comment>
+        <translation>Index &amp;neu aufbauen</translation>
+    </message>
+    <message>
+        <source>Rebuild every tag of the table&apos;s index (.cdx) from its definition</source>
+        <comment>acReindex.Hint</comment>
+        <translation>Jeden Tag des Tabellenindex (.cdx) aus seiner Definition neu aufbauen</translation>
+    </message>
+    <message>
+        <source>Index rebuilt: %1 tag(s)</source>
+        <comment>reindexed</comment>
+        <translation>Index neu aufgebaut: %1 Tag(s)</translation>
+    </message>
 </context>
 <context>
     <name>TfrmFind</name>

@@ -1506,6 +1506,21 @@
         <comment>acRedo.Hint</comment>
         <translation>Redo the last undone record edit</translation>
     </message>
+    <message>
+        <source>Re&amp;index Table</source>
+        <comment>acReindex</comment>
+        <translation>Re&amp;index Table</translation>
+    </message>
+    <message>
+        <source>Rebuild every tag of the table&apos;s index (.cdx) from its definition</source>
+        <comment>acReindex.Hint</comment>
+        <translation>Rebuild every tag of the table&apos;s index (.cdx) from its definition</translation>
+    </message>
+    <message>
+        <source>Index rebuilt: %1 tag(s)</source>
+        <comment>reindexed</comment>
+        <translation>Index rebuilt: %1 tag(s)</translation>
+    </message>
 </context>
 <context>
     <name>TfrmFind</name>

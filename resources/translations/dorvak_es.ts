@@ -1506,6 +1506,21 @@
         <comment>acRedo.Hint</comment>
         <translation>Rehacer la última modificación deshecha</translation>
     </message>
+    <message>
+        <source>Re&amp;index Table</source>
+        <comment>acReindex</comment>
+        <translation>Re&amp;indexar tabla</translation>
+    </message>
+    <message>
+        <source>Rebuild every tag of the table&apos;s index (.cdx) from its definition</source>
+        <comment>acReindex.Hint</comment>
+        <translation>Reconstruir cada etiqueta del índice de la tabla (.cdx) a partir de su definición</translation>
+    </message>
+    <message>
+        <source>Index rebuilt: %1 tag(s)</source>
+        <comment>reindexed</comment>
+        <translation>Índice reconstruido: %1 etiqueta(s)</translation>
+    </message>
 </context>
 <context>
     <name>TfrmFind</name>

@@ -1506,6 +1506,21 @@
         <comment>acRedo.Hint</comment>
         <translation>Tee viimeksi kumottu tietueen muutos uudelleen</translation>
     </message>
+    <message>
+        <source>Re&amp;index Table</source>
+        <comment>acReindex</comment>
+        <translation>Rakenna &amp;indeksi uudelleen</translation>
+    </message>
+    <message>
+        <source>Rebuild every tag of the table&apos;s index (.cdx) from its definition</source>
+        <comment>acReindex.Hint</comment>
+        <translation>Rakenna taulun indeksin (.cdx) jokainen tunniste uudelleen sen määrityksestä</translation>
+    </message>
+    <message>
+        <source>Index rebuilt: %1 tag(s)</source>
+        <comment>reindexed</comment>
+        <translation>Indeksi rakennettu uudelleen: %1 tunniste(ttä)</translation>
+    </message>
 </context>
 <context>
     <name>TfrmFind</name>

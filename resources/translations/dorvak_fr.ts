@@ -1506,6 +1506,21 @@
         <comment>acRedo.Hint</comment>
         <translation>Rétablir la dernière modification annulée</translation>
     </message>
+    <message>
+        <source>Re&amp;index Table</source>
+        <comment>acReindex</comment>
+        <translation>Ré&amp;indexer la table</translation>
+    </message>
+    <message>
+        <source>Rebuild every tag of the table&apos;s index (.cdx) from its definition</source>
+        <comment>acReindex.Hint</comment>
+        <translation>Reconstruire chaque étiquette de l&apos;index de la table (.cdx) à partir de sa définition</translation>
+    </message>
+    <message>
+        <source>Index rebuilt: %1 tag(s)</source>
+        <comment>reindexed</comment>
+        <translation>Index reconstruit : %1 étiquette(s)</translation>
+    </message>
 </context>
 <context>
     <name>TfrmFind</name>

@@ -1506,6 +1506,21 @@
         <comment>acRedo.Hint</comment>
         <translation>Az utoljára visszavont rekordmódosítás ismételt végrehajtása</translation>
     </message>
+    <message>
+        <source>Re&amp;index Table</source>
+        <comment>acReindex</comment>
+        <translation>Tábla új&amp;raindexelése</translation>
+    </message>
+    <message>
+        <source>Rebuild every tag of the table&apos;s index (.cdx) from its definition</source>
+        <comment>acReindex.Hint</comment>
+        <translation>A tábla indexének (.cdx) minden címkéjét újraépíti a definíciójából</translation>
+    </message>
+    <message>
+        <source>Index rebuilt: %1 tag(s)</source>
+        <comment>reindexed</comment>
+        <translation>Index újraépítve: %1 címke</translation>
+    </message>
 </context>
 <context>
     <name>TfrmFind</name>

@@ -1506,6 +1506,21 @@
         <comment>acRedo.Hint</comment>
         <translation>Ulangi perubahan record yang terakhir diurungkan</translation>
     </message>
+    <message>
+        <source>Re&amp;index Table</source>
+        <comment>acReindex</comment>
+        <translation>Indeks ul&amp;ang tabel</translation>
+    </message>
+    <message>
+        <source>Rebuild every tag of the table&apos;s index (.cdx) from its definition</source>
+        <comment>acReindex.Hint</comment>
+        <translation>Bangun ulang setiap tag indeks tabel (.cdx) dari definisinya</translation>
+    </message>
+    <message>
+        <source>Index rebuilt: %1 tag(s)</source>
+        <comment>reindexed</comment>
+        <translation>Indeks dibangun ulang: %1 tag</translation>
+    </message>
 </context>
 <context>
     <name>TfrmFind</name>

@@ -1506,6 +1506,21 @@
         <comment>acRedo.Hint</comment>
         <translation>Ripeti l&apos;ultima modifica annullata</translation>
     </message>
+    <message>
+        <source>Re&amp;index Table</source>
+        <comment>acReindex</comment>
+        <translation>Re&amp;indicizza tabella</translation>
+    </message>
+    <message>
+        <source>Rebuild every tag of the table&apos;s index (.cdx) from its definition</source>
+        <comment>acReindex.Hint</comment>
+        <translation>Ricostruisce ogni tag dell&apos;indice della tabella (.cdx) dalla sua definizione</translation>
+    </message>
+    <message>
+        <source>Index rebuilt: %1 tag(s)</source>
+        <comment>reindexed</comment>
+        <translation>Indice ricostruito: %1 tag</translation>
+    </message>
 </context>
 <context>
     <name>TfrmFind</name>

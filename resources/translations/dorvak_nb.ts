@@ -1506,6 +1506,21 @@
         <comment>acRedo.Hint</comment>
         <translation>Gjør om siste angrede endring av en post</translation>
     </message>
+    <message>
+        <source>Re&amp;index Table</source>
+        <comment>acReindex</comment>
+        <translation>Bygg &amp;indeks på nytt</translation>
+    </message>
+    <message>
+        <source>Rebuild every tag of the table&apos;s index (.cdx) from its definition</source>
+        <comment>acReindex.Hint</comment>
+        <translation>Bygg hver tagg i tabellens indeks (.cdx) på nytt fra definisjonen</translation>
+    </message>
+    <message>
+        <source>Index rebuilt: %1 tag(s)</source>
+        <comment>reindexed</comment>
+        <translation>Indeks bygget på nytt: %1 tagg(er)</translation>
+    </message>
 </context>
 <context>
     <name>TfrmFind</name>

@@ -1506,6 +1506,21 @@
         <comment>acRedo.Hint</comment>
         <translation>De laatst ongedaan gemaakte wijziging opnieuw doen</translation>
     </message>
+    <message>
+        <source>Re&amp;index Table</source>
+        <comment>acReindex</comment>
+        <translation>Tabel her&amp;indexeren</translation>
+    </message>
+    <message>
+        <source>Rebuild every tag of the table&apos;s index (.cdx) from its definition</source>
+        <comment>acReindex.Hint</comment>
+        <translation>Elke tag van de index van de tabel (.cdx) opnieuw opbouwen vanuit de definitie</translation>
+    </message>
+    <message>
+        <source>Index rebuilt: %1 tag(s)</source>
+        <comment>reindexed</comment>
+        <translation>Index opnieuw opgebouwd: %1 tag(s)</translation>
+    </message>
 </context>
 <context>
     <name>TfrmFind</name>

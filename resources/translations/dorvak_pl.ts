@@ -1506,6 +1506,21 @@
         <comment>acRedo.Hint</comment>
         <translation>Ponów ostatnio cofniętą zmianę rekordu</translation>
     </message>
+    <message>
+        <source>Re&amp;index Table</source>
+        <comment>acReindex</comment>
+        <translation>Przebuduj &amp;indeks tabeli</translation>
+    </message>
+    <message>
+        <source>Rebuild every tag of the table&apos;s index (.cdx) from its definition</source>
+        <comment>acReindex.Hint</comment>
+        <translation>Przebuduj każdy znacznik indeksu tabeli (.cdx) z jego definicji</translation>
+    </message>
+    <message>
+        <source>Index rebuilt: %1 tag(s)</source>
+        <comment>reindexed</comment>
+        <translation>Indeks przebudowany: %1 znacznik(ów)</translation>
+    </message>
 </context>
 <context>
     <name>TfrmFind</name>

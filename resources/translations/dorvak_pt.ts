@@ -1506,6 +1506,21 @@
         <comment>acRedo.Hint</comment>
         <translation>Refazer a última alteração desfeita</translation>
     </message>
+    <message>
+        <source>Re&amp;index Table</source>
+        <comment>acReindex</comment>
+        <translation>Re&amp;indexar tabela</translation>
+    </message>
+    <message>
+        <source>Rebuild every tag of the table&apos;s index (.cdx) from its definition</source>
+        <comment>acReindex.Hint</comment>
+        <translation>Reconstruir cada etiqueta do índice da tabela (.cdx) a partir da sua definição</translation>
+    </message>
+    <message>
+        <source>Index rebuilt: %1 tag(s)</source>
+        <comment>reindexed</comment>
+        <translation>Índice reconstruído: %1 etiqueta(s)</translation>
+    </message>
 </context>
 <context>
     <name>TfrmFind</name>

@@ -1506,6 +1506,21 @@
         <comment>acRedo.Hint</comment>
         <translation>Повторить последнее отменённое изменение записи</translation>
     </message>
+    <message>
+        <source>Re&amp;index Table</source>
+        <comment>acReindex</comment>
+        <translation>Пере&amp;строить индекс</translation>
+    </message>
+    <message>
+        <source>Rebuild every tag of the table&apos;s index (.cdx) from its definition</source>
+        <comment>acReindex.Hint</comment>
+        <translation>Перестроить каждый тег индекса таблицы (.cdx) по его определению</translation>
+    </message>
+    <message>
+        <source>Index rebuilt: %1 tag(s)</source>
+        <comment>reindexed</comment>
+        <translation>Индекс перестроен: тегов %1</translation>
+    </message>
 </context>
 <context>
     <name>TfrmFind</name>

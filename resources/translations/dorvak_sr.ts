@@ -1506,6 +1506,21 @@
         <comment>acRedo.Hint</comment>
         <translation>Понови последњу опозвану измену записа</translation>
     </message>
+    <message>
+        <source>Re&amp;index Table</source>
+        <comment>acReindex</comment>
+        <translation>Поново &amp;индексирај табелу</translation>
+    </message>
+    <message>
+        <source>Rebuild every tag of the table&apos;s index (.cdx) from its definition</source>
+        <comment>acReindex.Hint</comment>
+        <translation>Поново изгради сваку ознаку индекса табеле (.cdx) из њене дефиниције</translation>
+    </message>
+    <message>
+        <source>Index rebuilt: %1 tag(s)</source>
+        <comment>reindexed</comment>
+        <translation>Индекс поново изграђен: ознака %1</translation>
+    </message>
 </context>
 <context>
     <name>TfrmFind</name>

@@ -1506,6 +1506,21 @@
         <comment>acRedo.Hint</comment>
         <translation>Повторити останню скасовану зміну запису</translation>
     </message>
+    <message>
+        <source>Re&amp;index Table</source>
+        <comment>acReindex</comment>
+        <translation>Пере&amp;будувати індекс</translation>
+    </message>
+    <message>
+        <source>Rebuild every tag of the table&apos;s index (.cdx) from its definition</source>
+        <comment>acReindex.Hint</comment>
+        <translation>Перебудувати кожен тег індексу таблиці (.cdx) за його визначенням</translation>
+    </message>
+    <message>
+        <source>Index rebuilt: %1 tag(s)</source>
+        <comment>reindexed</comment>
+        <translation>Індекс перебудовано: тегів %1</translation>
+    </message>
 </context>
 <context>
     <name>TfrmFind</name>

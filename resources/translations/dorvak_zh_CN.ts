@@ -1506,6 +1506,21 @@
         <comment>acRedo.Hint</comment>
         <translation>重做最近撤销的记录修改</translation>
     </message>
+    <message>
+        <source>Re&amp;index Table</source>
+        <comment>acReindex</comment>
+        <translation>重建索引(&amp;I)</translation>
+    </message>
+    <message>
+        <source>Rebuild every tag of the table&apos;s index (.cdx) from its definition</source>
+        <comment>acReindex.Hint</comment>
+        <translation>按定义重建表索引 (.cdx) 的每个标记</translation>
+    </message>
+    <message>
+        <source>Index rebuilt: %1 tag(s)</source>
+        <comment>reindexed</comment>
+        <translation>索引已重建：%1 个标记</translation>
+    </message>
 </context>
 <context>
     <name>TfrmFind</name>

@@ -211,6 +211,7 @@ private:
 
     // main_window_records.cpp: the record and table commands.
     void packCommand();
+    void reindexCommand();
     void deleteRecordCommand();
     void recallCommand();
     void recallAllCommand();

@@ -10,6 +10,7 @@
 
 #include "engine/dbf/byte_order.h"
 #include "engine/dbf/dbf_utils.h"
+#include "engine/ops/index_commands.h"
 #include "engine/sql/connection.h"
 #include "impexp/file_path.h"
 #include "tablewin/qv_db_grid.h"
@@ -106,6 +107,31 @@ void TfrmDorvak::packCommand()
     }
     if (!error.isEmpty())
         QMessageBox::critical(this, windowTitle(), error);
+}
+
+void TfrmDorvak::reindexCommand()
+{
+    TfrmTableForm* form = activeTableForm();
+    if (!form || !form->postEdit())
+        return;
+    QString error;
+    size_t tags = 0;
+    {
+        BusyCursor busy;
+        form->closeTable();
+        try {
+            tags = ops::reindex(impexp::toPath(form->FFileName()));
+        } catch (const std::exception& failure) {
+            error = QString::fromUtf8(failure.what());
+        }
+        reopen(form);
+    }
+    if (!error.isEmpty()) {
+        SetStatus(QCoreApplication::translate("TfrmDorvak", "Ready", "IDS_12"));
+        QMessageBox::critical(this, windowTitle(), error);
+        return;
+    }
+    SetStatus(QCoreApplication::translate("TfrmDorvak", "Index rebuilt: %1 tag(s)", "reindexed").arg(tags));
 }
 
 void TfrmDorvak::deleteRecordCommand()

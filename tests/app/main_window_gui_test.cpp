@@ -26,6 +26,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
+
 namespace dorvak::app {
 namespace {
 
@@ -194,6 +197,33 @@ TEST_F(MainWindowTest, ATableWhoseMemoFileIsGoneOpensForReadingWhenItsRepairIsDe
     EXPECT_TRUE(form->model()->memoFileMissing()) << "its cells say so";
     EXPECT_EQ(readFile(file), before);
     EXPECT_FALSE(std::filesystem::exists(dir / "notes.fpt"));
+}
+
+TEST_F(MainWindowTest, ReindexRebuildsAnIndexAnotherProgramLeftBehindItsTable)
+{
+    const std::filesystem::path real = std::filesystem::path(DORVAK_FIXTURES) / "realworld/foxprodb";
+    for (const auto& entry : std::filesystem::directory_iterator(real)) // the table and its database container
+        std::filesystem::copy_file(entry.path(), dir / entry.path().filename());
+    const auto file = dir / "contacts.dbf";
+    const auto checker = std::filesystem::path(DORVAK_FIXTURES).parent_path() / "peers/cdx_check.py";
+    const auto indexValid = [&] {
+        return std::system(("python3 '" + checker.string() + "' -q '" + file.string() + "'").c_str()) == 0;
+    };
+    {
+        // A program that writes without keeping the index: record 1's CONTACT_ID becomes 999.
+        const uint32_t headerLength = dbf::Table::open(file)->header().headerLength;
+        std::fstream bytes(file, std::ios::in | std::ios::out | std::ios::binary);
+        bytes.seekp(headerLength + 1);
+        bytes.write("\xE7\x03\x00\x00", 4);
+    }
+    ASSERT_FALSE(indexValid()) << "the index should disagree with the records now";
+
+    auto window = makeWindow();
+    ASSERT_TRUE(window->CreateTableForm(q(file)));
+    window->action("acReindex")->trigger();
+    EXPECT_EQ(window->statusText(), "Index rebuilt: 2 tag(s)");
+    EXPECT_TRUE(indexValid());
+    EXPECT_EQ(window->activeTableForm()->model()->recordCount(), dbf::Table::open(file)->recordCount());
 }
 
 TEST_F(MainWindowTest, EditingPostsOnLeavingTheRowAndDeleteRecallPackFollowTheFile)
