@@ -79,22 +79,22 @@ ChangePreview previewFieldChange(const std::filesystem::path& table, const QStri
     preview.changed = true;
     preview.newWidth = wanted.width;
 
-    dbf::FieldSpec spec;
-    spec.name = field.name;
-    spec.type = typeLetter(wanted.type);
-    spec.width = wanted.width;
-    spec.decimals = wanted.decimals;
-    spec.nullable = wanted.acceptsNull;
-    spec.autoinc = wanted.isAutoinc();
-    const bool toText = spec.type == 'C' || spec.type == 'V';
-    const bool toNumber = spec.type == 'N' || spec.type == 'F';
+    dbf::FieldSpec wantedField;
+    wantedField.name = field.name;
+    wantedField.type = typeLetter(wanted.type);
+    wantedField.width = wanted.width;
+    wantedField.decimals = wanted.decimals;
+    wantedField.nullable = wanted.acceptsNull;
+    wantedField.autoinc = wanted.isAutoinc();
+    const bool toText = wantedField.type == 'C' || wantedField.type == 'V';
+    const bool toNumber = wantedField.type == 'N' || wantedField.type == 'F';
     dbf::Value value;
     for (uint32_t recNo = 1; recNo <= opened->recordCount(); ++recNo) {
         opened->read(recNo, fieldIdx, value);
         if (isEmpty(value))
             continue;
         ++preview.values;
-        const dbf::Value converted = dorvak::ops::convertValue(value, field, spec);
+        const dbf::Value converted = dorvak::ops::convertValue(value, field, wantedField);
         if (converted.isNull()) {
             ++preview.nulled;
         } else if (isEmpty(converted)) {
@@ -103,9 +103,9 @@ ChangePreview previewFieldChange(const std::filesystem::path& table, const QStri
             const size_t used = converted.bytes.find_last_not_of(' ') + 1;
             // Counted in characters of the text, which single-byte tables store one to a byte.
             if (static_cast<int>(QString::fromUtf8(converted.bytes.data(), static_cast<qsizetype>(used)).size()) >
-                spec.width)
+                wantedField.width)
                 ++preview.cut;
-        } else if (toNumber && numberMisfits(converted, spec.width, spec.decimals)) {
+        } else if (toNumber && numberMisfits(converted, wantedField.width, wantedField.decimals)) {
             ++preview.misfits;
         }
         if (recNo % 65536 == 0)

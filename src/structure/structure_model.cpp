@@ -3,6 +3,7 @@
 #include "structure/structure_model.h"
 
 #include "engine/dbf/table.h"
+#include "engine/ops/temporary_file.h"
 #include "impexp/export.h"
 #include "impexp/file_path.h"
 
@@ -278,7 +279,7 @@ bool exportStructure(const model::Dataset& rows, const std::vector<FieldRow>& fi
     if (QFileInfo(fileName).suffix().compare(QLatin1String("dbf"), Qt::CaseInsensitive) == 0) {
         dbf::TableDefinition definition;
         definition.codePage = codePage;
-        const auto spec = [](const char* name, char type, int width) {
+        const auto column = [](const char* name, char type, int width) {
             dbf::FieldSpec field;
             field.name = name;
             field.type = type;
@@ -286,19 +287,28 @@ bool exportStructure(const model::Dataset& rows, const std::vector<FieldRow>& fi
             field.nullable = true;
             return field;
         };
-        definition.fields = {spec("name", 'C', 10), spec("type", 'C', 20), spec("width", 'N', 3),
-                             spec("decimal", 'N', 2), spec("null", 'C', 5)};
+        definition.fields = {column("name", 'C', 10), column("type", 'C', 20), column("width", 'N', 3),
+                             column("decimal", 'N', 2), column("null", 'C', 5)};
+        // Written beside the target and renamed over it when complete, so a failure
+        // leaves the file that was there.
         const std::filesystem::path target = impexp::toPath(fileName);
-        std::error_code ec;
-        std::filesystem::remove(target, ec);
-        const std::unique_ptr<dbf::Table> table = dbf::Table::create(target, definition);
-        for (const FieldRow& field : fields) {
-            table->appendRecord(std::vector<dbf::Value>{
-                dbf::Value::fromText(field.name.toStdString()), dbf::Value::fromText(field.type.toStdString()),
-                dbf::Value::fromInteger(field.width), dbf::Value::fromInteger(field.decimals),
-                dbf::Value::fromText(field.acceptsNull ? "True" : "False")});
+        const std::filesystem::path temporary = ops::createTemporaryBeside(target, "~");
+        try {
+            std::unique_ptr<dbf::Table> table = dbf::Table::create(temporary, definition);
+            for (const FieldRow& field : fields) {
+                table->appendRecord(std::vector<dbf::Value>{
+                    dbf::Value::fromText(field.name.toStdString()), dbf::Value::fromText(field.type.toStdString()),
+                    dbf::Value::fromInteger(field.width), dbf::Value::fromInteger(field.decimals),
+                    dbf::Value::fromText(field.acceptsNull ? "True" : "False")});
+            }
+            table->flush();
+            table.reset();
+            std::filesystem::rename(temporary, target);
+        } catch (...) {
+            std::error_code ec;
+            std::filesystem::remove(temporary, ec);
+            throw;
         }
-        table->flush();
         return true;
     }
     const std::optional<impexp::ExportFormat> format = impexp::exportFormatOf(fileName);
