@@ -29,7 +29,9 @@ const QString SourceDir = QStringLiteral(DORVAK_SOURCE_DIR);
 // The folders whose texts come from the store; the engine reports in plain English, without Qt.
 const QStringList TextFolders = {QStringLiteral("src/app"), QStringLiteral("src/impexp"), QStringLiteral("src/tablewin"),
                                  QStringLiteral("src/security"), QStringLiteral("src/sql"),
-                                 QStringLiteral("src/structure"), QStringLiteral("src/tools")};
+                                 QStringLiteral("src/structure"), QStringLiteral("src/tools"),
+                                 QStringLiteral("src/dbms"), QStringLiteral("src/chart"),
+                                 QStringLiteral("src/print"), QStringLiteral("src/update")};
 
 std::string str(const QString& text) { return text.toStdString(); }
 
