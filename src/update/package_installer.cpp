@@ -16,7 +16,8 @@ InstallerCommand installerCommand(const QString& package)
     if (!pkexec.isEmpty() && !aptGet.isEmpty()) {
         // The user has agreed already; --no-remove refuses a change that would
         // take other packages away instead of asking on a terminal nobody sees.
-        return {pkexec, {aptGet, QStringLiteral("install"), QStringLiteral("--yes"), QStringLiteral("--no-remove"), path}};
+        return {pkexec,
+                {aptGet, QStringLiteral("install"), QStringLiteral("--yes"), QStringLiteral("--no-remove"), path}};
     }
     const QString xdgOpen = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
     if (!xdgOpen.isEmpty())

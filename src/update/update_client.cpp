@@ -45,9 +45,15 @@ UpdateSource UpdateSource::release(const QString& homePage, const QString& userA
     return source;
 }
 
-QUrl UpdateSource::changesUrl() const { return below(homePage, QStringLiteral("/version-history")); }
+QUrl UpdateSource::changesUrl() const
+{
+    return below(homePage, QStringLiteral("/version-history"));
+}
 
-QUrl UpdateSource::packageUrl() const { return below(homePage, QStringLiteral("/downloads/") + packageFileName()); }
+QUrl UpdateSource::packageUrl() const
+{
+    return below(homePage, QStringLiteral("/downloads/") + packageFileName());
+}
 
 QUrl UpdateSource::signatureUrl() const
 {
@@ -66,7 +72,9 @@ QString packageFileName()
 }
 
 UpdateClient::UpdateClient(UpdateSource source, QObject* parent)
-    : QObject(parent), m_source(std::move(source)), m_network(new QNetworkAccessManager(this))
+    : QObject(parent)
+    , m_source(std::move(source))
+    , m_network(new QNetworkAccessManager(this))
 {
 }
 

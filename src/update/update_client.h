@@ -18,18 +18,18 @@ namespace dorvak::update {
 
 /// Where updates come from and how they are checked.
 struct UpdateSource {
-    QUrl homePage;                 ///< https://host[:port][/path]; the pages below are under it
-    QByteArray publicKey;          ///< Ed25519, 32 raw bytes: what packages must be signed with
+    QUrl homePage;                              ///< https://host[:port][/path]; the pages below are under it
+    QByteArray publicKey;                       ///< Ed25519, 32 raw bytes: what packages must be signed with
     QList<QSslCertificate> extraCaCertificates; ///< trusted besides the system's (tests' own servers)
-    int timeoutMs = 60000;         ///< a transfer that stays silent this long fails
-    QString userAgent;             ///< the main window's caption
+    int timeoutMs = 60000;                      ///< a transfer that stays silent this long fails
+    QString userAgent;                          ///< the main window's caption
 
     /// The program's own source: the home page of the settings and the built-in key.
     static UpdateSource release(const QString& homePage, const QString& userAgent);
 
-    QUrl changesUrl() const;       ///< "/version-history"
-    QUrl packageUrl() const;       ///< "/downloads/<packageFileName()>"
-    QUrl signatureUrl() const;     ///< the package's address with ".sig"
+    QUrl changesUrl() const;   ///< "/version-history"
+    QUrl packageUrl() const;   ///< "/downloads/<packageFileName()>"
+    QUrl signatureUrl() const; ///< the package's address with ".sig"
 };
 
 /// The Debian package of this machine's architecture, "dorvak_amd64.deb".

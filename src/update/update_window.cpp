@@ -23,11 +23,6 @@ namespace dorvak::update {
 
 namespace {
 
-QString text(const char* source, const char* id)
-{
-    return QCoreApplication::translate("TfrmUpdate", source, id);
-}
-
 template <typename W> W* named(const char* name, QWidget* parent)
 {
     auto* widget = new W(parent);
@@ -38,18 +33,20 @@ template <typename W> W* named(const char* name, QWidget* parent)
 } // namespace
 
 TfrmUpdate::TfrmUpdate(UpdateSource source, QString version, QString dataFolder, QWidget* parent)
-    : QDialog(parent),
-      m_client(new UpdateClient(std::move(source), this)),
-      m_version(std::move(version)),
-      m_dataFolder(std::move(dataFolder))
+    : QDialog(parent)
+    , m_client(new UpdateClient(std::move(source), this))
+    , m_version(std::move(version))
+    , m_dataFolder(std::move(dataFolder))
 {
     setObjectName(QStringLiteral("TfrmUpdate"));
     setProperty("helpTopic", HelpTopic);
     confirmInstall = [this](const QString&) {
-        return QMessageBox::question(this, windowTitle(),
-                                     text("The new version has been downloaded and its signature checked. "
-                                          "Install it now?",
-                                          "IDS_3")) == QMessageBox::Yes;
+        return QMessageBox::question(
+                   this, windowTitle(),
+                   QCoreApplication::translate("TfrmUpdate",
+                                               "The new version has been downloaded and its signature checked. "
+                                               "Install it now?",
+                                               "IDS_3")) == QMessageBox::Yes;
     };
     installPackage = &startInstaller;
     openUrl = [](const QUrl& url) { QDesktopServices::openUrl(url); };
@@ -119,15 +116,19 @@ bool TfrmUpdate::checking() const
 
 void TfrmUpdate::retranslate()
 {
-    setWindowTitle(text("Update", "Caption"));
-    m_lbVer->setText(text("Current version: %1. The new version is available now:", "IDS_2").arg(m_version));
-    m_lbVerHistory->setText(QStringLiteral("<a href=\"%1\">%2</a>")
-                                .arg(m_client->source().changesUrl().toString(QUrl::FullyEncoded).toHtmlEscaped(),
-                                     text("Full Changelog", "lbVerHistory").toHtmlEscaped()));
-    m_lbNote->setText(
-        text("Click Update button to download and install it. Note, the application will be closed.", "lbNote"));
-    m_btUpdate->setText(text("&Update", "btUpdate"));
-    m_btCancel->setText(text("&Cancel", "btCancel"));
+    setWindowTitle(QCoreApplication::translate("TfrmUpdate", "Update", "Caption"));
+    m_lbVer->setText(
+        QCoreApplication::translate("TfrmUpdate", "Current version: %1. The new version is available now:", "IDS_2")
+            .arg(m_version));
+    m_lbVerHistory->setText(
+        QStringLiteral("<a href=\"%1\">%2</a>")
+            .arg(m_client->source().changesUrl().toString(QUrl::FullyEncoded).toHtmlEscaped(),
+                 QCoreApplication::translate("TfrmUpdate", "Full Changelog", "lbVerHistory").toHtmlEscaped()));
+    m_lbNote->setText(QCoreApplication::translate(
+        "TfrmUpdate", "Click Update button to download and install it. Note, the application will be closed.",
+        "lbNote"));
+    m_btUpdate->setText(QCoreApplication::translate("TfrmUpdate", "&Update", "btUpdate"));
+    m_btCancel->setText(QCoreApplication::translate("TfrmUpdate", "&Cancel", "btCancel"));
 }
 
 void TfrmUpdate::changeEvent(QEvent* event)
@@ -151,7 +152,9 @@ void TfrmUpdate::NeedToUpdate()
 {
     if (m_client->busy())
         return;
-    m_lbVer->setText(text("Current version: %1. The new version is available now:", "IDS_2").arg(m_version));
+    m_lbVer->setText(
+        QCoreApplication::translate("TfrmUpdate", "Current version: %1. The new version is available now:", "IDS_2")
+            .arg(m_version));
     if (!versionNumber(m_version)) {
         Q_EMIT checkFinished(CheckResult::Failed,
                              QStringLiteral("the program's version '%1' is not a version number").arg(m_version));
@@ -191,7 +194,9 @@ void TfrmUpdate::downloaded(const QString& fileName)
     if (!isVisible() || !confirmInstall(fileName))
         return;
     if (!installPackage(fileName)) {
-        showError(text("The installer could not be started; the package is saved as \"%1\"", "IDS_5").arg(fileName));
+        showError(QCoreApplication::translate(
+                      "TfrmUpdate", "The installer could not be started; the package is saved as \"%1\"", "IDS_5")
+                      .arg(fileName));
         return;
     }
     accept();
@@ -205,7 +210,8 @@ void TfrmUpdate::downloadFailed(const QString& message)
     // Update stays off until the window is shown again.
     if (!isVisible())
         return;
-    showError(text("The update could not be downloaded: %1", "IDS_4").arg(message));
+    showError(
+        QCoreApplication::translate("TfrmUpdate", "The update could not be downloaded: %1", "IDS_4").arg(message));
 }
 
 void TfrmUpdate::showError(const QString& message)

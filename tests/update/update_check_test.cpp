@@ -99,13 +99,24 @@ class UpdateClientTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        test::coreApplication();
-        server = new test::LocalHttpsServer;
-        key = new test::TestSigningKey;
-        package = QByteArray(200000, 'p'); // several blocks
-        server->publish("good", test::versionHistoryPage(), package, key->sign(package));
-        server->publish("forged", test::versionHistoryPage(), package + "tampered", key->sign(package));
-        server->publish("slow", test::versionHistoryPage(), package, key->sign(package));
+        // A server that cannot start fails every test of the suite (an exception
+        // here would only skip them).
+        try {
+            test::coreApplication();
+            server = new test::LocalHttpsServer;
+            key = new test::TestSigningKey;
+            package = QByteArray(200000, 'p'); // several blocks
+            server->publish("good", test::versionHistoryPage(), package, key->sign(package));
+            server->publish("forged", test::versionHistoryPage(), package + "tampered", key->sign(package));
+            server->publish("slow", test::versionHistoryPage(), package, key->sign(package));
+        } catch (const std::exception& error) {
+            setUpError = error.what();
+        }
+    }
+    void SetUp() override
+    {
+        if (!setUpError.empty())
+            FAIL() << setUpError;
     }
     static void TearDownTestSuite()
     {
@@ -137,6 +148,7 @@ protected:
         QObject::connect(&client, &UpdateClient::progress, &client, [&outcome] { ++outcome.progressSignals; });
     }
 
+    static inline std::string setUpError;
     static inline test::LocalHttpsServer* server = nullptr;
     static inline test::TestSigningKey* key = nullptr;
     static inline QByteArray package;

@@ -81,14 +81,14 @@ public:
         const QString key = m_folder.filePath(QStringLiteral("key.pem"));
         QProcess openssl;
         openssl.start(QStringLiteral("openssl"),
-                      {"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes",
-                       "-keyout", key, "-out", cert, "-days", "2", "-subj", "/CN=127.0.0.1", "-addext",
+                      {"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes", "-keyout",
+                       key, "-out", cert, "-days", "2", "-subj", "/CN=127.0.0.1", "-addext",
                        "subjectAltName=IP:127.0.0.1"});
         if (!openssl.waitForFinished(30000) || openssl.exitCode() != 0)
             throw std::runtime_error("openssl could not make a certificate");
         m_certificates = QSslCertificate::fromPath(cert);
         QDir().mkpath(root());
-        const QString script = QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("https_server.py"));
+        const QString script = QStringLiteral(DORVAK_FIXTURES "/../update/https_server.py");
         m_server.start(QStringLiteral("/usr/bin/python3"), {script, root(), cert, key});
         if (!m_server.waitForStarted(10000) || !m_server.waitForReadyRead(10000))
             throw std::runtime_error("the HTTPS server did not start");

@@ -32,13 +32,24 @@ class UpdateWindowTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        server = new test::LocalHttpsServer;
-        key = new test::TestSigningKey;
-        package = QByteArray(300000, 'd');
-        server->publish("good", test::versionHistoryPage(), package, key->sign(package));
-        server->publish("forged", test::versionHistoryPage(), package + "x", key->sign(package));
-        server->publish("slow", test::versionHistoryPage(), package, key->sign(package));
-        server->put("broken", "version-history", "<html><body>Service unavailable</body></html>");
+        // A server that cannot start fails every test of the suite (an exception
+        // here would only skip them).
+        try {
+            server = new test::LocalHttpsServer;
+            key = new test::TestSigningKey;
+            package = QByteArray(300000, 'd');
+            server->publish("good", test::versionHistoryPage(), package, key->sign(package));
+            server->publish("forged", test::versionHistoryPage(), package + "x", key->sign(package));
+            server->publish("slow", test::versionHistoryPage(), package, key->sign(package));
+            server->put("broken", "version-history", "<html><body>Service unavailable</body></html>");
+        } catch (const std::exception& error) {
+            setUpError = error.what();
+        }
+    }
+    void SetUp() override
+    {
+        if (!setUpError.empty())
+            FAIL() << setUpError;
     }
     static void TearDownTestSuite()
     {
@@ -75,6 +86,7 @@ protected:
         ASSERT_TRUE(waitFor([this] { return finished; }, 15000));
     }
 
+    static inline std::string setUpError;
     static inline test::LocalHttpsServer* server = nullptr;
     static inline test::TestSigningKey* key = nullptr;
     static inline QByteArray package;
@@ -94,7 +106,8 @@ TEST_F(UpdateWindowTest, OffersTheNewVersionAndInstallsTheVerifiedPackage)
     ASSERT_EQ(result, TfrmUpdate::CheckResult::UpdateAvailable) << error.toStdString();
     EXPECT_TRUE(w->findChild<QLabel*>("lbVer")->text().contains("3.15.1200"));
     const QString changes = w->findChild<QPlainTextEdit*>("memChanges")->toPlainText();
-    EXPECT_TRUE(changes.startsWith("Dorvak Professional v3.16 build 1250 (12 December 2026)\n")) << changes.toStdString();
+    EXPECT_TRUE(changes.startsWith("Dorvak Professional v3.16 build 1250 (12 December 2026)\n"))
+        << changes.toStdString();
     EXPECT_TRUE(changes.contains(QStringLiteral("\u2022 Charts & \"print\" preview")));
 
     w->show();
