@@ -10,6 +10,8 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -92,6 +94,31 @@ TEST(UpdateSignature, VerifiesOnlyTheSignedBytesUnderTheirKey)
     // The program's own key does not accept what a test key signed.
     EXPECT_EQ(builtInPublicKey().size(), 32);
     EXPECT_FALSE(verifySignature(package, signature, builtInPublicKey()));
+}
+
+// A release is signed with the openssl command of the README; what it writes
+// must be what verifySignature takes.
+TEST(UpdateSignature, AcceptsWhatTheReleaseCommandSigns)
+{
+    QTemporaryDir dir;
+    const auto run = [&dir](const QStringList& arguments) {
+        QProcess openssl;
+        openssl.setWorkingDirectory(dir.path());
+        openssl.start("openssl", arguments);
+        EXPECT_TRUE(openssl.waitForFinished(30000) && openssl.exitCode() == 0)
+            << arguments.join(' ').toStdString() << ": " << openssl.readAllStandardError().toStdString();
+        return openssl.readAllStandardOutput();
+    };
+    const QByteArray package(70000, 'k');
+    QFile file(dir.filePath("dorvak_amd64.deb"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(package) == package.size());
+    file.close();
+    run({"genpkey", "-algorithm", "ed25519", "-out", "key.pem"});
+    run({"pkeyutl", "-sign", "-rawin", "-inkey", "key.pem", "-in", "dorvak_amd64.deb", "-out", "dorvak_amd64.deb.sig"});
+    const QByteArray publicKey = run({"pkey", "-in", "key.pem", "-pubout", "-outform", "DER"}).right(32);
+    QFile signature(dir.filePath("dorvak_amd64.deb.sig"));
+    ASSERT_TRUE(signature.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(verifySignature(package, signature.readAll(), publicKey));
 }
 
 // The client against a home page of its own.
