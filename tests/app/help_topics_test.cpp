@@ -110,7 +110,7 @@ TEST(HelpTopics, TheScanFindsTopicsInEveryForm)
         showHelp(13);
         MessageDlgHelp(text, QMessageBox::Question, QMessageBox::Ok, Dialog::HelpTopic);
     )"),
-                   topics);
+                  topics);
     std::set<int> found;
     for (const auto& [topic, where] : topics)
         found.insert(topic);
@@ -129,7 +129,8 @@ TEST(HelpTopics, EveryTopicUsedInTheCodeHasAPageWithContent)
         const QString page = SourceDir + QStringLiteral("/docs/help/topic_%1.html").arg(topic);
         const QString html = readText(page);
         if (html.isEmpty()) {
-            ADD_FAILURE() << "docs/help/topic_" << topic << ".html is missing; the topic is used in " << where.toStdString();
+            ADD_FAILURE() << "docs/help/topic_" << topic << ".html is missing; the topic is used in "
+                          << where.toStdString();
             continue;
         }
         EXPECT_TRUE(heading.match(html).hasMatch()) << "topic_" << topic << ".html has no <h1> title";
