@@ -844,7 +844,7 @@
     <message>
         <source>Check for &amp;Updates...</source>
         <comment>acCheckUpdates</comment>
-        <translation type="vanished">Nach &amp;Updates suchen...</translation>
+        <translation>Nach &amp;Updates suchen...</translation>
     </message>
     <message>
         <source>&amp;Quenvarl Home Page...</source>
@@ -1520,6 +1520,21 @@
         <source>Index rebuilt: %1 tag(s)</source>
         <comment>reindexed</comment>
         <translation>Index neu aufgebaut: %1 Tag(s)</translation>
+    </message>
+    <message>
+        <source>Your Dorvak Professional version is up-to-date!</source>
+        <comment>IDS_40</comment>
+        <translation>Ihre Version von Dorvak Professional ist aktuell!</translation>
+    </message>
+    <message>
+        <source>Could not check for updates: %1</source>
+        <comment>UpdateCheckFailed</comment>
+        <translation>Die Suche nach Updates ist fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>Dorvak Professional is checking for updates...</source>
+        <comment>IDS_19</comment>
+        <translation>Dorvak Professional sucht nach Updates...</translation>
     </message>
 </context>
 <context>
@@ -2693,6 +2708,54 @@ Bitte wählen Sie Quell- und Zieldatei und klicken Sie dann auf &amp;Weiter, um 
         <source>Save the changes to the current record of %1?</source>
         <comment>fixed</comment>
         <translation>Änderungen am aktuellen Datensatz von %1 speichern?</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmUpdate</name>
+    <message>
+        <source>The new version has been downloaded and its signature checked. Install it now?</source>
+        <comment>IDS_3</comment>
+        <translation>Die neue Version wurde heruntergeladen und ihre Signatur geprüft. Jetzt installieren?</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <comment>Caption</comment>
+        <translation>Aktualisierung</translation>
+    </message>
+    <message>
+        <source>Current version: %1. The new version is available now:</source>
+        <comment>IDS_2</comment>
+        <translation>Aktuelle Version: %1. Die neue Version ist jetzt verfügbar:</translation>
+    </message>
+    <message>
+        <source>Full Changelog</source>
+        <comment>lbVerHistory</comment>
+        <translation>Vollständige Versionsgeschichte</translation>
+    </message>
+    <message>
+        <source>Click Update button to download and install it. Note, the application will be closed.</source>
+        <comment>lbNote</comment>
+        <translation>Klicken Sie auf „Aktualisieren“, um sie herunterzuladen und zu installieren. Hinweis: Das Programm wird geschlossen.</translation>
+    </message>
+    <message>
+        <source>&amp;Update</source>
+        <comment>btUpdate</comment>
+        <translation>&amp;Aktualisieren</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <comment>btCancel</comment>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>The installer could not be started; the package is saved as &quot;%1&quot;</source>
+        <comment>IDS_5</comment>
+        <translation>Das Installationsprogramm konnte nicht gestartet werden; das Paket ist als &quot;%1&quot; gespeichert</translation>
+    </message>
+    <message>
+        <source>The update could not be downloaded: %1</source>
+        <comment>IDS_4</comment>
+        <translation>Das Update konnte nicht heruntergeladen werden: %1</translation>
     </message>
 </context>
 <context>

@@ -844,7 +844,7 @@
     <message>
         <source>Check for &amp;Updates...</source>
         <comment>acCheckUpdates</comment>
-        <translation type="vanished">Tarkista &amp;päivitykset...</translation>
+        <translation>Tarkista &amp;päivitykset...</translation>
     </message>
     <message>
         <source>&amp;Quenvarl Home Page...</source>
@@ -1520,6 +1520,21 @@
         <source>Index rebuilt: %1 tag(s)</source>
         <comment>reindexed</comment>
         <translation>Indeksi rakennettu uudelleen: %1 tunniste(ttä)</translation>
+    </message>
+    <message>
+        <source>Your Dorvak Professional version is up-to-date!</source>
+        <comment>IDS_40</comment>
+        <translation>Dorvak Professional -versiosi on ajan tasalla!</translation>
+    </message>
+    <message>
+        <source>Could not check for updates: %1</source>
+        <comment>UpdateCheckFailed</comment>
+        <translation>Päivitysten tarkistus epäonnistui: %1</translation>
+    </message>
+    <message>
+        <source>Dorvak Professional is checking for updates...</source>
+        <comment>IDS_19</comment>
+        <translation>Dorvak Professional tarkistaa päivityksiä...</translation>
     </message>
 </context>
 <context>
@@ -2693,6 +2708,54 @@ Valitse lähde- ja kohdetiedosto ja jatka napsauttamalla &amp;Seuraava.</transla
         <source>Save the changes to the current record of %1?</source>
         <comment>fixed</comment>
         <translation>Tallennetaanko tiedoston %1 nykyisen tietueen muutokset?</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmUpdate</name>
+    <message>
+        <source>The new version has been downloaded and its signature checked. Install it now?</source>
+        <comment>IDS_3</comment>
+        <translation>Uusi versio on ladattu ja sen allekirjoitus tarkistettu. Asennetaanko se nyt?</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <comment>Caption</comment>
+        <translation>Päivitys</translation>
+    </message>
+    <message>
+        <source>Current version: %1. The new version is available now:</source>
+        <comment>IDS_2</comment>
+        <translation>Nykyinen versio: %1. Uusi versio on nyt saatavilla:</translation>
+    </message>
+    <message>
+        <source>Full Changelog</source>
+        <comment>lbVerHistory</comment>
+        <translation>Koko muutoshistoria</translation>
+    </message>
+    <message>
+        <source>Click Update button to download and install it. Note, the application will be closed.</source>
+        <comment>lbNote</comment>
+        <translation>Lataa ja asenna se napsauttamalla Päivitä. Huomaa, että sovellus suljetaan.</translation>
+    </message>
+    <message>
+        <source>&amp;Update</source>
+        <comment>btUpdate</comment>
+        <translation>&amp;Päivitä</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <comment>btCancel</comment>
+        <translation>&amp;Peruuta</translation>
+    </message>
+    <message>
+        <source>The installer could not be started; the package is saved as &quot;%1&quot;</source>
+        <comment>IDS_5</comment>
+        <translation>Asennusohjelmaa ei voitu käynnistää; paketti on tallennettu nimellä &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>The update could not be downloaded: %1</source>
+        <comment>IDS_4</comment>
+        <translation>Päivitystä ei voitu ladata: %1</translation>
     </message>
 </context>
 <context>

@@ -844,7 +844,7 @@
     <message>
         <source>Check for &amp;Updates...</source>
         <comment>acCheckUpdates</comment>
-        <translation type="vanished">Rechercher des &amp;mises à jour...</translation>
+        <translation>Rechercher des &amp;mises à jour...</translation>
     </message>
     <message>
         <source>&amp;Quenvarl Home Page...</source>
@@ -1520,6 +1520,21 @@
         <source>Index rebuilt: %1 tag(s)</source>
         <comment>reindexed</comment>
         <translation>Index reconstruit : %1 étiquette(s)</translation>
+    </message>
+    <message>
+        <source>Your Dorvak Professional version is up-to-date!</source>
+        <comment>IDS_40</comment>
+        <translation>Votre version de Dorvak Professional est à jour !</translation>
+    </message>
+    <message>
+        <source>Could not check for updates: %1</source>
+        <comment>UpdateCheckFailed</comment>
+        <translation>Impossible de rechercher les mises à jour : %1</translation>
+    </message>
+    <message>
+        <source>Dorvak Professional is checking for updates...</source>
+        <comment>IDS_19</comment>
+        <translation>Dorvak Professional recherche des mises à jour...</translation>
     </message>
 </context>
 <context>
@@ -2693,6 +2708,54 @@ Sélectionnez les fichiers source et destination, puis cliquez sur &amp;Suivant 
         <source>Save the changes to the current record of %1?</source>
         <comment>fixed</comment>
         <translation>Enregistrer les modifications de l&apos;enregistrement courant de %1 ?</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmUpdate</name>
+    <message>
+        <source>The new version has been downloaded and its signature checked. Install it now?</source>
+        <comment>IDS_3</comment>
+        <translation>La nouvelle version a été téléchargée et sa signature vérifiée. L&apos;installer maintenant ?</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <comment>Caption</comment>
+        <translation>Mise à jour</translation>
+    </message>
+    <message>
+        <source>Current version: %1. The new version is available now:</source>
+        <comment>IDS_2</comment>
+        <translation>Version actuelle : %1. La nouvelle version est disponible :</translation>
+    </message>
+    <message>
+        <source>Full Changelog</source>
+        <comment>lbVerHistory</comment>
+        <translation>Historique complet des versions</translation>
+    </message>
+    <message>
+        <source>Click Update button to download and install it. Note, the application will be closed.</source>
+        <comment>lbNote</comment>
+        <translation>Cliquez sur le bouton Mettre à jour pour la télécharger et l&apos;installer. Remarque : l&apos;application sera fermée.</translation>
+    </message>
+    <message>
+        <source>&amp;Update</source>
+        <comment>btUpdate</comment>
+        <translation>&amp;Mettre à jour</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <comment>btCancel</comment>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>The installer could not be started; the package is saved as &quot;%1&quot;</source>
+        <comment>IDS_5</comment>
+        <translation>Impossible de lancer le programme d&apos;installation ; le paquet est enregistré sous &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>The update could not be downloaded: %1</source>
+        <comment>IDS_4</comment>
+        <translation>Impossible de télécharger la mise à jour : %1</translation>
     </message>
 </context>
 <context>

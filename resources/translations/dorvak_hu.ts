@@ -844,7 +844,7 @@
     <message>
         <source>Check for &amp;Updates...</source>
         <comment>acCheckUpdates</comment>
-        <translation type="vanished">&amp;Frissítések keresése...</translation>
+        <translation>&amp;Frissítések keresése...</translation>
     </message>
     <message>
         <source>&amp;Quenvarl Home Page...</source>
@@ -1520,6 +1520,21 @@
         <source>Index rebuilt: %1 tag(s)</source>
         <comment>reindexed</comment>
         <translation>Index újraépítve: %1 címke</translation>
+    </message>
+    <message>
+        <source>Your Dorvak Professional version is up-to-date!</source>
+        <comment>IDS_40</comment>
+        <translation>A Dorvak Professional verziója naprakész!</translation>
+    </message>
+    <message>
+        <source>Could not check for updates: %1</source>
+        <comment>UpdateCheckFailed</comment>
+        <translation>Nem sikerült frissítéseket keresni: %1</translation>
+    </message>
+    <message>
+        <source>Dorvak Professional is checking for updates...</source>
+        <comment>IDS_19</comment>
+        <translation>A Dorvak Professional frissítéseket keres...</translation>
     </message>
 </context>
 <context>
@@ -2693,6 +2708,54 @@ Válassza ki a forrás- és célfájlt, majd kattintson a &amp;Tovább gombra.</
         <source>Save the changes to the current record of %1?</source>
         <comment>fixed</comment>
         <translation>Menti a(z) %1 aktuális rekordjának módosításait?</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmUpdate</name>
+    <message>
+        <source>The new version has been downloaded and its signature checked. Install it now?</source>
+        <comment>IDS_3</comment>
+        <translation>Az új verzió letöltődött, az aláírása ellenőrizve. Telepíti most?</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <comment>Caption</comment>
+        <translation>Frissítés</translation>
+    </message>
+    <message>
+        <source>Current version: %1. The new version is available now:</source>
+        <comment>IDS_2</comment>
+        <translation>Jelenlegi verzió: %1. Az új verzió már elérhető:</translation>
+    </message>
+    <message>
+        <source>Full Changelog</source>
+        <comment>lbVerHistory</comment>
+        <translation>Teljes változásnapló</translation>
+    </message>
+    <message>
+        <source>Click Update button to download and install it. Note, the application will be closed.</source>
+        <comment>lbNote</comment>
+        <translation>Kattintson a Frissítés gombra a letöltéshez és telepítéshez. Megjegyzés: az alkalmazás bezárul.</translation>
+    </message>
+    <message>
+        <source>&amp;Update</source>
+        <comment>btUpdate</comment>
+        <translation>&amp;Frissítés</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <comment>btCancel</comment>
+        <translation>&amp;Mégse</translation>
+    </message>
+    <message>
+        <source>The installer could not be started; the package is saved as &quot;%1&quot;</source>
+        <comment>IDS_5</comment>
+        <translation>A telepítő nem indítható el; a csomag mentve: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>The update could not be downloaded: %1</source>
+        <comment>IDS_4</comment>
+        <translation>A frissítés nem tölthető le: %1</translation>
     </message>
 </context>
 <context>

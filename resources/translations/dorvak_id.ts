@@ -844,7 +844,7 @@
     <message>
         <source>Check for &amp;Updates...</source>
         <comment>acCheckUpdates</comment>
-        <translation type="vanished">Periksa Pembar&amp;uan...</translation>
+        <translation>Periksa Pembar&amp;uan...</translation>
     </message>
     <message>
         <source>&amp;Quenvarl Home Page...</source>
@@ -1520,6 +1520,21 @@
         <source>Index rebuilt: %1 tag(s)</source>
         <comment>reindexed</comment>
         <translation>Indeks dibangun ulang: %1 tag</translation>
+    </message>
+    <message>
+        <source>Your Dorvak Professional version is up-to-date!</source>
+        <comment>IDS_40</comment>
+        <translation>Versi Dorvak Professional Anda sudah yang terbaru!</translation>
+    </message>
+    <message>
+        <source>Could not check for updates: %1</source>
+        <comment>UpdateCheckFailed</comment>
+        <translation>Tidak dapat memeriksa pembaruan: %1</translation>
+    </message>
+    <message>
+        <source>Dorvak Professional is checking for updates...</source>
+        <comment>IDS_19</comment>
+        <translation>Dorvak Professional sedang memeriksa pembaruan...</translation>
     </message>
 </context>
 <context>
@@ -2693,6 +2708,54 @@ Silakan pilih file sumber dan tujuan, lalu klik tombol &amp;Lanjut untuk melanju
         <source>Save the changes to the current record of %1?</source>
         <comment>fixed</comment>
         <translation>Simpan perubahan pada record saat ini dari %1?</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmUpdate</name>
+    <message>
+        <source>The new version has been downloaded and its signature checked. Install it now?</source>
+        <comment>IDS_3</comment>
+        <translation>Versi baru telah diunduh dan tanda tangannya telah diperiksa. Pasang sekarang?</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <comment>Caption</comment>
+        <translation>Pembaruan</translation>
+    </message>
+    <message>
+        <source>Current version: %1. The new version is available now:</source>
+        <comment>IDS_2</comment>
+        <translation>Versi saat ini: %1. Versi baru sudah tersedia:</translation>
+    </message>
+    <message>
+        <source>Full Changelog</source>
+        <comment>lbVerHistory</comment>
+        <translation>Riwayat perubahan lengkap</translation>
+    </message>
+    <message>
+        <source>Click Update button to download and install it. Note, the application will be closed.</source>
+        <comment>lbNote</comment>
+        <translation>Klik tombol Perbarui untuk mengunduh dan memasangnya. Catatan: aplikasi akan ditutup.</translation>
+    </message>
+    <message>
+        <source>&amp;Update</source>
+        <comment>btUpdate</comment>
+        <translation>&amp;Perbarui</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <comment>btCancel</comment>
+        <translation>&amp;Batal</translation>
+    </message>
+    <message>
+        <source>The installer could not be started; the package is saved as &quot;%1&quot;</source>
+        <comment>IDS_5</comment>
+        <translation>Penginstal tidak dapat dijalankan; paket disimpan sebagai &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>The update could not be downloaded: %1</source>
+        <comment>IDS_4</comment>
+        <translation>Pembaruan tidak dapat diunduh: %1</translation>
     </message>
 </context>
 <context>

@@ -844,7 +844,7 @@
     <message>
         <source>Check for &amp;Updates...</source>
         <comment>acCheckUpdates</comment>
-        <translation type="vanished">Controleren op &amp;updates...</translation>
+        <translation>Controleren op &amp;updates...</translation>
     </message>
     <message>
         <source>&amp;Quenvarl Home Page...</source>
@@ -1520,6 +1520,21 @@
         <source>Index rebuilt: %1 tag(s)</source>
         <comment>reindexed</comment>
         <translation>Index opnieuw opgebouwd: %1 tag(s)</translation>
+    </message>
+    <message>
+        <source>Your Dorvak Professional version is up-to-date!</source>
+        <comment>IDS_40</comment>
+        <translation>Uw versie van Dorvak Professional is up-to-date!</translation>
+    </message>
+    <message>
+        <source>Could not check for updates: %1</source>
+        <comment>UpdateCheckFailed</comment>
+        <translation>Kan niet controleren op updates: %1</translation>
+    </message>
+    <message>
+        <source>Dorvak Professional is checking for updates...</source>
+        <comment>IDS_19</comment>
+        <translation>Dorvak Professional controleert op updates...</translation>
     </message>
 </context>
 <context>
@@ -2693,6 +2708,54 @@ Kies het bron- en doelbestand en klik op V&amp;olgende om verder te gaan.</trans
         <source>Save the changes to the current record of %1?</source>
         <comment>fixed</comment>
         <translation>Wijzigingen in het huidige record van %1 opslaan?</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmUpdate</name>
+    <message>
+        <source>The new version has been downloaded and its signature checked. Install it now?</source>
+        <comment>IDS_3</comment>
+        <translation>De nieuwe versie is gedownload en de handtekening is gecontroleerd. Nu installeren?</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <comment>Caption</comment>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>Current version: %1. The new version is available now:</source>
+        <comment>IDS_2</comment>
+        <translation>Huidige versie: %1. De nieuwe versie is nu beschikbaar:</translation>
+    </message>
+    <message>
+        <source>Full Changelog</source>
+        <comment>lbVerHistory</comment>
+        <translation>Volledig wijzigingslogboek</translation>
+    </message>
+    <message>
+        <source>Click Update button to download and install it. Note, the application will be closed.</source>
+        <comment>lbNote</comment>
+        <translation>Klik op Bijwerken om deze te downloaden en te installeren. Let op: de toepassing wordt gesloten.</translation>
+    </message>
+    <message>
+        <source>&amp;Update</source>
+        <comment>btUpdate</comment>
+        <translation>&amp;Bijwerken</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <comment>btCancel</comment>
+        <translation>&amp;Annuleren</translation>
+    </message>
+    <message>
+        <source>The installer could not be started; the package is saved as &quot;%1&quot;</source>
+        <comment>IDS_5</comment>
+        <translation>Het installatieprogramma kon niet worden gestart; het pakket is opgeslagen als &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>The update could not be downloaded: %1</source>
+        <comment>IDS_4</comment>
+        <translation>De update kon niet worden gedownload: %1</translation>
     </message>
 </context>
 <context>

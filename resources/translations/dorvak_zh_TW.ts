@@ -844,7 +844,7 @@
     <message>
         <source>Check for &amp;Updates...</source>
         <comment>acCheckUpdates</comment>
-        <translation type="vanished">檢查更新(&amp;U)...</translation>
+        <translation>檢查更新(&amp;U)...</translation>
     </message>
     <message>
         <source>&amp;Quenvarl Home Page...</source>
@@ -1520,6 +1520,21 @@
         <source>Index rebuilt: %1 tag(s)</source>
         <comment>reindexed</comment>
         <translation>索引已重建：%1 個標記</translation>
+    </message>
+    <message>
+        <source>Your Dorvak Professional version is up-to-date!</source>
+        <comment>IDS_40</comment>
+        <translation>您的 Dorvak Professional 已是最新版本！</translation>
+    </message>
+    <message>
+        <source>Could not check for updates: %1</source>
+        <comment>UpdateCheckFailed</comment>
+        <translation>無法檢查更新：%1</translation>
+    </message>
+    <message>
+        <source>Dorvak Professional is checking for updates...</source>
+        <comment>IDS_19</comment>
+        <translation>Dorvak Professional 正在檢查更新...</translation>
     </message>
 </context>
 <context>
@@ -2693,6 +2708,54 @@ Please select source and destination files, then click &amp;Next button to conti
         <source>Save the changes to the current record of %1?</source>
         <comment>fixed</comment>
         <translation>儲存對 %1 目前記錄的修改嗎？</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmUpdate</name>
+    <message>
+        <source>The new version has been downloaded and its signature checked. Install it now?</source>
+        <comment>IDS_3</comment>
+        <translation>新版本已下載，簽章已驗證。現在安裝嗎？</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <comment>Caption</comment>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>Current version: %1. The new version is available now:</source>
+        <comment>IDS_2</comment>
+        <translation>目前版本：%1。新版本現已推出：</translation>
+    </message>
+    <message>
+        <source>Full Changelog</source>
+        <comment>lbVerHistory</comment>
+        <translation>完整更新記錄</translation>
+    </message>
+    <message>
+        <source>Click Update button to download and install it. Note, the application will be closed.</source>
+        <comment>lbNote</comment>
+        <translation>按一下「更新」按鈕下載並安裝。注意：程式將會關閉。</translation>
+    </message>
+    <message>
+        <source>&amp;Update</source>
+        <comment>btUpdate</comment>
+        <translation>更新(&amp;U)</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <comment>btCancel</comment>
+        <translation>取消(&amp;C)</translation>
+    </message>
+    <message>
+        <source>The installer could not be started; the package is saved as &quot;%1&quot;</source>
+        <comment>IDS_5</comment>
+        <translation>無法啟動安裝程式；套件已儲存為 &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>The update could not be downloaded: %1</source>
+        <comment>IDS_4</comment>
+        <translation>無法下載更新：%1</translation>
     </message>
 </context>
 <context>

@@ -194,7 +194,9 @@ int runWithWindow(int argc, char** argv)
     window.show();
     if (!text.isEmpty())
         window.receiveHandOff(static_cast<int>(dorvak::app::HandOffMode::StartUp), text);
-    dorvak::app::recordStartForUpdateCheck(*settingsView, QDate::currentDate());
+    // The check runs in the background; the window is usable meanwhile.
+    if (dorvak::app::recordStartForUpdateCheck(*settingsView, QDate::currentDate()))
+        window.checkUpdatesAtStartUp();
     logo.reset();
     return application.exec();
 }

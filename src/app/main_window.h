@@ -48,6 +48,9 @@ class TfrmPassword;
 namespace dorvak::structure {
 class TfrmStruct;
 }
+namespace dorvak::update {
+class TfrmUpdate;
+}
 namespace dorvak::sql {
 class Connection;
 struct ExecutionHost;
@@ -144,6 +147,13 @@ public:
     const QString& FLastFileName() const { return m_lastFileName; }
     int FTableCounter() const { return m_tableCounter; }
     bool IsExporting = false;
+
+    /// The update check of a start (main_window_update.cpp): runs in the
+    /// background; the update window shows only when there is an update, and
+    /// errors are ignored.
+    void checkUpdatesAtStartUp();
+    /// The update window, once a check has made it (kept for the program's life).
+    update::TfrmUpdate* updateWindow() const;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -252,6 +262,10 @@ private:
     /// The Windows and MS-DOS code pages of the Convert to menu.
     void fillCodePageMenus();
 
+    // main_window_update.cpp: the update check (acCheckUpdates).
+    void checkUpdatesCommand();
+    void startUpdateCheck(bool onDemand);
+
     // main_window_structure.cpp: the structure editor (acNew, acStructure).
     void structureCommand(bool newFile);
 
@@ -306,6 +320,8 @@ private:
     QPointer<TfrmOptions> m_options;
     QPointer<TfrmAbout> m_about;
     QPointer<TfrmCodePage> m_codePageDialog;
+    QPointer<update::TfrmUpdate> m_update;
+    bool m_updateCheckOnDemand = false; // the running check was asked for: its answer is shown
     QPointer<tablewin::TfrmGoTo> m_goTo;
     QPointer<tablewin::TfrmGoToField> m_goToField;
     QPointer<tablewin::TfrmMemoFieldValue> m_memoEditor;

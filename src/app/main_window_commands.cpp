@@ -418,6 +418,10 @@ const Command TfrmDorvak::CommandTable[] = {
              QDesktopServices::openUrl(
                  QUrl(QCoreApplication::translate("TfrmDorvak", "https://www.dorvak.com/contact/", "IDS_265")));
          }},
+    {.name = "acCheckUpdates",
+     .caption = QT_TRANSLATE_NOOP3("TfrmDorvak", "Check for &Updates...", "acCheckUpdates"),
+     .helpTopic = 56,
+     .run = &TfrmDorvak::checkUpdatesCommand},
     {.name = "acAbout",
      .caption = QT_TRANSLATE_NOOP3("TfrmDorvak", "&About...", "acAbout"),
      .run = &TfrmDorvak::aboutCommand},
@@ -510,7 +514,7 @@ const std::vector<MenuLayout>& menuLayouts()
          .title = QT_TRANSLATE_NOOP3("TfrmDorvak", "&Help", "miHelp"),
          .items = {"acHelp", "-",
                    "acQuenvarlHomePage", "acDorvakHomePage", "acContactUs", "-",
-                   "acAbout"}},
+                   "acCheckUpdates", "acAbout"}},
         // The grid's pop-up menu.
         {.name = "PM",
          .items = {"acCut", "acCopy", "acCopyRec", "acCloneRec", "acPaste", "-",

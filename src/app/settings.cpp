@@ -270,6 +270,7 @@ struct SettingsTable {
         {"GridFontName", &Settings::m_gridFontName, "Segoe UI", Writer::Always},
         {"ApplLang", &Settings::m_applLang, DefaultLanguage, Writer::Always},
         {"SilentMode", &Settings::m_silentMode, "", Writer::Owner},
+        {"UpdateHomePage", &Settings::m_updateHomePage, "https://www.dorvak.com", Writer::Owner},
     };
 };
 

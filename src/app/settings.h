@@ -186,6 +186,10 @@ public:
     /// The start-up hands it to codepage::setAnsiCodePageSetting.
     int ansiCodePage() const { return m_ansiCodePage; }
     void setAnsiCodePage(int codePage) { m_ansiCodePage = codePage; }
+    /// The product home page the update check reads (an https:// address); set
+    /// by hand in the settings file, never written by the program.
+    const QString& updateHomePage() const { return m_updateHomePage; }
+    void setUpdateHomePage(const QString& address) { m_updateHomePage = address; }
 
 private:
     friend struct SettingsTable;
@@ -224,6 +228,7 @@ private:
     QString m_silentMode;
     bool m_yesInSilentMode;
     int m_ansiCodePage;
+    QString m_updateHomePage;
 
     QStringList m_recentFiles;       // newest first
     QStringList m_connectionStrings; // in their stored form
