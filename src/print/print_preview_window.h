@@ -1,0 +1,99 @@
+#pragma once
+// print_preview_window.h: TfrmPrintPreview, the pages of a grid as they will
+// print: page by page, zoomed, upright or sideways, printed on a printer or
+// written to a PDF file.
+//
+// The window is given a PrintSource (GridToPreview and FPrnTitle). Only the
+// page on screen is drawn, from the records of that page, so a preview of a
+// table of any size opens at once.
+#include "print/page_painter.h"
+
+#include <QDialog>
+#include <QImage>
+
+class QAction;
+class QComboBox;
+class QLabel;
+class QPrinter;
+class QScrollArea;
+class QTableView;
+class QToolBar;
+
+namespace dorvak::print {
+
+/// The columns of `grid` as it shows them (order, widths, hidden columns left
+/// out), its font and row height, over `dataset`, whose columns are the grid's.
+PrintSource gridPrintSource(const QTableView& grid, const model::Dataset& dataset, const QString& title);
+
+class TfrmPrintPreview : public QDialog {
+    Q_OBJECT
+public:
+    explicit TfrmPrintPreview(QWidget* parent = nullptr);
+
+    /// GridToPreview and FPrnTitle; the pages are laid out again and the first shown.
+    void setSource(PrintSource source);
+    const PrintSource& source() const { return m_source; }
+    const PageLayout& layout() const { return m_layout; }
+
+    qint64 FCurrPage() const { return m_layout.pageNumber(m_page); }
+    qint64 FTotalPages() const { return m_layout.FTotalPages(); }
+    PagePosition currentPage() const { return m_page; }
+    /// IM: the page on screen, as drawn at the current zoom.
+    const QImage& pageImage() const { return m_image; }
+    bool isLandscape() const;
+
+    void firstPage();
+    void previousPage();
+    void nextPage();
+    void lastPage();
+    /// Zoom factor of the page (1 = layout pixels); 0 fits the whole page in the window.
+    void setZoom(double zoom);
+
+    /// Writes every page to a PDF file: into a new file beside it, renamed into
+    /// place when complete. Throws std::exception with the reason.
+    void writePdf(const QString& fileName);
+    /// tbPrint: the system print dialog, then the pages; with no printer
+    /// installed, the pages go to a PDF file the user names.
+    void print();
+    /// tbPdf: asks for a file name and writes the PDF.
+    void exportPdf();
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void retranslate();
+    /// Lays the pages out again (orientation, row colours) and shows the first.
+    void prepare();
+    void showPage(PagePosition page);
+    /// Draws IM at the zoom and shows it, with the page counter.
+    void renderPage();
+    double effectiveZoom() const;
+    void updateNavigation();
+    /// The pages onto a printer already set up; errors are shown once the job
+    /// ended (false then).
+    bool printOn(QPrinter& printer, qint64 fromPage, qint64 toPage);
+
+    PrintSource m_source;
+    PageLayout m_layout;
+    PagePosition m_page;
+    QImage m_image;
+    double m_zoom = 0; // 0: the whole page
+    QToolBar* m_toolBar = nullptr;
+    QScrollArea* m_scroll = nullptr;
+    QLabel* m_pageView = nullptr;
+    QLabel* m_counter = nullptr;
+    QComboBox* m_zoomBox = nullptr;
+    QAction* m_tbPrint = nullptr;
+    QAction* m_tbPdf = nullptr;
+    QAction* m_tbFirst = nullptr;
+    QAction* m_tbPrior = nullptr;
+    QAction* m_tbNext = nullptr;
+    QAction* m_tbLast = nullptr;
+    QAction* m_tbVert = nullptr;
+    QAction* m_tbHor = nullptr;
+    QAction* m_tbColorRows = nullptr;
+};
+
+} // namespace dorvak::print
