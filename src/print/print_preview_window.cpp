@@ -22,6 +22,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTableView>
 #include <QTemporaryFile>
 #include <QToolBar>
@@ -43,6 +44,28 @@ QString text(const char* source, const char* id)
 }
 
 constexpr double ZoomSteps[] = {0.5, 0.75, 1.0, 1.5, 2.0};
+
+/// A small picture of a sheet, upright or sideways, or of striped rows: the
+/// orientation and row colour buttons have no standard picture to borrow.
+QIcon paintedIcon(char kind)
+{
+    QPixmap picture(16, 16);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setPen(QColor(0x40, 0x40, 0x40));
+    if (kind == 'S') {
+        for (int row = 0; row < 4; ++row)
+            painter.fillRect(QRect(1, 1 + row * 4, 14, 3), row % 2 ? QColor(0xC8, 0xDC, 0xF0) : QColor(0xF8, 0xF0, 0xC0));
+        painter.drawRect(QRect(1, 1, 13, 13));
+        return QIcon(picture);
+    }
+    const QRect sheet = kind == 'V' ? QRect(3, 0, 10, 15) : QRect(0, 3, 15, 10);
+    painter.setBrush(Qt::white);
+    painter.drawRect(sheet);
+    for (int y = sheet.top() + 3; y < sheet.bottom() - 1; y += 3)
+        painter.drawLine(sheet.left() + 2, y, sheet.right() - 2, y);
+    return QIcon(picture);
+}
 
 /// Restores the override cursor however the scope is left.
 struct WaitCursor {
@@ -81,33 +104,36 @@ TfrmPrintPreview::TfrmPrintPreview(QWidget* parent)
     m_toolBar = new QToolBar(this);
     m_toolBar->setObjectName(QStringLiteral("ToolBar"));
     m_toolBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    auto addAction = [this](const char* name, const char* icon, auto handler) {
-        auto* action = m_toolBar->addAction(QIcon::fromTheme(QString::fromLatin1(icon)), QString());
+    auto addAction = [this](const char* name, const QIcon& icon, auto handler) {
+        auto* action = m_toolBar->addAction(icon, QString());
         action->setObjectName(QString::fromLatin1(name));
         connect(action, &QAction::triggered, this, handler);
         return action;
     };
-    m_tbPrint = addAction("tbPrint", "document-print", [this] { print(); });
-    m_tbPdf = addAction("tbPdf", "application-pdf", [this] { exportPdf(); });
+    const auto themed = [this](const char* name, QStyle::StandardPixmap standard) {
+        return QIcon::fromTheme(QString::fromLatin1(name), style()->standardIcon(standard));
+    };
+    m_tbPrint = addAction("tbPrint", QIcon::fromTheme(QStringLiteral("document-print")), [this] { print(); });
+    m_tbPdf = addAction("tbPdf", QIcon::fromTheme(QStringLiteral("application-pdf")), [this] { exportPdf(); });
     m_toolBar->addSeparator();
-    m_tbFirst = addAction("tbFirst", "go-first", [this] { firstPage(); });
-    m_tbPrior = addAction("tbPrior", "go-previous", [this] { previousPage(); });
-    m_tbNext = addAction("tbNext", "go-next", [this] { nextPage(); });
-    m_tbLast = addAction("tbLast", "go-last", [this] { lastPage(); });
+    m_tbFirst = addAction("tbFirst", themed("go-first", QStyle::SP_MediaSkipBackward), [this] { firstPage(); });
+    m_tbPrior = addAction("tbPrior", themed("go-previous", QStyle::SP_ArrowLeft), [this] { previousPage(); });
+    m_tbNext = addAction("tbNext", themed("go-next", QStyle::SP_ArrowRight), [this] { nextPage(); });
+    m_tbLast = addAction("tbLast", themed("go-last", QStyle::SP_MediaSkipForward), [this] { lastPage(); });
     m_tbFirst->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Home));
     m_tbPrior->setShortcut(QKeySequence(Qt::Key_PageUp));
     m_tbNext->setShortcut(QKeySequence(Qt::Key_PageDown));
     m_tbLast->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_End));
     m_toolBar->addSeparator();
-    m_tbVert = addAction("tbVert", "object-rotate-left", [this] { prepare(); });
-    m_tbHor = addAction("tbHor", "object-rotate-right", [this] { prepare(); });
+    m_tbVert = addAction("tbVert", paintedIcon('V'), [this] { prepare(); });
+    m_tbHor = addAction("tbHor", paintedIcon('H'), [this] { prepare(); });
     auto* orientation = new QActionGroup(this);
     for (QAction* action : {m_tbVert, m_tbHor}) {
         action->setCheckable(true);
         orientation->addAction(action);
     }
     m_tbHor->setChecked(true);
-    m_tbColorRows = addAction("tbColorRows", "color-fill", [this] { prepare(); });
+    m_tbColorRows = addAction("tbColorRows", paintedIcon('S'), [this] { prepare(); });
     m_tbColorRows->setCheckable(true);
     m_tbColorRows->setChecked(true);
     m_toolBar->addSeparator();
@@ -129,6 +155,7 @@ TfrmPrintPreview::TfrmPrintPreview(QWidget* parent)
     m_scroll->setWidgetResizable(true);
     m_scroll->setAlignment(Qt::AlignCenter);
     m_scroll->setBackgroundRole(QPalette::Dark);
+    m_scroll->viewport()->installEventFilter(this);
 
     auto* status = new QStatusBar(this);
     status->setObjectName(QStringLiteral("StatusBar"));
@@ -177,11 +204,12 @@ void TfrmPrintPreview::changeEvent(QEvent* event)
     QDialog::changeEvent(event);
 }
 
-void TfrmPrintPreview::resizeEvent(QResizeEvent* event)
+bool TfrmPrintPreview::eventFilter(QObject* watched, QEvent* event)
 {
-    QDialog::resizeEvent(event);
-    if (m_zoom == 0 && m_source.dataset)
-        renderPage(); // the whole page follows the window's size
+    // The whole page follows the size of the room it is shown in.
+    if (watched == m_scroll->viewport() && event->type() == QEvent::Resize && m_zoom == 0 && m_source.dataset)
+        renderPage();
+    return QDialog::eventFilter(watched, event);
 }
 
 bool TfrmPrintPreview::isLandscape() const
