@@ -76,8 +76,7 @@ QString pageCounterText(qint64 page, qint64 total)
         .arg(QString::number(page), QString::number(total));
 }
 
-void drawPage(QPainter& painter, const PrintSource& source, const PageLayout& layout, PagePosition page,
-              bool rowColors)
+void drawPage(QPainter& painter, const PrintSource& source, const PageLayout& layout, PagePosition page, bool rowColors)
 {
     const QSize size = layout.pageSize();
     const int height = layout.rowHeight();
@@ -126,10 +125,10 @@ void drawPage(QPainter& painter, const PrintSource& source, const PageLayout& la
     std::string buffer;
     for (int row = 0; row < rows && source.dataset; ++row) {
         source.dataset->readRecord(firstRow + row, record);
-        const bool deleted = source.markDeleted && record.recordNumber != 0
-                             && source.dataset->isDeletedRecord(record.recordNumber);
+        const bool deleted =
+            source.markDeleted && record.recordNumber != 0 && source.dataset->isDeletedRecord(record.recordNumber);
         const int top = layout.rowTop(row);
-        const QColor rowColor = !rowColors ? QColor(Qt::white)
+        const QColor rowColor = !rowColors                  ? QColor(Qt::white)
                                 : (firstRow + row) % 2 == 0 ? source.oddColor
                                                             : source.evenColor;
         for (const Cell& cell : cells) {

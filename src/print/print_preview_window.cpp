@@ -19,6 +19,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStatusBar>
@@ -27,7 +28,6 @@
 #include <QTemporaryFile>
 #include <QToolBar>
 #include <QToolButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 #include <climits>
@@ -37,11 +37,6 @@
 namespace dorvak::print {
 
 namespace {
-
-QString text(const char* source, const char* id)
-{
-    return QCoreApplication::translate("TfrmPrintPreview", source, id);
-}
 
 constexpr double ZoomSteps[] = {0.5, 0.75, 1.0, 1.5, 2.0};
 
@@ -55,7 +50,8 @@ QIcon paintedIcon(char kind)
     painter.setPen(QColor(0x40, 0x40, 0x40));
     if (kind == 'S') {
         for (int row = 0; row < 4; ++row)
-            painter.fillRect(QRect(1, 1 + row * 4, 14, 3), row % 2 ? QColor(0xC8, 0xDC, 0xF0) : QColor(0xF8, 0xF0, 0xC0));
+            painter.fillRect(QRect(1, 1 + row * 4, 14, 3),
+                             row % 2 ? QColor(0xC8, 0xDC, 0xF0) : QColor(0xF8, 0xF0, 0xC0));
         painter.drawRect(QRect(1, 1, 13, 13));
         return QIcon(picture);
     }
@@ -86,7 +82,9 @@ PrintSource gridPrintSource(const QTableView& grid, const model::Dataset& datase
     const QHeaderView* header = grid.horizontalHeader();
     for (int visual = 0; visual < header->count(); ++visual) {
         const int column = header->logicalIndex(visual);
-        if (column < 0 || column >= dataset.columnCount() || grid.isColumnHidden(column))
+        // A table window hides a column by narrowing it to one pixel.
+        if (column < 0 || column >= dataset.columnCount() || grid.isColumnHidden(column) ||
+            grid.columnWidth(column) <= 1)
             continue;
         source.columns.push_back({column, dataset.column(column).title, grid.columnWidth(column), QColor()});
     }
@@ -175,18 +173,19 @@ TfrmPrintPreview::TfrmPrintPreview(QWidget* parent)
 
 void TfrmPrintPreview::retranslate()
 {
-    setWindowTitle(text("Print Preview", "Caption"));
-    m_tbPrint->setText(text("Print...", "tbPrint"));
-    m_tbPdf->setText(text("Save as PDF...", "tbPdf"));
-    m_tbFirst->setText(text("First page", "tbFirst"));
-    m_tbPrior->setText(text("Previous page", "tbPrior"));
-    m_tbNext->setText(text("Next page", "tbNext"));
-    m_tbLast->setText(text("Last page", "tbLast"));
-    m_tbVert->setText(text("Vertical page orientation", "tbVert"));
-    m_tbHor->setText(text("Horizontal page orientation", "tbHor"));
-    m_tbColorRows->setText(text("Apply row colors while printing", "tbColorRows"));
-    m_zoomBox->setItemText(0, text("Whole page", "cbZoom"));
-    m_zoomBox->setToolTip(text("Zoom", "cbZoom.Hint"));
+    setWindowTitle(QCoreApplication::translate("TfrmPrintPreview", "Print Preview", "Caption"));
+    m_tbPrint->setText(QCoreApplication::translate("TfrmPrintPreview", "Print...", "tbPrint"));
+    m_tbPdf->setText(QCoreApplication::translate("TfrmPrintPreview", "Save as PDF...", "tbPdf"));
+    m_tbFirst->setText(QCoreApplication::translate("TfrmPrintPreview", "First page", "tbFirst"));
+    m_tbPrior->setText(QCoreApplication::translate("TfrmPrintPreview", "Previous page", "tbPrior"));
+    m_tbNext->setText(QCoreApplication::translate("TfrmPrintPreview", "Next page", "tbNext"));
+    m_tbLast->setText(QCoreApplication::translate("TfrmPrintPreview", "Last page", "tbLast"));
+    m_tbVert->setText(QCoreApplication::translate("TfrmPrintPreview", "Vertical page orientation", "tbVert"));
+    m_tbHor->setText(QCoreApplication::translate("TfrmPrintPreview", "Horizontal page orientation", "tbHor"));
+    m_tbColorRows->setText(
+        QCoreApplication::translate("TfrmPrintPreview", "Apply row colors while printing", "tbColorRows"));
+    m_zoomBox->setItemText(0, QCoreApplication::translate("TfrmPrintPreview", "Whole page", "cbZoom"));
+    m_zoomBox->setToolTip(QCoreApplication::translate("TfrmPrintPreview", "Zoom", "cbZoom.Hint"));
     // Navigation and orientation show their pictures only; the text is the tool tip.
     for (QAction* action : {m_tbFirst, m_tbPrior, m_tbNext, m_tbLast, m_tbVert, m_tbHor, m_tbColorRows}) {
         if (auto* button = m_toolBar->widgetForAction(action))
@@ -345,8 +344,9 @@ void TfrmPrintPreview::writePdf(const QString& fileName)
 
 void TfrmPrintPreview::exportPdf()
 {
-    QString fileName = QFileDialog::getSaveFileName(this, m_tbPdf->text().remove(QStringLiteral("...")), QString(),
-                                                    text("PDF Files (*.pdf)", "IDS_1"));
+    QString fileName =
+        QFileDialog::getSaveFileName(this, m_tbPdf->text().remove(QStringLiteral("...")), QString(),
+                                     QCoreApplication::translate("TfrmPrintPreview", "PDF Files (*.pdf)", "IDS_1"));
     if (fileName.isEmpty())
         return;
     if (QFileInfo(fileName).suffix().isEmpty())
@@ -394,8 +394,8 @@ void TfrmPrintPreview::print()
         printer.setOutputFileName(partial.fileName());
         if (!printOn(printer, from, to))
             return; // the partial file goes with `partial`
-        if (std::rename(QFile::encodeName(partial.fileName()).constData(), QFile::encodeName(fileName).constData())
-            == 0)
+        if (std::rename(QFile::encodeName(partial.fileName()).constData(), QFile::encodeName(fileName).constData()) ==
+            0)
             partial.setAutoRemove(false);
         else
             QMessageBox::critical(this, windowTitle(), QStringLiteral("cannot write '%1'").arg(fileName));

@@ -35,9 +35,9 @@ public:
         out.values.assign(m_columns.size(), {});
         for (size_t column = 0; column < m_columns.size(); ++column) {
             const auto found = texts.find({row + 1, static_cast<int>(column) + 1});
-            out.values[column] = dbf::Value::fromText(
-                found != texts.end() ? found->second
-                                     : "r" + std::to_string(row + 1) + "c" + std::to_string(column + 1));
+            out.values[column] = dbf::Value::fromText(found != texts.end() ? found->second
+                                                                           : "r" + std::to_string(row + 1) + "c" +
+                                                                                 std::to_string(column + 1));
         }
     }
     bool isDeletedRecord(uint32_t recordNumber) const override { return deleted.count(recordNumber) != 0; }

@@ -1,9 +1,9 @@
 // page_layout_test.cpp: the cut of a grid into pages, the page order, and what
 // a page draws.
 
+#include "print/grid_dataset.h"
 #include "print/page_layout.h"
 #include "print/page_painter.h"
-#include "print/grid_dataset.h"
 
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -47,15 +47,14 @@ TEST_P(ColumnGroups, StartWhereTheNextColumnNoLongerFits)
 // of its column's x and neighbours share their border.
 INSTANTIATE_TEST_SUITE_P(
     Cases, ColumnGroups,
-    ::testing::Values(
-        ColumnCase{"all_columns_fit_one_group", {100, 100, 100}, false, {0}},
-        ColumnCase{"no_columns_still_one_group", {}, false, {0}},
-        ColumnCase{"last_pixel_still_fits", {300, 286}, false, {0}},
-        ColumnCase{"one_pixel_more_moves_on", {300, 287}, false, {0, 1}},
-        ColumnCase{"three_pages_wide_landscape", {400, 400, 400, 400, 400, 400}, true, {0, 2, 4}},
-        ColumnCase{"same_columns_portrait_one_each", {400, 400, 400}, false, {0, 1, 2}},
-        ColumnCase{"too_wide_column_gets_its_own_group", {100, 1000, 100}, false, {0, 1, 2}},
-        ColumnCase{"too_wide_first_column_makes_no_empty_group", {1000, 100}, false, {0, 1}}),
+    ::testing::Values(ColumnCase{"all_columns_fit_one_group", {100, 100, 100}, false, {0}},
+                      ColumnCase{"no_columns_still_one_group", {}, false, {0}},
+                      ColumnCase{"last_pixel_still_fits", {300, 286}, false, {0}},
+                      ColumnCase{"one_pixel_more_moves_on", {300, 287}, false, {0, 1}},
+                      ColumnCase{"three_pages_wide_landscape", {400, 400, 400, 400, 400, 400}, true, {0, 2, 4}},
+                      ColumnCase{"same_columns_portrait_one_each", {400, 400, 400}, false, {0, 1, 2}},
+                      ColumnCase{"too_wide_column_gets_its_own_group", {100, 1000, 100}, false, {0, 1, 2}},
+                      ColumnCase{"too_wide_first_column_makes_no_empty_group", {1000, 100}, false, {0, 1}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RecordGroups, EveryRecordIsOnExactlyOnePageAndEveryRowFits)
@@ -63,8 +62,8 @@ TEST(RecordGroups, EveryRecordIsOnExactlyOnePageAndEveryRowFits)
     for (const int rowHeight : {2, 7, 18, 25, 300, 900})
         for (const bool landscape : {false, true})
             for (const qint64 records : {0, 1, 27, 28, 29, 1000}) {
-                SCOPED_TRACE(::testing::Message() << "row height " << rowHeight << ", landscape " << landscape
-                                                << ", records " << records);
+                SCOPED_TRACE(::testing::Message()
+                             << "row height " << rowHeight << ", landscape " << landscape << ", records " << records);
                 const PageLayout layout({100}, records, rowHeight, pageSize(landscape));
                 qint64 printed = 0;
                 for (qint64 group = 0; group < layout.recordGroupCount(); ++group) {
@@ -172,13 +171,13 @@ TEST_P(CellText, IsTrimmedJoinedAndCut)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CellText,
-    ::testing::Values(
-        CellCase{"memo_two_lines_join_with_pilcrow", 'M', "first\r\nsecond", 400, QStringLiteral("first\u00B6second")},
-        CellCase{"lone_line_feeds_and_returns", 'M', "a\nb\rc", 400, QStringLiteral("a\u00B6b\u00B6c")},
-        CellCase{"character_field_trimmed", 'C', "  padded   ", 400, QStringLiteral("padded")},
-        CellCase{"long_memo_cut_to_the_column", 'M', std::string(200, 'W'), 60, QStringLiteral("<cut>")},
-        CellCase{"blob_prints_nothing", 'G', "\x89PNG", 400, QString()},
-        CellCase{"number_only_trimmed", 'N', "   12.50", 400, QStringLiteral("12.50")}),
+    ::testing::Values(CellCase{"memo_two_lines_join_with_pilcrow", 'M', "first\r\nsecond", 400,
+                               QStringLiteral("first\u00B6second")},
+                      CellCase{"lone_line_feeds_and_returns", 'M', "a\nb\rc", 400, QStringLiteral("a\u00B6b\u00B6c")},
+                      CellCase{"character_field_trimmed", 'C', "  padded   ", 400, QStringLiteral("padded")},
+                      CellCase{"long_memo_cut_to_the_column", 'M', std::string(200, 'W'), 60, QStringLiteral("<cut>")},
+                      CellCase{"blob_prints_nothing", 'G', "\x89PNG", 400, QString()},
+                      CellCase{"number_only_trimmed", 'N', "   12.50", 400, QStringLiteral("12.50")}),
     [](const auto& info) { return std::string(info.param.name); });
 
 /// The colour in the middle of the first data row's first cell, left of the text.

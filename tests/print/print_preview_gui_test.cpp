@@ -2,8 +2,8 @@
 // orientation, and the pages written to PDF in print order, read back with
 // pdftotext.
 
-#include "print/print_preview_window.h"
 #include "print/grid_dataset.h"
+#include "print/print_preview_window.h"
 #include "support/temp_dir.h"
 
 #include <QAction>
@@ -94,9 +94,9 @@ TEST(PrintPreview, ToolbarPagesThroughColumnsBeforeRecords)
 QString pdfPageText(const std::filesystem::path& pdf, int page)
 {
     QProcess process;
-    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
-                                                QString::number(page), QString::fromStdString(pdf.string()),
-                                                QStringLiteral("-")});
+    process.start(QStringLiteral("pdftotext"),
+                  {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"), QString::number(page),
+                   QString::fromStdString(pdf.string()), QStringLiteral("-")});
     if (!process.waitForFinished(30000) || process.exitCode() != 0)
         return QStringLiteral("<pdftotext failed: %1>").arg(QString::fromUtf8(process.readAllStandardError()));
     return QString::fromUtf8(process.readAllStandardOutput());
@@ -114,7 +114,7 @@ TEST(PrintPreview, PdfHoldsTheSixPagesInPrintOrder)
     WideTable table;
     test::TempDir folder;
     const auto pdf = folder / "wide.pdf";
-    std::ofstream(pdf) << "an older file, replaced"; 
+    std::ofstream(pdf) << "an older file, replaced";
     table.window.writePdf(QString::fromStdString(pdf.string()));
     const int rows = table.window.layout().rowsPerPage();
     ASSERT_EQ(rows, 28);
