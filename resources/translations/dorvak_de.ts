@@ -2275,6 +2275,11 @@ Bitte wählen Sie Quell- und Zieldatei und klicken Sie dann auf &amp;Weiter, um 
         <comment>IDS_1</comment>
         <translation>PDF-Dateien (*.pdf)</translation>
     </message>
+    <message>
+        <source>Printing page %1 of %2</source>
+        <comment>IDS_2</comment>
+        <translation>Seite %1 von %2 wird gedruckt</translation>
+    </message>
 </context>
 <context>
     <name>TfrmSort</name>

@@ -2275,6 +2275,11 @@ Please select source and destination files, then click &amp;Next button to conti
         <comment>IDS_1</comment>
         <translation>PDF Files (*.pdf)</translation>
     </message>
+    <message>
+        <source>Printing page %1 of %2</source>
+        <comment>IDS_2</comment>
+        <translation>Printing page %1 of %2</translation>
+    </message>
 </context>
 <context>
     <name>TfrmSort</name>

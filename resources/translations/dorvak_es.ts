@@ -2275,6 +2275,11 @@ Seleccione los archivos de origen y destino y haga clic en &amp;Siguiente para c
         <comment>IDS_1</comment>
         <translation>Archivos PDF (*.pdf)</translation>
     </message>
+    <message>
+        <source>Printing page %1 of %2</source>
+        <comment>IDS_2</comment>
+        <translation>Imprimiendo página %1 de %2</translation>
+    </message>
 </context>
 <context>
     <name>TfrmSort</name>

@@ -2275,6 +2275,11 @@ Valitse lähde- ja kohdetiedosto ja jatka napsauttamalla &amp;Seuraava.</transla
         <comment>IDS_1</comment>
         <translation>PDF-tiedostot (*.pdf)</translation>
     </message>
+    <message>
+        <source>Printing page %1 of %2</source>
+        <comment>IDS_2</comment>
+        <translation>Tulostetaan sivua %1/%2</translation>
+    </message>
 </context>
 <context>
     <name>TfrmSort</name>

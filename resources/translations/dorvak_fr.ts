@@ -2275,6 +2275,11 @@ Sélectionnez les fichiers source et destination, puis cliquez sur &amp;Suivant 
         <comment>IDS_1</comment>
         <translation>Fichiers PDF (*.pdf)</translation>
     </message>
+    <message>
+        <source>Printing page %1 of %2</source>
+        <comment>IDS_2</comment>
+        <translation>Impression de la page %1 sur %2</translation>
+    </message>
 </context>
 <context>
     <name>TfrmSort</name>

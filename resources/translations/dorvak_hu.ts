@@ -2275,6 +2275,11 @@ Válassza ki a forrás- és célfájlt, majd kattintson a &amp;Tovább gombra.</
         <comment>IDS_1</comment>
         <translation>PDF-fájlok (*.pdf)</translation>
     </message>
+    <message>
+        <source>Printing page %1 of %2</source>
+        <comment>IDS_2</comment>
+        <translation>%1. oldal nyomtatása / %2</translation>
+    </message>
 </context>
 <context>
     <name>TfrmSort</name>

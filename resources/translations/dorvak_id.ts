@@ -2275,6 +2275,11 @@ Silakan pilih file sumber dan tujuan, lalu klik tombol &amp;Lanjut untuk melanju
         <comment>IDS_1</comment>
         <translation>Berkas PDF (*.pdf)</translation>
     </message>
+    <message>
+        <source>Printing page %1 of %2</source>
+        <comment>IDS_2</comment>
+        <translation>Mencetak halaman %1 dari %2</translation>
+    </message>
 </context>
 <context>
     <name>TfrmSort</name>

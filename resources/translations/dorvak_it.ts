@@ -2275,6 +2275,11 @@ Selezionare i file di origine e di destinazione, quindi fare clic su &amp;Avanti
         <comment>IDS_1</comment>
         <translation>File PDF (*.pdf)</translation>
     </message>
+    <message>
+        <source>Printing page %1 of %2</source>
+        <comment>IDS_2</comment>
+        <translation>Stampa della pagina %1 di %2</translation>
+    </message>
 </context>
 <context>
     <name>TfrmSort</name>

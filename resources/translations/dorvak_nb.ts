@@ -2275,6 +2275,11 @@ Velg kilde- og målfil, og klikk deretter &amp;Neste for å fortsette.</translat
         <comment>IDS_1</comment>
         <translation>PDF-filer (*.pdf)</translation>
     </message>
+    <message>
+        <source>Printing page %1 of %2</source>
+        <comment>IDS_2</comment>
+        <translation>Skriver ut side %1 av %2</translation>
+    </message>
 </context>
 <context>
     <name>TfrmSort</name>

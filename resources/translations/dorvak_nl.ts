@@ -2275,6 +2275,11 @@ Kies het bron- en doelbestand en klik op V&amp;olgende om verder te gaan.</trans
         <comment>IDS_1</comment>
         <translation>PDF-bestanden (*.pdf)</translation>
     </message>
+    <message>
+        <source>Printing page %1 of %2</source>
+        <comment>IDS_2</comment>
+        <translation>Pagina %1 van %2 wordt afgedrukt</translation>
+    </message>
 </context>
 <context>
     <name>TfrmSort</name>

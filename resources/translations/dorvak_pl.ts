@@ -2275,6 +2275,11 @@ Wybierz plik źródłowy i docelowy, a następnie kliknij &amp;Dalej, aby kontyn
         <comment>IDS_1</comment>
         <translation>Pliki PDF (*.pdf)</translation>
     </message>
+    <message>
+        <source>Printing page %1 of %2</source>
+        <comment>IDS_2</comment>
+        <translation>Drukowanie strony %1 z %2</translation>
+    </message>
 </context>
 <context>
     <name>TfrmSort</name>

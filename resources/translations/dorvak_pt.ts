@@ -2275,6 +2275,11 @@ Selecione os ficheiros de origem e de destino e clique em &amp;Avançar para con
         <comment>IDS_1</comment>
         <translation>Arquivos PDF (*.pdf)</translation>
     </message>
+    <message>
+        <source>Printing page %1 of %2</source>
+        <comment>IDS_2</comment>
+        <translation>Imprimindo página %1 de %2</translation>
+    </message>
 </context>
 <context>
     <name>TfrmSort</name>

@@ -2275,6 +2275,11 @@ Please select source and destination files, then click &amp;Next button to conti
         <comment>IDS_1</comment>
         <translation>Файли PDF (*.pdf)</translation>
     </message>
+    <message>
+        <source>Printing page %1 of %2</source>
+        <comment>IDS_2</comment>
+        <translation>Друк сторінки %1 з %2</translation>
+    </message>
 </context>
 <context>
     <name>TfrmSort</name>

@@ -2275,6 +2275,11 @@ Please select source and destination files, then click &amp;Next button to conti
         <comment>IDS_1</comment>
         <translation>PDF 文件 (*.pdf)</translation>
     </message>
+    <message>
+        <source>Printing page %1 of %2</source>
+        <comment>IDS_2</comment>
+        <translation>正在打印第 %1 页，共 %2 页</translation>
+    </message>
 </context>
 <context>
     <name>TfrmSort</name>

@@ -171,8 +171,8 @@ void drawPage(QPainter& painter, const PrintSource& source, const PageLayout& la
     painter.restore();
 }
 
-void printPages(QPagedPaintDevice& device, const PrintSource& source, const PageLayout& layout, bool rowColors,
-                qint64 fromPage, qint64 toPage)
+bool printPages(QPagedPaintDevice& device, const PrintSource& source, const PageLayout& layout, bool rowColors,
+                qint64 fromPage, qint64 toPage, const PrintProgress& progress)
 {
     const qint64 total = layout.FTotalPages();
     const qint64 from = fromPage > 0 ? std::min(fromPage, total) : 1;
@@ -191,9 +191,14 @@ void printPages(QPagedPaintDevice& device, const PrintSource& source, const Page
         painter.resetTransform();
         painter.scale(scale, scale);
         drawPage(painter, source, layout, layout.pageAt(number), rowColors);
+        if (progress && !progress(number - from + 1, to - from + 1)) {
+            painter.end();
+            return false;
+        }
     }
     if (!painter.end())
         throw std::runtime_error("the print job could not be finished");
+    return true;
 }
 
 } // namespace dorvak::print

@@ -12,6 +12,7 @@
 #include <QFont>
 #include <QString>
 
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -61,10 +62,14 @@ QString pageCounterText(qint64 page, qint64 total);
 void drawPage(QPainter& painter, const PrintSource& source, const PageLayout& layout, PagePosition page,
               bool rowColors);
 
+/// Told after each printed page: pages done, pages in all; false stops the job.
+using PrintProgress = std::function<bool(qint64 done, qint64 count)>;
+
 /// Prints pages `fromPage` to `toPage` (1-based, inclusive; 0 for all) onto
-/// `device`, each scaled to fit its sheet. Throws std::runtime_error when the
-/// device cannot be painted on or refuses a page.
-void printPages(QPagedPaintDevice& device, const PrintSource& source, const PageLayout& layout, bool rowColors,
-                qint64 fromPage = 0, qint64 toPage = 0);
+/// `device`, each scaled to fit its sheet. Returns false when `progress`
+/// stopped the job. Throws std::runtime_error when the device cannot be painted
+/// on or refuses a page.
+bool printPages(QPagedPaintDevice& device, const PrintSource& source, const PageLayout& layout, bool rowColors,
+                qint64 fromPage = 0, qint64 toPage = 0, const PrintProgress& progress = {});
 
 } // namespace dorvak::print

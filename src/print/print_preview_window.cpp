@@ -19,6 +19,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QProgressDialog>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -315,31 +316,74 @@ void TfrmPrintPreview::setZoom(double zoom)
     renderPage();
 }
 
-void TfrmPrintPreview::writePdf(const QString& fileName)
+bool TfrmPrintPreview::writePdf(const QString& fileName)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageOrientation(isLandscape() ? QPageLayout::Landscape : QPageLayout::Portrait);
+    printer.setDocName(m_source.title);
+    printer.setCreator(QCoreApplication::applicationName());
+    return printToFile(printer, fileName, 0, 0);
+}
+
+bool TfrmPrintPreview::printToFile(QPrinter& printer, const QString& fileName, qint64 fromPage, qint64 toPage)
 {
     const QFileInfo target(fileName);
-    // The PDF is written beside the target and renamed over it once complete,
-    // so a failed run never leaves a damaged file under the chosen name.
+    // The file is written beside the target and renamed over it once complete,
+    // so a failed or stopped run never leaves a damaged file under the chosen name.
     QTemporaryFile partial(target.absoluteDir().filePath(QStringLiteral(".%1.XXXXXX").arg(target.fileName())));
-    partial.setAutoRemove(true);
     if (!partial.open())
         throw std::runtime_error(
             QStringLiteral("cannot write '%1': %2").arg(fileName, partial.errorString()).toStdString());
     partial.close();
-    {
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(partial.fileName());
-        printer.setPageSize(QPageSize(QPageSize::A4));
-        printer.setPageOrientation(isLandscape() ? QPageLayout::Landscape : QPageLayout::Portrait);
-        printer.setDocName(m_source.title);
-        printer.setCreator(QCoreApplication::applicationName());
-        WaitCursor wait;
-        printPages(printer, m_source, m_layout, m_tbColorRows->isChecked());
-    }
+    printer.setOutputFileName(partial.fileName());
+    if (!runJob(printer, fromPage, toPage))
+        return false; // the partial file goes with `partial`
     if (std::rename(QFile::encodeName(partial.fileName()).constData(), QFile::encodeName(fileName).constData()) != 0)
         throw std::runtime_error(QStringLiteral("cannot write '%1'").arg(fileName).toStdString());
     partial.setAutoRemove(false); // it is the target now
+    return true;
+}
+
+bool TfrmPrintPreview::runJob(QPrinter& printer, qint64 fromPage, qint64 toPage)
+{
+    // A big table makes many pages: the user sees how far the job is and may stop it.
+    QProgressDialog progress(this);
+    progress.setObjectName(QStringLiteral("pdPrinting"));
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(500);
+    progress.setRange(0, 1000);
+    progress.setAutoClose(false);
+    progress.setAutoReset(false);
+    return printPages(
+        printer, m_source, m_layout, m_tbColorRows->isChecked(), fromPage, toPage, [&](qint64 done, qint64 count) {
+            progress.setLabelText(QCoreApplication::translate("TfrmPrintPreview", "Printing page %1 of %2", "IDS_2")
+                                      .arg(done)
+                                      .arg(count));
+            progress.setValue(static_cast<int>(done * 1000 / std::max<qint64>(1, count)));
+            if (!progress.wasCanceled())
+                return true;
+            printer.abort();
+            return false;
+        });
+}
+
+void TfrmPrintPreview::runWithToolbarOff(const std::function<void()>& job)
+{
+    firstPage();
+    m_toolBar->setEnabled(false);
+    QString failure;
+    try {
+        job();
+    } catch (const std::exception& error) {
+        failure = QString::fromUtf8(error.what());
+    }
+    // Printer errors are shown once the job has ended and the window works again.
+    m_toolBar->setEnabled(true);
+    firstPage();
+    if (!failure.isEmpty())
+        QMessageBox::critical(this, windowTitle(), failure);
 }
 
 void TfrmPrintPreview::exportPdf()
@@ -351,15 +395,7 @@ void TfrmPrintPreview::exportPdf()
         return;
     if (QFileInfo(fileName).suffix().isEmpty())
         fileName += QStringLiteral(".pdf");
-    m_toolBar->setEnabled(false);
-    try {
-        writePdf(fileName);
-    } catch (const std::exception& error) {
-        m_toolBar->setEnabled(true);
-        QMessageBox::critical(this, windowTitle(), QString::fromUtf8(error.what()));
-        return;
-    }
-    m_toolBar->setEnabled(true);
+    runWithToolbarOff([&] { writePdf(fileName); });
 }
 
 void TfrmPrintPreview::print()
@@ -381,46 +417,13 @@ void TfrmPrintPreview::print()
     const bool range = printer.printRange() == QPrinter::PageRange;
     const qint64 from = range ? printer.fromPage() : 0;
     const qint64 to = range ? printer.toPage() : 0;
-    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
-        // "Print to file": the same safe write as Save as PDF, page range kept.
-        const QString fileName = printer.outputFileName();
-        QTemporaryFile partial(QFileInfo(fileName).absoluteDir().filePath(
-            QStringLiteral(".%1.XXXXXX").arg(QFileInfo(fileName).fileName())));
-        if (!partial.open()) {
-            QMessageBox::critical(this, windowTitle(), QStringLiteral("cannot write '%1'").arg(fileName));
-            return;
-        }
-        partial.close();
-        printer.setOutputFileName(partial.fileName());
-        if (!printOn(printer, from, to))
-            return; // the partial file goes with `partial`
-        if (std::rename(QFile::encodeName(partial.fileName()).constData(), QFile::encodeName(fileName).constData()) ==
-            0)
-            partial.setAutoRemove(false);
+    runWithToolbarOff([&] {
+        // "Print to file" gets the same safe write as Save as PDF.
+        if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
+            printToFile(printer, printer.outputFileName(), from, to);
         else
-            QMessageBox::critical(this, windowTitle(), QStringLiteral("cannot write '%1'").arg(fileName));
-        return;
-    }
-    printOn(printer, from, to);
-}
-
-bool TfrmPrintPreview::printOn(QPrinter& printer, qint64 fromPage, qint64 toPage)
-{
-    firstPage();
-    m_toolBar->setEnabled(false);
-    QString failure;
-    try {
-        WaitCursor wait;
-        printPages(printer, m_source, m_layout, m_tbColorRows->isChecked(), fromPage, toPage);
-    } catch (const std::exception& error) {
-        failure = QString::fromUtf8(error.what());
-    }
-    m_toolBar->setEnabled(true);
-    firstPage();
-    if (failure.isEmpty())
-        return true;
-    QMessageBox::critical(this, windowTitle(), failure);
-    return false;
+            runJob(printer, from, to);
+    });
 }
 
 } // namespace dorvak::print

@@ -11,6 +11,8 @@
 #include <QDialog>
 #include <QImage>
 
+#include <functional>
+
 class QAction;
 class QComboBox;
 class QLabel;
@@ -50,8 +52,9 @@ public:
     void setZoom(double zoom);
 
     /// Writes every page to a PDF file: into a new file beside it, renamed into
-    /// place when complete. Throws std::exception with the reason.
-    void writePdf(const QString& fileName);
+    /// place when complete. False when the user stopped it (nothing is written);
+    /// throws std::exception with the reason of a failure.
+    bool writePdf(const QString& fileName);
     /// tbPrint: the system print dialog, then the pages; with no printer
     /// installed, the pages go to a PDF file the user names.
     void print();
@@ -71,9 +74,15 @@ private:
     void renderPage();
     double effectiveZoom() const;
     void updateNavigation();
-    /// The pages onto a printer already set up; errors are shown once the job
-    /// ended (false then).
-    bool printOn(QPrinter& printer, qint64 fromPage, qint64 toPage);
+    /// Pages fromPage..toPage (0: all) onto `printer`, with a progress window
+    /// that can stop the job; false when stopped. Throws on failure.
+    bool runJob(QPrinter& printer, qint64 fromPage, qint64 toPage);
+    /// runJob onto a file (printer set up for it) written beside `fileName` and
+    /// renamed into place when complete.
+    bool printToFile(QPrinter& printer, const QString& fileName, qint64 fromPage, qint64 toPage);
+    /// Runs a print job from the first page with the toolbar off; a failure is
+    /// shown once the toolbar works again.
+    void runWithToolbarOff(const std::function<void()>& job);
 
     PrintSource m_source;
     PageLayout m_layout;

@@ -9,6 +9,8 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QPdfWriter>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -233,6 +235,36 @@ TEST(DrawPage, ColumnColourFillsItsCells)
     const int y = layout.rowTop(0) + 2;
     EXPECT_EQ(image.pixelColor(PageMargin + 95, y), QColor(0, 255, 0));
     EXPECT_EQ(image.pixelColor(PageMargin + 195, y), QColor(Qt::white));
+}
+
+TEST(PrintPages, PrintsTheRangeAskedAndStopsWhenTold)
+{
+    needFonts();
+    GridDataset data(6, 40);
+    PrintSource source;
+    source.dataset = &data;
+    for (int column = 0; column < 6; ++column)
+        source.columns.push_back({column, data.column(column).title, 400, {}});
+    const PageLayout layout = source.layout(true); // 6 pages
+    QTemporaryDir folder;
+    std::vector<std::pair<qint64, qint64>> told;
+    const auto record = [&](qint64 done, qint64 count) {
+        told.emplace_back(done, count);
+        return done < 2;
+    };
+    QPdfWriter all(folder.filePath("all.pdf"));
+    EXPECT_FALSE(printPages(all, source, layout, false, 0, 0, record));
+    EXPECT_EQ(told, (std::vector<std::pair<qint64, qint64>>{{1, 6}, {2, 6}}));
+
+    told.clear();
+    data.reads = 0;
+    QPdfWriter range(folder.filePath("range.pdf"));
+    EXPECT_TRUE(printPages(range, source, layout, false, 5, 9, [&](qint64 done, qint64 count) {
+        told.emplace_back(done, count);
+        return true;
+    }));
+    EXPECT_EQ(told, (std::vector<std::pair<qint64, qint64>>{{1, 2}, {2, 2}})) << "pages 5 and 6";
+    EXPECT_EQ(data.reads, 2 * layout.rowsOnPage(1)) << "the records of the second record group, twice";
 }
 
 } // namespace

@@ -10,9 +10,11 @@
 #include <QFile>
 #include <QLabel>
 #include <QProcess>
+#include <QProgressDialog>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -152,6 +154,31 @@ TEST(PrintPreview, PdfThatCannotBeWrittenThrowsAndLeavesNothing)
     EXPECT_THROW(table.window.writePdf(QString::fromStdString((folder / "missing" / "out.pdf").string())),
                  std::exception);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 0);
+}
+
+TEST(PrintPreview, StoppedPdfLeavesTheOlderFileAsItWas)
+{
+    GridDataset data(3, 200000); // thousands of pages: the job runs long enough to be stopped
+    TfrmPrintPreview window;
+    PrintSource source;
+    source.dataset = &data;
+    for (int column = 0; column < data.columnCount(); ++column)
+        source.columns.push_back({column, data.column(column).title, 100, {}});
+    window.setSource(source);
+    test::TempDir folder;
+    const auto pdf = folder / "big.pdf";
+    std::ofstream(pdf) << "kept";
+    QTimer stopper;
+    QObject::connect(&stopper, &QTimer::timeout, &window, [&] {
+        if (auto* progress = window.findChild<QProgressDialog*>("pdPrinting"))
+            progress->cancel();
+    });
+    stopper.start(20);
+    EXPECT_FALSE(window.writePdf(QString::fromStdString(pdf.string())));
+    EXPECT_LT(data.reads, 200000) << "the job stopped early";
+    std::ifstream kept(pdf);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "kept");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
 }
 
 } // namespace
