@@ -25,6 +25,8 @@ void needFonts()
     static int argc = 1;
     static char name[] = "print_tests";
     static char* argv[] = {name, nullptr};
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     static QGuiApplication* app = QCoreApplication::instance() ? nullptr : new QGuiApplication(argc, argv);
     (void)app;
 }
@@ -35,6 +37,12 @@ struct ColumnCase {
     bool landscape;
     std::vector<int> begins; // FBeginFieldArr
 };
+
+// Names in test listings, instead of a dump of the bytes.
+void PrintTo(const ColumnCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class ColumnGroups : public ::testing::TestWithParam<ColumnCase> {};
 
@@ -149,6 +157,11 @@ struct CellCase {
     int width;
     QString expected; // "<cut>" for: a prefix as wide as the column less 2
 };
+
+void PrintTo(const CellCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class CellText : public ::testing::TestWithParam<CellCase> {};
 
