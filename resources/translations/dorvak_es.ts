@@ -539,7 +539,7 @@
     <message>
         <source>&amp;Print Preview...</source>
         <comment>acPrintPreview</comment>
-        <translation type="vanished">&amp;Vista previa de impresión...</translation>
+        <translation>&amp;Vista previa de impresión...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -1536,6 +1536,11 @@
         <comment>IDS_19</comment>
         <translation>Dorvak Professional está buscando actualizaciones...</translation>
     </message>
+    <message>
+        <source>Preview and print current file</source>
+        <comment>acPrintPreview.Hint</comment>
+        <translation>Vista previa e impresión del archivo actual</translation>
+    </message>
 </context>
 <context>
     <name>TfrmFind</name>
@@ -2214,6 +2219,84 @@ Seleccione los archivos de origen y destino y haga clic en &amp;Siguiente para c
     </message>
 </context>
 <context>
+    <name>TfrmPrintPreview</name>
+    <message>
+        <source>Page %1 of %2</source>
+        <comment>IDS_0</comment>
+        <translation>Página %1 de %2</translation>
+    </message>
+    <message>
+        <source>Print Preview</source>
+        <comment>Caption</comment>
+        <translation>Vista previa de impresión</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <comment>tbPrint</comment>
+        <translation>Imprimir...</translation>
+    </message>
+    <message>
+        <source>Save as PDF...</source>
+        <comment>tbPdf</comment>
+        <translation>Guardar como PDF...</translation>
+    </message>
+    <message>
+        <source>First page</source>
+        <comment>tbFirst</comment>
+        <translation>Primera página</translation>
+    </message>
+    <message>
+        <source>Previous page</source>
+        <comment>tbPrior</comment>
+        <translation>Página anterior</translation>
+    </message>
+    <message>
+        <source>Next page</source>
+        <comment>tbNext</comment>
+        <translation>Página siguiente</translation>
+    </message>
+    <message>
+        <source>Last page</source>
+        <comment>tbLast</comment>
+        <translation>Última página</translation>
+    </message>
+    <message>
+        <source>Vertical page orientation</source>
+        <comment>tbVert</comment>
+        <translation>Orientación vertical</translation>
+    </message>
+    <message>
+        <source>Horizontal page orientation</source>
+        <comment>tbHor</comment>
+        <translation>Orientación horizontal</translation>
+    </message>
+    <message>
+        <source>Apply row colors while printing</source>
+        <comment>tbColorRows</comment>
+        <translation>Aplicar colores de fila al imprimir</translation>
+    </message>
+    <message>
+        <source>Whole page</source>
+        <comment>cbZoom</comment>
+        <translation>Página completa</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <comment>cbZoom.Hint</comment>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Printing page %1 of %2</source>
+        <comment>IDS_2</comment>
+        <translation>Imprimiendo página %1 de %2</translation>
+    </message>
+    <message>
+        <source>PDF Files (*.pdf)</source>
+        <comment>IDS_1</comment>
+        <translation>Archivos PDF (*.pdf)</translation>
+    </message>
+</context>
+<context>
     <name>TfrmSort</name>
     <message>
         <source>Sorting</source>
@@ -2360,6 +2443,21 @@ Seleccione los archivos de origen y destino y haga clic en &amp;Siguiente para c
         <source>Please, type a delimiter will be used:</source>
         <comment>IDS_11</comment>
         <translation>Escriba el delimitador que se usará:</translation>
+    </message>
+    <message>
+        <source>&amp;Print Preview...</source>
+        <comment>acPrintPreview</comment>
+        <translation>&amp;Vista previa de impresión...</translation>
+    </message>
+    <message>
+        <source>Preview and print statistics</source>
+        <comment>acPrintPreview.Hint</comment>
+        <translation>Vista previa e impresión de las estadísticas</translation>
+    </message>
+    <message>
+        <source>Statistics of &quot;%1&quot;</source>
+        <comment>IDS_0</comment>
+        <translation>Estadísticas de &quot;%1&quot;</translation>
     </message>
 </context>
 <context>

@@ -539,7 +539,7 @@
     <message>
         <source>&amp;Print Preview...</source>
         <comment>acPrintPreview</comment>
-        <translation type="vanished">Antep&amp;rima di stampa...</translation>
+        <translation>Antep&amp;rima di stampa...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -1536,6 +1536,11 @@
         <comment>IDS_19</comment>
         <translation>Dorvak Professional sta cercando aggiornamenti...</translation>
     </message>
+    <message>
+        <source>Preview and print current file</source>
+        <comment>acPrintPreview.Hint</comment>
+        <translation>Anteprima e stampa del file corrente</translation>
+    </message>
 </context>
 <context>
     <name>TfrmFind</name>
@@ -2214,6 +2219,84 @@ Selezionare i file di origine e di destinazione, quindi fare clic su &amp;Avanti
     </message>
 </context>
 <context>
+    <name>TfrmPrintPreview</name>
+    <message>
+        <source>Page %1 of %2</source>
+        <comment>IDS_0</comment>
+        <translation>Pagina %1 di %2</translation>
+    </message>
+    <message>
+        <source>Print Preview</source>
+        <comment>Caption</comment>
+        <translation>Anteprima di stampa</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <comment>tbPrint</comment>
+        <translation>Stampa...</translation>
+    </message>
+    <message>
+        <source>Save as PDF...</source>
+        <comment>tbPdf</comment>
+        <translation>Salva come PDF...</translation>
+    </message>
+    <message>
+        <source>First page</source>
+        <comment>tbFirst</comment>
+        <translation>Prima pagina</translation>
+    </message>
+    <message>
+        <source>Previous page</source>
+        <comment>tbPrior</comment>
+        <translation>Pagina precedente</translation>
+    </message>
+    <message>
+        <source>Next page</source>
+        <comment>tbNext</comment>
+        <translation>Pagina successiva</translation>
+    </message>
+    <message>
+        <source>Last page</source>
+        <comment>tbLast</comment>
+        <translation>Ultima pagina</translation>
+    </message>
+    <message>
+        <source>Vertical page orientation</source>
+        <comment>tbVert</comment>
+        <translation>Orientazione verticale</translation>
+    </message>
+    <message>
+        <source>Horizontal page orientation</source>
+        <comment>tbHor</comment>
+        <translation>Orientazione orizzontale</translation>
+    </message>
+    <message>
+        <source>Apply row colors while printing</source>
+        <comment>tbColorRows</comment>
+        <translation>Applica i colori delle righe in stampa</translation>
+    </message>
+    <message>
+        <source>Whole page</source>
+        <comment>cbZoom</comment>
+        <translation>Pagina intera</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <comment>cbZoom.Hint</comment>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Printing page %1 of %2</source>
+        <comment>IDS_2</comment>
+        <translation>Stampa della pagina %1 di %2</translation>
+    </message>
+    <message>
+        <source>PDF Files (*.pdf)</source>
+        <comment>IDS_1</comment>
+        <translation>File PDF (*.pdf)</translation>
+    </message>
+</context>
+<context>
     <name>TfrmSort</name>
     <message>
         <source>Sorting</source>
@@ -2360,6 +2443,21 @@ Selezionare i file di origine e di destinazione, quindi fare clic su &amp;Avanti
         <source>Please, type a delimiter will be used:</source>
         <comment>IDS_11</comment>
         <translation>Digitare il delimitatore da usare:</translation>
+    </message>
+    <message>
+        <source>&amp;Print Preview...</source>
+        <comment>acPrintPreview</comment>
+        <translation>Antep&amp;rima di stampa...</translation>
+    </message>
+    <message>
+        <source>Preview and print statistics</source>
+        <comment>acPrintPreview.Hint</comment>
+        <translation>Anteprima e stampa delle statistiche</translation>
+    </message>
+    <message>
+        <source>Statistics of &quot;%1&quot;</source>
+        <comment>IDS_0</comment>
+        <translation>Statistiche di &quot;%1&quot;</translation>
     </message>
 </context>
 <context>

@@ -539,7 +539,7 @@
     <message>
         <source>&amp;Print Preview...</source>
         <comment>acPrintPreview</comment>
-        <translation type="vanished">Af&amp;drukvoorbeeld...</translation>
+        <translation>Af&amp;drukvoorbeeld...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -1536,6 +1536,11 @@
         <comment>IDS_19</comment>
         <translation>Dorvak Professional controleert op updates...</translation>
     </message>
+    <message>
+        <source>Preview and print current file</source>
+        <comment>acPrintPreview.Hint</comment>
+        <translation>Voorbeeld en afdrukken van het huidige bestand</translation>
+    </message>
 </context>
 <context>
     <name>TfrmFind</name>
@@ -2214,6 +2219,84 @@ Kies het bron- en doelbestand en klik op V&amp;olgende om verder te gaan.</trans
     </message>
 </context>
 <context>
+    <name>TfrmPrintPreview</name>
+    <message>
+        <source>Page %1 of %2</source>
+        <comment>IDS_0</comment>
+        <translation>Pagina %1 van %2</translation>
+    </message>
+    <message>
+        <source>Print Preview</source>
+        <comment>Caption</comment>
+        <translation>Afdrukvoorbeeld</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <comment>tbPrint</comment>
+        <translation>Afdrukken...</translation>
+    </message>
+    <message>
+        <source>Save as PDF...</source>
+        <comment>tbPdf</comment>
+        <translation>Opslaan als PDF...</translation>
+    </message>
+    <message>
+        <source>First page</source>
+        <comment>tbFirst</comment>
+        <translation>Eerste pagina</translation>
+    </message>
+    <message>
+        <source>Previous page</source>
+        <comment>tbPrior</comment>
+        <translation>Vorige pagina</translation>
+    </message>
+    <message>
+        <source>Next page</source>
+        <comment>tbNext</comment>
+        <translation>Volgende pagina</translation>
+    </message>
+    <message>
+        <source>Last page</source>
+        <comment>tbLast</comment>
+        <translation>Laatste pagina</translation>
+    </message>
+    <message>
+        <source>Vertical page orientation</source>
+        <comment>tbVert</comment>
+        <translation>Staande paginastand</translation>
+    </message>
+    <message>
+        <source>Horizontal page orientation</source>
+        <comment>tbHor</comment>
+        <translation>Liggende paginastand</translation>
+    </message>
+    <message>
+        <source>Apply row colors while printing</source>
+        <comment>tbColorRows</comment>
+        <translation>Rijkleuren toepassen bij afdrukken</translation>
+    </message>
+    <message>
+        <source>Whole page</source>
+        <comment>cbZoom</comment>
+        <translation>Hele pagina</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <comment>cbZoom.Hint</comment>
+        <translation>Zoomen</translation>
+    </message>
+    <message>
+        <source>Printing page %1 of %2</source>
+        <comment>IDS_2</comment>
+        <translation>Pagina %1 van %2 wordt afgedrukt</translation>
+    </message>
+    <message>
+        <source>PDF Files (*.pdf)</source>
+        <comment>IDS_1</comment>
+        <translation>PDF-bestanden (*.pdf)</translation>
+    </message>
+</context>
+<context>
     <name>TfrmSort</name>
     <message>
         <source>Sorting</source>
@@ -2360,6 +2443,21 @@ Kies het bron- en doelbestand en klik op V&amp;olgende om verder te gaan.</trans
         <source>Please, type a delimiter will be used:</source>
         <comment>IDS_11</comment>
         <translation>Typ het scheidingsteken dat gebruikt wordt:</translation>
+    </message>
+    <message>
+        <source>&amp;Print Preview...</source>
+        <comment>acPrintPreview</comment>
+        <translation>Af&amp;drukvoorbeeld...</translation>
+    </message>
+    <message>
+        <source>Preview and print statistics</source>
+        <comment>acPrintPreview.Hint</comment>
+        <translation>Voorbeeld en afdrukken van de statistieken</translation>
+    </message>
+    <message>
+        <source>Statistics of &quot;%1&quot;</source>
+        <comment>IDS_0</comment>
+        <translation>Statistieken van &quot;%1&quot;</translation>
     </message>
 </context>
 <context>

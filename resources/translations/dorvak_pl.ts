@@ -539,7 +539,7 @@
     <message>
         <source>&amp;Print Preview...</source>
         <comment>acPrintPreview</comment>
-        <translation type="vanished">Podgląd &amp;wydruku...</translation>
+        <translation>Podgląd &amp;wydruku...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -1536,6 +1536,11 @@
         <comment>IDS_19</comment>
         <translation>Dorvak Professional sprawdza dostępność aktualizacji...</translation>
     </message>
+    <message>
+        <source>Preview and print current file</source>
+        <comment>acPrintPreview.Hint</comment>
+        <translation>Podgląd i wydruk bieżącego pliku</translation>
+    </message>
 </context>
 <context>
     <name>TfrmFind</name>
@@ -2214,6 +2219,84 @@ Wybierz plik źródłowy i docelowy, a następnie kliknij &amp;Dalej, aby kontyn
     </message>
 </context>
 <context>
+    <name>TfrmPrintPreview</name>
+    <message>
+        <source>Page %1 of %2</source>
+        <comment>IDS_0</comment>
+        <translation>Strona %1 z %2</translation>
+    </message>
+    <message>
+        <source>Print Preview</source>
+        <comment>Caption</comment>
+        <translation>Podgląd wydruku</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <comment>tbPrint</comment>
+        <translation>Drukuj...</translation>
+    </message>
+    <message>
+        <source>Save as PDF...</source>
+        <comment>tbPdf</comment>
+        <translation>Zapisz jako PDF...</translation>
+    </message>
+    <message>
+        <source>First page</source>
+        <comment>tbFirst</comment>
+        <translation>Pierwsza strona</translation>
+    </message>
+    <message>
+        <source>Previous page</source>
+        <comment>tbPrior</comment>
+        <translation>Poprzednia strona</translation>
+    </message>
+    <message>
+        <source>Next page</source>
+        <comment>tbNext</comment>
+        <translation>Następna strona</translation>
+    </message>
+    <message>
+        <source>Last page</source>
+        <comment>tbLast</comment>
+        <translation>Ostatnia strona</translation>
+    </message>
+    <message>
+        <source>Vertical page orientation</source>
+        <comment>tbVert</comment>
+        <translation>Orientacja pionowa</translation>
+    </message>
+    <message>
+        <source>Horizontal page orientation</source>
+        <comment>tbHor</comment>
+        <translation>Orientacja pozioma</translation>
+    </message>
+    <message>
+        <source>Apply row colors while printing</source>
+        <comment>tbColorRows</comment>
+        <translation>Stosuj kolory wierszy podczas drukowania</translation>
+    </message>
+    <message>
+        <source>Whole page</source>
+        <comment>cbZoom</comment>
+        <translation>Cała strona</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <comment>cbZoom.Hint</comment>
+        <translation>Powiększenie</translation>
+    </message>
+    <message>
+        <source>Printing page %1 of %2</source>
+        <comment>IDS_2</comment>
+        <translation>Drukowanie strony %1 z %2</translation>
+    </message>
+    <message>
+        <source>PDF Files (*.pdf)</source>
+        <comment>IDS_1</comment>
+        <translation>Pliki PDF (*.pdf)</translation>
+    </message>
+</context>
+<context>
     <name>TfrmSort</name>
     <message>
         <source>Sorting</source>
@@ -2360,6 +2443,21 @@ Wybierz plik źródłowy i docelowy, a następnie kliknij &amp;Dalej, aby kontyn
         <source>Please, type a delimiter will be used:</source>
         <comment>IDS_11</comment>
         <translation>Wpisz separator, który zostanie użyty:</translation>
+    </message>
+    <message>
+        <source>&amp;Print Preview...</source>
+        <comment>acPrintPreview</comment>
+        <translation>Podgląd &amp;wydruku...</translation>
+    </message>
+    <message>
+        <source>Preview and print statistics</source>
+        <comment>acPrintPreview.Hint</comment>
+        <translation>Podgląd i wydruk statystyk</translation>
+    </message>
+    <message>
+        <source>Statistics of &quot;%1&quot;</source>
+        <comment>IDS_0</comment>
+        <translation>Statystyki pliku &quot;%1&quot;</translation>
     </message>
 </context>
 <context>

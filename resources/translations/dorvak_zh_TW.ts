@@ -539,7 +539,7 @@
     <message>
         <source>&amp;Print Preview...</source>
         <comment>acPrintPreview</comment>
-        <translation type="vanished">預覽列印(&amp;P)...</translation>
+        <translation>預覽列印(&amp;P)...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -1536,6 +1536,11 @@
         <comment>IDS_19</comment>
         <translation>Dorvak Professional 正在檢查更新...</translation>
     </message>
+    <message>
+        <source>Preview and print current file</source>
+        <comment>acPrintPreview.Hint</comment>
+        <translation>預覽並列印目前的檔案</translation>
+    </message>
 </context>
 <context>
     <name>TfrmFind</name>
@@ -2214,6 +2219,84 @@ Please select source and destination files, then click &amp;Next button to conti
     </message>
 </context>
 <context>
+    <name>TfrmPrintPreview</name>
+    <message>
+        <source>Page %1 of %2</source>
+        <comment>IDS_0</comment>
+        <translation>第 %1 頁，共 %2 頁</translation>
+    </message>
+    <message>
+        <source>Print Preview</source>
+        <comment>Caption</comment>
+        <translation>預覽列印</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <comment>tbPrint</comment>
+        <translation>列印...</translation>
+    </message>
+    <message>
+        <source>Save as PDF...</source>
+        <comment>tbPdf</comment>
+        <translation>另存為 PDF...</translation>
+    </message>
+    <message>
+        <source>First page</source>
+        <comment>tbFirst</comment>
+        <translation>第一頁</translation>
+    </message>
+    <message>
+        <source>Previous page</source>
+        <comment>tbPrior</comment>
+        <translation>上一頁</translation>
+    </message>
+    <message>
+        <source>Next page</source>
+        <comment>tbNext</comment>
+        <translation>下一頁</translation>
+    </message>
+    <message>
+        <source>Last page</source>
+        <comment>tbLast</comment>
+        <translation>最後一頁</translation>
+    </message>
+    <message>
+        <source>Vertical page orientation</source>
+        <comment>tbVert</comment>
+        <translation>直向頁面</translation>
+    </message>
+    <message>
+        <source>Horizontal page orientation</source>
+        <comment>tbHor</comment>
+        <translation>橫向頁面</translation>
+    </message>
+    <message>
+        <source>Apply row colors while printing</source>
+        <comment>tbColorRows</comment>
+        <translation>列印時套用列色彩</translation>
+    </message>
+    <message>
+        <source>Whole page</source>
+        <comment>cbZoom</comment>
+        <translation>整頁</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <comment>cbZoom.Hint</comment>
+        <translation>縮放</translation>
+    </message>
+    <message>
+        <source>Printing page %1 of %2</source>
+        <comment>IDS_2</comment>
+        <translation>正在列印第 %1 頁，共 %2 頁</translation>
+    </message>
+    <message>
+        <source>PDF Files (*.pdf)</source>
+        <comment>IDS_1</comment>
+        <translation>PDF 檔案 (*.pdf)</translation>
+    </message>
+</context>
+<context>
     <name>TfrmSort</name>
     <message>
         <source>Sorting</source>
@@ -2360,6 +2443,21 @@ Please select source and destination files, then click &amp;Next button to conti
         <source>Please, type a delimiter will be used:</source>
         <comment>IDS_11</comment>
         <translation>請輸入要使用的分隔符號:</translation>
+    </message>
+    <message>
+        <source>&amp;Print Preview...</source>
+        <comment>acPrintPreview</comment>
+        <translation>預覽列印(&amp;P)...</translation>
+    </message>
+    <message>
+        <source>Preview and print statistics</source>
+        <comment>acPrintPreview.Hint</comment>
+        <translation>預覽並列印統計資料</translation>
+    </message>
+    <message>
+        <source>Statistics of &quot;%1&quot;</source>
+        <comment>IDS_0</comment>
+        <translation>&quot;%1&quot; 的統計資料</translation>
     </message>
 </context>
 <context>

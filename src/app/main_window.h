@@ -250,6 +250,9 @@ private:
     void convertUtf8Command(bool toUtf8);
     void setCodePageCommand();
     void goToCommand();
+
+    // main_window_print.cpp: the print preview of the active table.
+    void printPreviewCommand();
     void goToFieldCommand();
     void optionsCommand();
     void aboutCommand();

@@ -5,6 +5,7 @@
 #include "engine/sql/connection.h"
 #include "impexp/export.h"
 #include "impexp/file_path.h"
+#include "print/print_preview_window.h"
 #include "tools/busy_dialog.h"
 
 #include <QAction>
@@ -66,11 +67,19 @@ TfrmStat::TfrmStat(QWidget* parent)
     m_acExport->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
     connect(m_acExport, &QAction::triggered, this, &TfrmStat::exportGrid);
     addAction(m_acExport);
+    m_acPrintPreview = new QAction(this);
+    m_acPrintPreview->setObjectName(QStringLiteral("acPrintPreview"));
+    m_acPrintPreview->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    connect(m_acPrintPreview, &QAction::triggered, this, &TfrmStat::printPreview);
+    addAction(m_acPrintPreview);
 
     auto* buttons = new QDialogButtonBox(this);
     auto* exportButton = buttons->addButton(QString(), QDialogButtonBox::ActionRole);
     exportButton->setObjectName(QStringLiteral("btExport"));
     connect(exportButton, &QPushButton::clicked, m_acExport, &QAction::trigger);
+    auto* previewButton = buttons->addButton(QString(), QDialogButtonBox::ActionRole);
+    previewButton->setObjectName(QStringLiteral("btPrintPreview"));
+    connect(previewButton, &QPushButton::clicked, m_acPrintPreview, &QAction::trigger);
     auto* close = buttons->addButton(QDialogButtonBox::Close);
     close->setObjectName(QStringLiteral("btClose"));
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -98,6 +107,10 @@ void TfrmStat::retranslate()
     m_acExport->setText(QCoreApplication::translate("TfrmStat", "&Export...", "acExport"));
     m_acExport->setToolTip(QCoreApplication::translate("TfrmStat", "Export statistics", "acExport.Hint"));
     findChild<QPushButton*>(QStringLiteral("btExport"))->setText(m_acExport->text());
+    m_acPrintPreview->setText(QCoreApplication::translate("TfrmStat", "&Print Preview...", "acPrintPreview"));
+    m_acPrintPreview->setToolTip(
+        QCoreApplication::translate("TfrmStat", "Preview and print statistics", "acPrintPreview.Hint"));
+    findChild<QPushButton*>(QStringLiteral("btPrintPreview"))->setText(m_acPrintPreview->text());
     findChild<QPushButton*>(QStringLiteral("btClose"))
         ->setText(QCoreApplication::translate("TfrmStat", "&Close", "btClose"));
 }
@@ -167,11 +180,8 @@ void TfrmStat::copyCell()
         QApplication::clipboard()->setText(item->text());
 }
 
-bool TfrmStat::exportTo(const QString& fileName, const QString& csvDelimiter)
+std::unique_ptr<TextDataset> TfrmStat::gridDataset() const
 {
-    const std::optional<impexp::ExportFormat> format = impexp::exportFormatOf(fileName);
-    if (!format)
-        return false;
     QStringList titles;
     for (int column = 0; column < m_grid->columnCount(); ++column)
         titles.append(m_grid->horizontalHeaderItem(column)->text());
@@ -182,13 +192,21 @@ bool TfrmStat::exportTo(const QString& fileName, const QString& csvDelimiter)
             cells.append(m_grid->item(row, column)->text());
         rows.push_back(cells);
     }
+    return std::make_unique<TextDataset>(titles, std::move(rows));
+}
+
+bool TfrmStat::exportTo(const QString& fileName, const QString& csvDelimiter)
+{
+    const std::optional<impexp::ExportFormat> format = impexp::exportFormatOf(fileName);
+    if (!format)
+        return false;
     impexp::ExportOptions options;
     options.csv.delimiter = csvDelimiter;
     options.csv.fieldNamesRow = true;
     // The extension as listed: a chosen "stat.XLS" becomes "stat.xls".
     const QFileInfo info(fileName);
     const QString target = info.dir().filePath(info.completeBaseName() + impexp::exportExtension(*format));
-    impexp::exportDataset(TextDataset(titles, std::move(rows)), target, options, nullptr);
+    impexp::exportDataset(*gridDataset(), target, options, nullptr);
     return true;
 }
 
@@ -221,6 +239,23 @@ void TfrmStat::exportGrid()
         return;
     }
     QApplication::restoreOverrideCursor();
+}
+
+void TfrmStat::printPreview()
+{
+    using print::TfrmPrintPreview;
+    auto* preview = findChild<TfrmPrintPreview*>(QStringLiteral("TfrmPrintPreview"), Qt::FindDirectChildrenOnly);
+    if (!preview) {
+        preview = new TfrmPrintPreview(this);
+        preview->setWindowIcon(windowIcon());
+    }
+    // The preview reads the texts as they are now; they live while it is shown.
+    const std::unique_ptr<TextDataset> texts = gridDataset();
+    preview->setSource(print::gridPrintSource(
+        *m_grid, *texts,
+        QCoreApplication::translate("TfrmStat", "Statistics of \"%1\"", "IDS_0").arg(m_tableFile)));
+    preview->exec();
+    preview->setSource({}); // nothing left pointing at the texts
 }
 
 bool TfrmStat::eventFilter(QObject* watched, QEvent* event)

@@ -3,10 +3,13 @@
 // the table, one column per statistic, each cell computed when the user asks
 // (Enter or a double click), on a worker thread with Cancel. A statistic the
 // engine rejects shows "n/a" with the reason as its tool tip. The grid can be
-// copied cell by cell and exported through the export of the main window.
+// copied cell by cell, exported through the export of the main window, and
+// previewed and printed.
 #include "tools/statistics.h"
 
 #include <QDialog>
+
+#include <memory>
 
 class QAction;
 class QTableWidget;
@@ -30,6 +33,8 @@ public:
     bool exportTo(const QString& fileName, const QString& csvDelimiter);
     /// acExport: asks for the file (and the CSV delimiter) and exports.
     void exportGrid();
+    /// acPrintPreview: the grid in the print preview, titled with the table.
+    void printPreview();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -37,6 +42,8 @@ protected:
 
 private:
     void retranslate();
+    /// The grid's texts as a dataset, in its column order.
+    std::unique_ptr<TextDataset> gridDataset() const;
 
     QString m_tableFile;
     int m_codePage = 0;
@@ -44,6 +51,7 @@ private:
     QTableWidget* m_grid = nullptr;
     QAction* m_acExport = nullptr;
     QAction* m_acCopy = nullptr;
+    QAction* m_acPrintPreview = nullptr;
 };
 
 } // namespace dorvak::tools
