@@ -107,17 +107,24 @@ QAbstractAxis* valueAxis(const std::vector<double>& values, bool date, bool incl
     }
     auto* axis = new QValueAxis;
     axis->setRange(low, high);
-    axis->setLabelFormat(QStringLiteral("%.10g"));
+    axis->applyNiceNumbers();
+    // As many decimals as the tick step needs, and no exponents.
+    const double step = (axis->max() - axis->min()) / std::max(1, axis->tickCount() - 1);
+    const int decimals = step > 0 ? std::clamp(static_cast<int>(-std::floor(std::log10(step))), 0, 10) : 0;
+    axis->setLabelFormat(QStringLiteral("%.%1f").arg(decimals));
     axis->setTitleText(title);
     return axis;
 }
 
-QAbstractAxis* categoryAxis(const ChartData& data)
+QAbstractAxis* categoryAxis(const ChartData& data, bool alongTheBottom)
 {
     auto* axis = new QBarCategoryAxis;
     axis->append(categoriesOf(data));
+    axis->setTruncateLabels(false);
     if (data.pointCount() > MaxCategoryLabels)
         axis->setLabelsVisible(false);
+    else if (alongTheBottom && data.pointCount() > 8)
+        axis->setLabelsAngle(-90);
     axis->setTitleText(data.labels.isEmpty() ? data.xTitle : QString());
     return axis;
 }
@@ -154,7 +161,7 @@ void addBars(QChart* chart, const ChartData& data, bool sideways)
                                           : static_cast<QAbstractBarSeries*>(new QBarSeries);
     series->append(set);
     series->setBarWidth(data.pointCount() > MaxCategoryLabels ? 1.0 : 0.7);
-    QAbstractAxis* categories = categoryAxis(data);
+    QAbstractAxis* categories = categoryAxis(data, !sideways);
     QAbstractAxis* values = valueAxis(data.ys, data.yIsDate, true, data.yTitle);
     if (sideways)
         attach(chart, series, values, categories);
@@ -173,8 +180,9 @@ void addPie(QChart* chart, const ChartData& data)
     }
     series->setPieSize(0.7);
     chart->addSeries(series);
-    if (data.pointCount() > MaxSliceLabels)
-        chart->legend()->setVisible(false);
+    // The slices carry their names; past MaxSliceLabels a legend would be as
+    // crowded as the labels.
+    chart->legend()->setVisible(false);
 }
 
 void addXY(QChart* chart, const ChartData& data, SeriesKind kind)
@@ -203,9 +211,6 @@ void addXY(QChart* chart, const ChartData& data, SeriesKind kind)
         line->setName(data.yTitle);
         if (kind == SeriesKind::Line || kind == SeriesKind::HorizLine)
             line->setPointsVisible(data.pointCount() <= MaxCategoryLabels);
-        QPen pen = line->pen();
-        pen.setWidthF(kind == SeriesKind::FastLine ? 1.0 : 2.0);
-        line->setPen(pen);
         series = line;
     }
 
@@ -213,7 +218,7 @@ void addXY(QChart* chart, const ChartData& data, SeriesKind kind)
     // by labels, else the X values (numbers or dates).
     QAbstractAxis* position = nullptr;
     if (data.xs.empty() && !data.labels.isEmpty() && data.pointCount() <= MaxCategoryLabels) {
-        position = categoryAxis(data);
+        position = categoryAxis(data, !swap);
     } else if (data.xs.empty()) {
         std::vector<double> numbers(static_cast<size_t>(data.pointCount()));
         for (size_t i = 0; i < numbers.size(); ++i)
@@ -228,13 +233,21 @@ void addXY(QChart* chart, const ChartData& data, SeriesKind kind)
         attach(chart, series, values, position);
     else
         attach(chart, series, position, values);
+    // The theme gave the line its colour when it was added; only the width changes.
+    if (auto* line = qobject_cast<QLineSeries*>(series)) {
+        QPen pen = line->pen();
+        pen.setWidthF(kind == SeriesKind::FastLine ? 1.0 : 2.5);
+        line->setPen(pen);
+    }
 }
 
 } // namespace
 
 void applyTheme(QChart* chart)
 {
-    chart->setTheme(QChart::ChartThemeLight);
+    // A theme change recolours the series, so it is made only once.
+    if (chart->theme() != QChart::ChartThemeLight)
+        chart->setTheme(QChart::ChartThemeLight);
     chart->setAnimationOptions(QChart::NoAnimation);
     chart->setTitle(QString());
     chart->setBackgroundBrush(Qt::white);
@@ -251,7 +264,7 @@ void applyTheme(QChart* chart)
         axis->setTitleBrush(AxisLineColor);
     }
     QLegend* legend = chart->legend();
-    legend->setAlignment(Qt::AlignRight);
+    legend->setAlignment(Qt::AlignBottom);
     legend->setBackgroundVisible(true);
     legend->setBrush(QToolTip::palette().color(QPalette::ToolTipBase));
     legend->setPen(Qt::NoPen);
@@ -263,6 +276,7 @@ QChart* buildChart(const ChartData& data, SeriesKind kind)
 {
     auto* chart = new QChart;
     chart->setAnimationOptions(QChart::NoAnimation);
+    chart->setTheme(QChart::ChartThemeLight); // before the series, which take its colours
     switch (kind) {
     case SeriesKind::Bar:
     case SeriesKind::HorizBar:
