@@ -100,6 +100,8 @@ QAbstractAxis* valueAxis(const std::vector<double>& values, bool date, bool incl
     if (date) {
         auto* axis = new QDateTimeAxis;
         axis->setFormat(QStringLiteral("yyyy-MM-dd"));
+        axis->setTruncateLabels(false);
+        axis->setLabelsAngle(-45);
         axis->setRange(QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(low), Qt::UTC),
                        QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(high), Qt::UTC));
         axis->setTitleText(title);
