@@ -274,42 +274,6 @@ ChartData ChartLoader::load(const ChartSource& source)
 
     const QString from = QStringLiteral(" FROM %1").arg(impexp::quotedFileName(info.absoluteFilePath()));
     const QString yValue = counting ? QStringLiteral("COUNT(*)") : aggregateSql(source.function, y.name);
-    // Result columns: [label] [x] y, in that order.
-    QStringList statements;
-    if (aggregate && labels.present()) {
-        data.origin = ChartData::Origin::Aggregated;
-        // The groups are the labels; an X field then gives each group's smallest X.
-        statements << QStringLiteral("SELECT TOP %1 %2%3, %4%5 GROUP BY %2 ORDER BY %2")
-                          .arg(maxPoints + 1)
-                          .arg(labels.name, x.present() ? QStringLiteral(", MIN(%1)").arg(x.name) : QString(), yValue,
-                               from);
-    } else if (aggregate && x.present()) {
-        data.origin = ChartData::Origin::Aggregated;
-        statements << QStringLiteral("SELECT TOP %1 %2, %3%4 GROUP BY %2 ORDER BY %2")
-                          .arg(maxPoints + 1)
-                          .arg(x.name, yValue, from);
-    } else if (aggregate) {
-        // Runs of consecutive records, numbered by the first record of each run.
-        data.origin = ChartData::Origin::Aggregated;
-        const int64_t run = std::max<int64_t>(1, (records + maxPoints - 1) / maxPoints);
-        statements << QStringLiteral("SELECT INT((RECNO() - 1) / %1) AS run_no, %2%3 GROUP BY run_no ORDER BY run_no")
-                          .arg(run)
-                          .arg(yValue, from);
-    } else {
-        QStringList columns;
-        if (labels.present())
-            columns << labels.name;
-        if (x.present())
-            columns << x.name;
-        columns << y.name;
-        QString where;
-        if (!fits && source.reduction == Reduction::Sample) {
-            data.origin = ChartData::Origin::Sampled;
-            const int64_t step = (records + maxPoints - 1) / maxPoints;
-            where = QStringLiteral(" WHERE MOD(RECNO() - 1, %1) = 0").arg(step);
-        }
-        statements << QStringLiteral("SELECT %1%2%3").arg(columns.join(QStringLiteral(", ")), from, where);
-    }
 
     sql::Connection connection(impexp::toPath(info.absolutePath()), 0);
     m_connection = &connection;
@@ -317,20 +281,98 @@ ChartData ChartLoader::load(const ChartSource& source)
         std::atomic<sql::Connection*>& slot;
         ~Detach() { slot = nullptr; }
     } detach{m_connection};
-    if (m_interrupted)
-        throw ChartError("interrupted");
-    sql::QueryResult result;
-    try {
-        result = connection.query(statements.first().toStdString());
-    } catch (const std::exception& error) {
+    const auto run = [&](const QString& statement) {
         if (m_interrupted)
             throw ChartError("interrupted");
-        throw ChartError(QStringLiteral("%1: %2").arg(fileLabel, QString::fromUtf8(error.what())).toStdString());
+        try {
+            return connection.query(statement.toStdString());
+        } catch (const std::exception& error) {
+            if (m_interrupted)
+                throw ChartError("interrupted");
+            throw ChartError(QStringLiteral("%1: %2").arg(fileLabel, QString::fromUtf8(error.what())).toStdString());
+        }
+    };
+
+    // The result's columns: [label] [x] y, at these positions (-1: absent).
+    int labelColumn = -1;
+    int xColumn = -1;
+    QString statement;
+    if (aggregate && labels.present()) {
+        data.origin = ChartData::Origin::Aggregated;
+        // The groups are the labels; an X field then gives each group's smallest X.
+        statement = QStringLiteral("SELECT TOP %1 %2%3, %4%5 GROUP BY %2 ORDER BY %2")
+                        .arg(maxPoints + 1)
+                        .arg(labels.name, x.present() ? QStringLiteral(", MIN(%1)").arg(x.name) : QString(), yValue,
+                             from);
+        labelColumn = 0;
+        xColumn = x.present() ? 1 : -1;
+    } else if (aggregate && x.present()) {
+        data.origin = ChartData::Origin::Aggregated;
+        xColumn = 0;
+        statement = QStringLiteral("SELECT TOP %1 %2, %3%4 GROUP BY %2 ORDER BY %2")
+                        .arg(maxPoints + 1)
+                        .arg(x.name, yValue, from);
+        // More distinct X values than points: equal ranges of X instead, each
+        // placed at its smallest X. Dates count in days; date-times and texts
+        // keep the exact groups (the first maxPoints of them).
+        if (x.type != 'T') {
+            const sql::QueryResult range =
+                run(QStringLiteral("SELECT MIN(%1), MAX(%1)%2").arg(x.name, from));
+            const bool date = x.type == 'D';
+            std::optional<double> low, high;
+            if (!range.rows.empty()) {
+                low = numberOf(range.rows[0][0], date);
+                high = numberOf(range.rows[0][1], date);
+            }
+            const bool whole = date || x.type == 'I' || (x.type == 'N' && range.rows.size() == 1
+                                                                && range.rows[0][0].kind == dbf::Value::Kind::Integer);
+            if (low && high && *high > *low) {
+                // Dates as days since the smallest one; numbers as they are.
+                const double span = date ? (*high - *low) / 86400000.0 : *high - *low;
+                if (!(whole && span < maxPoints)) {
+                    const double width = span / maxPoints * (1 + 1e-9);
+                    const QString offset =
+                        date ? QStringLiteral("(%1 - {^%2})")
+                                   .arg(x.name, QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(*low), Qt::UTC)
+                                                    .date()
+                                                    .toString(Qt::ISODate))
+                             : QStringLiteral("(%1 - (%2))").arg(x.name, QString::number(*low, 'g', 17));
+                    statement = QStringLiteral("SELECT TOP %1 INT(%2 / %3) AS range_no, MIN(%4), %5%6 "
+                                               "GROUP BY range_no ORDER BY range_no")
+                                    .arg(maxPoints + 1)
+                                    .arg(offset, QString::number(width, 'g', 17), x.name, yValue, from);
+                    xColumn = 1;
+                }
+            }
+        }
+    } else if (aggregate) {
+        // Runs of consecutive records, numbered by the first record of each run.
+        data.origin = ChartData::Origin::Aggregated;
+        const int64_t runLength = std::max<int64_t>(1, (records + maxPoints - 1) / maxPoints);
+        statement = QStringLiteral("SELECT INT((RECNO() - 1) / %1) AS run_no, %2%3 GROUP BY run_no ORDER BY run_no")
+                        .arg(runLength)
+                        .arg(yValue, from);
+    } else {
+        QStringList columns;
+        if (labels.present()) {
+            labelColumn = static_cast<int>(columns.size());
+            columns << labels.name;
+        }
+        if (x.present()) {
+            xColumn = static_cast<int>(columns.size());
+            columns << x.name;
+        }
+        columns << y.name;
+        QString where;
+        if (!fits && source.reduction == Reduction::Sample) {
+            data.origin = ChartData::Origin::Sampled;
+            const int64_t step = (records + maxPoints - 1) / maxPoints;
+            where = QStringLiteral(" WHERE MOD(RECNO() - 1, %1) = 0").arg(step);
+        }
+        statement = QStringLiteral("SELECT %1%2%3").arg(columns.join(QStringLiteral(", ")), from, where);
     }
 
-    const bool runs = aggregate && !labels.present() && !x.present();
-    const int labelColumn = labels.present() ? 0 : -1;
-    const int xColumn = runs ? -1 : (x.present() ? (labels.present() ? 1 : 0) : -1);
+    const sql::QueryResult result = run(statement);
     const int yColumn = static_cast<int>(result.columns.size()) - 1;
     size_t rowCount = result.rows.size();
     if (rowCount > static_cast<size_t>(maxPoints)) {

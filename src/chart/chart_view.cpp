@@ -76,8 +76,8 @@ QStringList categoriesOf(const ChartData& data)
     return categories;
 }
 
-/// The value range of an axis over `values`, always including 0 so that bar
-/// and area heights stay proportional to their values.
+/// The range of an axis over `values`; with `includeZero` it reaches 0, so that
+/// bar and area heights stay proportional to their values.
 std::pair<double, double> valueRange(const std::vector<double>& values, bool includeZero)
 {
     double low = values.empty() ? 0 : *std::min_element(values.begin(), values.end());
@@ -86,12 +86,15 @@ std::pair<double, double> valueRange(const std::vector<double>& values, bool inc
         low = std::min(low, 0.0);
         high = std::max(high, 0.0);
     }
-    if (high - low <= 0) {
+    if (high <= low) {
         const double pad = high == 0 ? 1 : std::abs(high) * 0.1;
-        return {low - (includeZero && low == 0 ? 0 : pad), high + pad};
+        return {low == 0 && includeZero ? 0 : low - pad, high + pad};
     }
+    if (includeZero)
+        return {low, high};
+    // Points on the edge of the plot would be cut in half: 5% room each side.
     const double pad = (high - low) * 0.05;
-    return {includeZero && low == 0 ? 0 : low - pad, includeZero && high == 0 ? 0 : high + pad};
+    return {low - pad, high + pad};
 }
 
 QAbstractAxis* valueAxis(const std::vector<double>& values, bool date, bool includeZero, const QString& title)
@@ -109,7 +112,10 @@ QAbstractAxis* valueAxis(const std::vector<double>& values, bool date, bool incl
     }
     auto* axis = new QValueAxis;
     axis->setRange(low, high);
-    axis->applyNiceNumbers();
+    // Round ticks where the axis starts at 0 anyway; elsewhere rounding could
+    // double the range of a narrow band of values.
+    if (includeZero)
+        axis->applyNiceNumbers();
     // As many decimals as the tick step needs, and no exponents.
     const double step = (axis->max() - axis->min()) / std::max(1, axis->tickCount() - 1);
     const int decimals = step > 0 ? std::clamp(static_cast<int>(-std::floor(std::log10(step))), 0, 10) : 0;

@@ -106,6 +106,19 @@ TEST_F(ChartDataTest, LargeTableIsReducedToMaxPoints)
     // Records 1-3 (10 + 20 + 30) and 4-5 (40; 5 is deleted).
     EXPECT_EQ(data.ys, std::vector<double>({60, 40}));
 
+    // Grouped by X: more distinct values than points gives equal ranges of X,
+    // each placed at its smallest value (dates in days).
+    for (const char* xField : {"day", "qty"}) {
+        ChartSource ranges = source("", xField, "amount");
+        ranges.maxPoints = 2;
+        ranges.reduction = Reduction::Aggregate;
+        data = loadChartData(ranges);
+        EXPECT_EQ(data.ys, std::vector<double>({30, 70})) << xField; // 1-2 and 3-4
+        ASSERT_EQ(data.xs.size(), 2u) << xField;
+        EXPECT_DOUBLE_EQ(data.xs[1] - data.xs[0], std::string(xField) == "day" ? 2 * 86400000.0 : 2.0);
+        EXPECT_EQ(data.omittedGroups, 0) << xField;
+    }
+
     ChartSource sampled = source("name", "", "amount");
     sampled.maxPoints = 2;
     sampled.reduction = Reduction::Sample;
