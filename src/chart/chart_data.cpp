@@ -229,13 +229,13 @@ ChartLoader::~ChartLoader() = default;
 void ChartLoader::interrupt()
 {
     m_interrupted = true;
-    if (sql::Connection* connection = m_connection.load())
-        connection->interrupt();
+    const std::lock_guard lock(m_mutex);
+    if (m_connection)
+        m_connection->interrupt();
 }
 
 ChartData ChartLoader::load(const ChartSource& source)
 {
-    m_interrupted = false;
     const QFileInfo info(source.table);
     const QString fileLabel = info.fileName();
     if (!info.isFile())
@@ -276,11 +276,19 @@ ChartData ChartLoader::load(const ChartSource& source)
     const QString yValue = counting ? QStringLiteral("COUNT(*)") : aggregateSql(source.function, y.name);
 
     sql::Connection connection(impexp::toPath(info.absolutePath()), 0);
-    m_connection = &connection;
+    {
+        const std::lock_guard lock(m_mutex);
+        m_connection = &connection;
+    }
+    // The connection is forgotten before it ends, so interrupt() never reaches a dead one.
     struct Detach {
-        std::atomic<sql::Connection*>& slot;
-        ~Detach() { slot = nullptr; }
-    } detach{m_connection};
+        ChartLoader& loader;
+        ~Detach()
+        {
+            const std::lock_guard lock(loader.m_mutex);
+            loader.m_connection = nullptr;
+        }
+    } detach{*this};
     const auto run = [&](const QString& statement) {
         if (m_interrupted)
             throw ChartError("interrupted");

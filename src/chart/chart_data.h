@@ -21,6 +21,7 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <vector>
@@ -100,7 +101,8 @@ public:
 };
 
 /// Reads the points of a chart. interrupt() may be called from another thread
-/// while load() runs; load() then throws ChartError with "interrupted".
+/// before or while load() runs; load() then throws ChartError with
+/// "interrupted". A loader serves one load.
 class ChartLoader {
 public:
     ChartLoader();
@@ -115,7 +117,8 @@ public:
 
 private:
     std::atomic<bool> m_interrupted{false};
-    std::atomic<sql::Connection*> m_connection{nullptr};
+    std::mutex m_mutex;                     // guards m_connection against its end
+    sql::Connection* m_connection = nullptr; // while load() runs a statement
 };
 
 /// ChartLoader().load(source).

@@ -155,6 +155,19 @@ TEST_F(ChartDataTest, ErrorsNameTheFileAndTheField)
     EXPECT_THROW(loadChartData(missing), ChartError);
 }
 
+TEST_F(ChartDataTest, AnInterruptedLoadEndsWithAnError)
+{
+    // Esc in the wizard can come before the worker has started the statement.
+    ChartLoader loader;
+    loader.interrupt();
+    try {
+        loader.load(source("name", "", "amount"));
+        ADD_FAILURE() << "the load ran to its end";
+    } catch (const ChartError& error) {
+        EXPECT_EQ(std::string(error.what()), "interrupted");
+    }
+}
+
 TEST(ChartKinds, SwitchesFindTheirSeriesClassInAnyCase)
 {
     ASSERT_EQ(slSerieTypes().size(), SeriesKindCount);
