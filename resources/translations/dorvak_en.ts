@@ -211,6 +211,289 @@
     </message>
 </context>
 <context>
+    <name>TfrmChartWizard</name>
+    <message>
+        <source>Line</source>
+        <comment>kindLine</comment>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>Bar</source>
+        <comment>kindBar</comment>
+        <translation>Bar</translation>
+    </message>
+    <message>
+        <source>Horizontal Bar</source>
+        <comment>kindHorizBar</comment>
+        <translation>Horizontal Bar</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <comment>kindArea</comment>
+        <translation>Area</translation>
+    </message>
+    <message>
+        <source>Point</source>
+        <comment>kindPoint</comment>
+        <translation>Point</translation>
+    </message>
+    <message>
+        <source>Pie</source>
+        <comment>kindPie</comment>
+        <translation>Pie</translation>
+    </message>
+    <message>
+        <source>Fast Line</source>
+        <comment>kindFastLine</comment>
+        <translation>Fast Line</translation>
+    </message>
+    <message>
+        <source>Horizontal Line</source>
+        <comment>kindHorizLine</comment>
+        <translation>Horizontal Line</translation>
+    </message>
+    <message>
+        <source>Horizontal Area</source>
+        <comment>kindHorizArea</comment>
+        <translation>Horizontal Area</translation>
+    </message>
+    <message>
+        <source>Sum per group</source>
+        <comment>reduceSum</comment>
+        <translation>Sum per group</translation>
+    </message>
+    <message>
+        <source>Average per group</source>
+        <comment>reduceAvg</comment>
+        <translation>Average per group</translation>
+    </message>
+    <message>
+        <source>Minimum per group</source>
+        <comment>reduceMin</comment>
+        <translation>Minimum per group</translation>
+    </message>
+    <message>
+        <source>Maximum per group</source>
+        <comment>reduceMax</comment>
+        <translation>Maximum per group</translation>
+    </message>
+    <message>
+        <source>Number of records per group</source>
+        <comment>reduceCount</comment>
+        <translation>Number of records per group</translation>
+    </message>
+    <message>
+        <source>Every k-th record</source>
+        <comment>reduceSample</comment>
+        <translation>Every k-th record</translation>
+    </message>
+    <message>
+        <source>Portable Network Graphics (*.png)</source>
+        <comment>filterPng</comment>
+        <translation>Portable Network Graphics (*.png)</translation>
+    </message>
+    <message>
+        <source>JPEG Image File (*.jpg *.jpeg)</source>
+        <comment>filterJpg</comment>
+        <translation>JPEG Image File (*.jpg *.jpeg)</translation>
+    </message>
+    <message>
+        <source>Bitmaps (*.bmp)</source>
+        <comment>filterBmp</comment>
+        <translation>Bitmaps (*.bmp)</translation>
+    </message>
+    <message>
+        <source>All Supported (*.png *.jpg *.jpeg *.bmp *.svg)</source>
+        <comment>filterAll</comment>
+        <translation>All Supported (*.png *.jpg *.jpeg *.bmp *.svg)</translation>
+    </message>
+    <message>
+        <source>SVG Drawing (*.svg)</source>
+        <comment>filterSvg</comment>
+        <translation>SVG Drawing (*.svg)</translation>
+    </message>
+    <message>
+        <source>Chart Wizard</source>
+        <comment>Caption</comment>
+        <translation>Chart Wizard</translation>
+    </message>
+    <message>
+        <source>Welcome to the Chart Wizard!</source>
+        <comment>lbWelcome</comment>
+        <translation>Welcome to the Chart Wizard!</translation>
+    </message>
+    <message>
+        <source>This wizard draws a chart of the active table. Choose the chart type, then the fields for the X axis labels, the X axis values and the Y axis values. The chart can then be saved as a picture, copied to the clipboard or printed, and the wizard shows the command line that draws the same chart in batch mode.</source>
+        <comment>lbWelcomeText</comment>
+        <translation>This wizard draws a chart of the active table. Choose the chart type, then the fields for the X axis labels, the X axis values and the Y axis values. The chart can then be saved as a picture, copied to the clipboard or printed, and the wizard shows the command line that draws the same chart in batch mode.</translation>
+    </message>
+    <message>
+        <source>X axis values (integer, floating, or date-time fields):</source>
+        <comment>lbX</comment>
+        <translation>X axis values (integer, floating, or date-time fields):</translation>
+    </message>
+    <message>
+        <source>X axis labels (character fields):</source>
+        <comment>lbLabels</comment>
+        <translation>X axis labels (character fields):</translation>
+    </message>
+    <message>
+        <source>Y axis values (integer, floating or date-time fields):</source>
+        <comment>lbY</comment>
+        <translation>Y axis values (integer, floating or date-time fields):</translation>
+    </message>
+    <message>
+        <source>When the table has more records than the chart can show:</source>
+        <comment>lbReduction</comment>
+        <translation>When the table has more records than the chart can show:</translation>
+    </message>
+    <message>
+        <source>Points at most:</source>
+        <comment>lbPoints</comment>
+        <translation>Points at most:</translation>
+    </message>
+    <message>
+        <source>The table has %1 records; a chart shows at most %2 points.</source>
+        <comment>lbRecords</comment>
+        <translation>The table has %1 records; a chart shows at most %2 points.</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <comment>btExport</comment>
+        <translation>&amp;Export...</translation>
+    </message>
+    <message>
+        <source>Save chart as an image file</source>
+        <comment>btExport.Hint</comment>
+        <translation>Save chart as an image file</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <comment>btCopy</comment>
+        <translation>&amp;Copy</translation>
+    </message>
+    <message>
+        <source>Copy chart to clipboard</source>
+        <comment>btCopy.Hint</comment>
+        <translation>Copy chart to clipboard</translation>
+    </message>
+    <message>
+        <source>Command line for creating the chart in batch mode</source>
+        <comment>edCommLine.Hint</comment>
+        <translation>Command line for creating the chart in batch mode</translation>
+    </message>
+    <message>
+        <source>Orientation:</source>
+        <comment>lbOrientation</comment>
+        <translation>Orientation:</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <comment>rbLandscape</comment>
+        <translation>Landscape</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <comment>rbPortrait</comment>
+        <translation>Portrait</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <comment>btPrint</comment>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <source>Print the chart</source>
+        <comment>btPrint.Hint</comment>
+        <translation>Print the chart</translation>
+    </message>
+    <message>
+        <source>&lt; &amp;Back</source>
+        <comment>btBack</comment>
+        <translation>&lt; &amp;Back</translation>
+    </message>
+    <message>
+        <source>&amp;Next &gt;</source>
+        <comment>btNext</comment>
+        <translation>&amp;Next &gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <comment>btClose</comment>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Chart types</source>
+        <comment>IDS_1</comment>
+        <translation>Chart types</translation>
+    </message>
+    <message>
+        <source>Select the chart type to be used.</source>
+        <comment>IDS_2</comment>
+        <translation>Select the chart type to be used.</translation>
+    </message>
+    <message>
+        <source>Data source</source>
+        <comment>IDS_3</comment>
+        <translation>Data source</translation>
+    </message>
+    <message>
+        <source>Select current file&apos;s fields to be used as data source.</source>
+        <comment>IDS_4</comment>
+        <translation>Select current file&apos;s fields to be used as data source.</translation>
+    </message>
+    <message>
+        <source>Wizard completed</source>
+        <comment>IDS_5</comment>
+        <translation>Wizard completed</translation>
+    </message>
+    <message>
+        <source>The chart construction is completed! Resize the wizard window to fit the chart. Use the command-line provided to create this chart in a batch mode.</source>
+        <comment>IDS_6</comment>
+        <translation>The chart construction is completed! Resize the wizard window to fit the chart. Use the command-line provided to create this chart in a batch mode.</translation>
+    </message>
+    <message>
+        <source>Print preview</source>
+        <comment>IDS_7</comment>
+        <translation>Print preview</translation>
+    </message>
+    <message>
+        <source>Choose the orientation of the page and print the chart.</source>
+        <comment>IDS_8</comment>
+        <translation>Choose the orientation of the page and print the chart.</translation>
+    </message>
+    <message>
+        <source>%1 records grouped into %2 points.</source>
+        <comment>drawnGrouped</comment>
+        <translation>%1 records grouped into %2 points.</translation>
+    </message>
+    <message>
+        <source>%1 records sampled to %2 points.</source>
+        <comment>drawnSampled</comment>
+        <translation>%1 records sampled to %2 points.</translation>
+    </message>
+    <message>
+        <source>%1 records, %2 points drawn.</source>
+        <comment>drawnAll</comment>
+        <translation>%1 records, %2 points drawn.</translation>
+    </message>
+    <message>
+        <source>Further groups are left out.</source>
+        <comment>drawnOmitted</comment>
+        <translation>Further groups are left out.</translation>
+    </message>
+    <message>
+        <source>Interrupted by user</source>
+        <comment>IDS_9</comment>
+        <translation>Interrupted by user</translation>
+    </message>
+    <message>
+        <source>Do you really want to close Wizard?</source>
+        <comment>IDS_0</comment>
+        <translation>Do you really want to close Wizard?</translation>
+    </message>
+</context>
+<context>
     <name>TfrmCodePage</name>
     <message>
         <source>Codepage</source>
@@ -824,7 +1107,7 @@
     <message>
         <source>&amp;Chart Wizard...</source>
         <comment>acChartWizard</comment>
-        <translation type="vanished">&amp;Chart Wizard...</translation>
+        <translation>&amp;Chart Wizard...</translation>
     </message>
     <message>
         <source>Database Scheme...</source>
@@ -1540,6 +1823,11 @@
         <source>Preview and print current file</source>
         <comment>acPrintPreview.Hint</comment>
         <translation>Preview and print current file</translation>
+    </message>
+    <message>
+        <source>The Chart Wizard helps you to build a chart</source>
+        <comment>acChartWizard.Hint</comment>
+        <translation>The Chart Wizard helps you to build a chart</translation>
     </message>
 </context>
 <context>

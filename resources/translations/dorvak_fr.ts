@@ -211,6 +211,289 @@
     </message>
 </context>
 <context>
+    <name>TfrmChartWizard</name>
+    <message>
+        <source>Line</source>
+        <comment>kindLine</comment>
+        <translation>Courbe</translation>
+    </message>
+    <message>
+        <source>Bar</source>
+        <comment>kindBar</comment>
+        <translation>Barres</translation>
+    </message>
+    <message>
+        <source>Horizontal Bar</source>
+        <comment>kindHorizBar</comment>
+        <translation>Barres horizontales</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <comment>kindArea</comment>
+        <translation>Aires</translation>
+    </message>
+    <message>
+        <source>Point</source>
+        <comment>kindPoint</comment>
+        <translation>Points</translation>
+    </message>
+    <message>
+        <source>Pie</source>
+        <comment>kindPie</comment>
+        <translation>Secteurs</translation>
+    </message>
+    <message>
+        <source>Fast Line</source>
+        <comment>kindFastLine</comment>
+        <translation>Courbe rapide</translation>
+    </message>
+    <message>
+        <source>Horizontal Line</source>
+        <comment>kindHorizLine</comment>
+        <translation>Courbe horizontale</translation>
+    </message>
+    <message>
+        <source>Horizontal Area</source>
+        <comment>kindHorizArea</comment>
+        <translation>Aires horizontales</translation>
+    </message>
+    <message>
+        <source>Sum per group</source>
+        <comment>reduceSum</comment>
+        <translation>Somme par groupe</translation>
+    </message>
+    <message>
+        <source>Average per group</source>
+        <comment>reduceAvg</comment>
+        <translation>Moyenne par groupe</translation>
+    </message>
+    <message>
+        <source>Minimum per group</source>
+        <comment>reduceMin</comment>
+        <translation>Minimum par groupe</translation>
+    </message>
+    <message>
+        <source>Maximum per group</source>
+        <comment>reduceMax</comment>
+        <translation>Maximum par groupe</translation>
+    </message>
+    <message>
+        <source>Number of records per group</source>
+        <comment>reduceCount</comment>
+        <translation>Nombre d&apos;enregistrements par groupe</translation>
+    </message>
+    <message>
+        <source>Every k-th record</source>
+        <comment>reduceSample</comment>
+        <translation>Un enregistrement sur k</translation>
+    </message>
+    <message>
+        <source>Portable Network Graphics (*.png)</source>
+        <comment>filterPng</comment>
+        <translation>Portable Network Graphics (*.png)</translation>
+    </message>
+    <message>
+        <source>JPEG Image File (*.jpg *.jpeg)</source>
+        <comment>filterJpg</comment>
+        <translation>Fichier image JPEG (*.jpg *.jpeg)</translation>
+    </message>
+    <message>
+        <source>Bitmaps (*.bmp)</source>
+        <comment>filterBmp</comment>
+        <translation>Bitmaps (*.bmp)</translation>
+    </message>
+    <message>
+        <source>All Supported (*.png *.jpg *.jpeg *.bmp *.svg)</source>
+        <comment>filterAll</comment>
+        <translation>Tous les formats pris en charge (*.png *.jpg *.jpeg *.bmp *.svg)</translation>
+    </message>
+    <message>
+        <source>SVG Drawing (*.svg)</source>
+        <comment>filterSvg</comment>
+        <translation>Dessin SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>Chart Wizard</source>
+        <comment>Caption</comment>
+        <translation>Assistant graphique</translation>
+    </message>
+    <message>
+        <source>Welcome to the Chart Wizard!</source>
+        <comment>lbWelcome</comment>
+        <translation>Bienvenue dans l&apos;Assistant graphique !</translation>
+    </message>
+    <message>
+        <source>This wizard draws a chart of the active table. Choose the chart type, then the fields for the X axis labels, the X axis values and the Y axis values. The chart can then be saved as a picture, copied to the clipboard or printed, and the wizard shows the command line that draws the same chart in batch mode.</source>
+        <comment>lbWelcomeText</comment>
+        <translation>Cet assistant dessine un graphique de la table active. Choisissez le type de graphique, puis les champs des étiquettes de l&apos;axe X, des valeurs de l&apos;axe X et des valeurs de l&apos;axe Y. Le graphique peut ensuite être enregistré comme image, copié dans le presse-papiers ou imprimé, et l&apos;assistant affiche la ligne de commande qui dessine le même graphique en mode batch.</translation>
+    </message>
+    <message>
+        <source>X axis values (integer, floating, or date-time fields):</source>
+        <comment>lbX</comment>
+        <translation>Valeurs de l&apos;axe X (champs entiers, à virgule flottante ou date-heure) :</translation>
+    </message>
+    <message>
+        <source>X axis labels (character fields):</source>
+        <comment>lbLabels</comment>
+        <translation>Étiquettes de l&apos;axe X (champs caractères) :</translation>
+    </message>
+    <message>
+        <source>Y axis values (integer, floating or date-time fields):</source>
+        <comment>lbY</comment>
+        <translation>Valeurs de l&apos;axe Y (champs entiers, à virgule flottante ou date-heure) :</translation>
+    </message>
+    <message>
+        <source>When the table has more records than the chart can show:</source>
+        <comment>lbReduction</comment>
+        <translation>Quand la table a plus d&apos;enregistrements que le graphique ne peut en montrer :</translation>
+    </message>
+    <message>
+        <source>Points at most:</source>
+        <comment>lbPoints</comment>
+        <translation>Points au maximum :</translation>
+    </message>
+    <message>
+        <source>The table has %1 records; a chart shows at most %2 points.</source>
+        <comment>lbRecords</comment>
+        <translation>La table a %1 enregistrements ; un graphique montre au plus %2 points.</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <comment>btExport</comment>
+        <translation>&amp;Exporter...</translation>
+    </message>
+    <message>
+        <source>Save chart as an image file</source>
+        <comment>btExport.Hint</comment>
+        <translation>Enregistrer le graphique comme fichier image</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <comment>btCopy</comment>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>Copy chart to clipboard</source>
+        <comment>btCopy.Hint</comment>
+        <translation>Copier le graphique dans le presse-papiers</translation>
+    </message>
+    <message>
+        <source>Command line for creating the chart in batch mode</source>
+        <comment>edCommLine.Hint</comment>
+        <translation>Ligne de commande pour créer le graphique en mode batch</translation>
+    </message>
+    <message>
+        <source>Orientation:</source>
+        <comment>lbOrientation</comment>
+        <translation>Orientation :</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <comment>rbLandscape</comment>
+        <translation>Paysage</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <comment>rbPortrait</comment>
+        <translation>Portrait</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <comment>btPrint</comment>
+        <translation>&amp;Imprimer</translation>
+    </message>
+    <message>
+        <source>Print the chart</source>
+        <comment>btPrint.Hint</comment>
+        <translation>Imprimer le graphique</translation>
+    </message>
+    <message>
+        <source>&lt; &amp;Back</source>
+        <comment>btBack</comment>
+        <translation>&lt; &amp;Précédent</translation>
+    </message>
+    <message>
+        <source>&amp;Next &gt;</source>
+        <comment>btNext</comment>
+        <translation>&amp;Suivant &gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <comment>btClose</comment>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>Chart types</source>
+        <comment>IDS_1</comment>
+        <translation>Types de graphique</translation>
+    </message>
+    <message>
+        <source>Select the chart type to be used.</source>
+        <comment>IDS_2</comment>
+        <translation>Sélectionnez le type de graphique à utiliser.</translation>
+    </message>
+    <message>
+        <source>Data source</source>
+        <comment>IDS_3</comment>
+        <translation>Source de données</translation>
+    </message>
+    <message>
+        <source>Select current file&apos;s fields to be used as data source.</source>
+        <comment>IDS_4</comment>
+        <translation>Sélectionnez les champs du fichier courant à utiliser comme source de données.</translation>
+    </message>
+    <message>
+        <source>Wizard completed</source>
+        <comment>IDS_5</comment>
+        <translation>Assistant terminé</translation>
+    </message>
+    <message>
+        <source>The chart construction is completed! Resize the wizard window to fit the chart. Use the command-line provided to create this chart in a batch mode.</source>
+        <comment>IDS_6</comment>
+        <translation>La construction du graphique est terminée ! Redimensionnez la fenêtre de l&apos;assistant pour ajuster le graphique. Utilisez la ligne de commande fournie pour créer ce graphique en mode batch.</translation>
+    </message>
+    <message>
+        <source>Print preview</source>
+        <comment>IDS_7</comment>
+        <translation>Aperçu avant impression</translation>
+    </message>
+    <message>
+        <source>Choose the orientation of the page and print the chart.</source>
+        <comment>IDS_8</comment>
+        <translation>Choisissez l&apos;orientation de la page et imprimez le graphique.</translation>
+    </message>
+    <message>
+        <source>%1 records grouped into %2 points.</source>
+        <comment>drawnGrouped</comment>
+        <translation>%1 enregistrements regroupés en %2 points.</translation>
+    </message>
+    <message>
+        <source>%1 records sampled to %2 points.</source>
+        <comment>drawnSampled</comment>
+        <translation>%1 enregistrements échantillonnés en %2 points.</translation>
+    </message>
+    <message>
+        <source>%1 records, %2 points drawn.</source>
+        <comment>drawnAll</comment>
+        <translation>%1 enregistrements, %2 points dessinés.</translation>
+    </message>
+    <message>
+        <source>Further groups are left out.</source>
+        <comment>drawnOmitted</comment>
+        <translation>Les groupes suivants sont omis.</translation>
+    </message>
+    <message>
+        <source>Interrupted by user</source>
+        <comment>IDS_9</comment>
+        <translation>Interrompu par l&apos;utilisateur</translation>
+    </message>
+    <message>
+        <source>Do you really want to close Wizard?</source>
+        <comment>IDS_0</comment>
+        <translation>Voulez-vous vraiment fermer l&apos;assistant ?</translation>
+    </message>
+</context>
+<context>
     <name>TfrmCodePage</name>
     <message>
         <source>Codepage</source>
@@ -824,7 +1107,7 @@
     <message>
         <source>&amp;Chart Wizard...</source>
         <comment>acChartWizard</comment>
-        <translation type="vanished">Assistant &amp;graphique...</translation>
+        <translation>Assistant &amp;graphique...</translation>
     </message>
     <message>
         <source>Database Scheme...</source>
@@ -1540,6 +1823,11 @@
         <source>Preview and print current file</source>
         <comment>acPrintPreview.Hint</comment>
         <translation>Aperçu et impression du fichier actuel</translation>
+    </message>
+    <message>
+        <source>The Chart Wizard helps you to build a chart</source>
+        <comment>acChartWizard.Hint</comment>
+        <translation>L&apos;Assistant graphique vous aide à construire un graphique</translation>
     </message>
 </context>
 <context>

@@ -211,6 +211,289 @@
     </message>
 </context>
 <context>
+    <name>TfrmChartWizard</name>
+    <message>
+        <source>Line</source>
+        <comment>kindLine</comment>
+        <translation>Linee</translation>
+    </message>
+    <message>
+        <source>Bar</source>
+        <comment>kindBar</comment>
+        <translation>Barre</translation>
+    </message>
+    <message>
+        <source>Horizontal Bar</source>
+        <comment>kindHorizBar</comment>
+        <translation>Barre orizzontali</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <comment>kindArea</comment>
+        <translation>Area</translation>
+    </message>
+    <message>
+        <source>Point</source>
+        <comment>kindPoint</comment>
+        <translation>Punti</translation>
+    </message>
+    <message>
+        <source>Pie</source>
+        <comment>kindPie</comment>
+        <translation>Torta</translation>
+    </message>
+    <message>
+        <source>Fast Line</source>
+        <comment>kindFastLine</comment>
+        <translation>Linea veloce</translation>
+    </message>
+    <message>
+        <source>Horizontal Line</source>
+        <comment>kindHorizLine</comment>
+        <translation>Linea orizzontale</translation>
+    </message>
+    <message>
+        <source>Horizontal Area</source>
+        <comment>kindHorizArea</comment>
+        <translation>Area orizzontale</translation>
+    </message>
+    <message>
+        <source>Sum per group</source>
+        <comment>reduceSum</comment>
+        <translation>Somma per gruppo</translation>
+    </message>
+    <message>
+        <source>Average per group</source>
+        <comment>reduceAvg</comment>
+        <translation>Media per gruppo</translation>
+    </message>
+    <message>
+        <source>Minimum per group</source>
+        <comment>reduceMin</comment>
+        <translation>Minimo per gruppo</translation>
+    </message>
+    <message>
+        <source>Maximum per group</source>
+        <comment>reduceMax</comment>
+        <translation>Massimo per gruppo</translation>
+    </message>
+    <message>
+        <source>Number of records per group</source>
+        <comment>reduceCount</comment>
+        <translation>Numero di record per gruppo</translation>
+    </message>
+    <message>
+        <source>Every k-th record</source>
+        <comment>reduceSample</comment>
+        <translation>Un record ogni k</translation>
+    </message>
+    <message>
+        <source>Portable Network Graphics (*.png)</source>
+        <comment>filterPng</comment>
+        <translation>Portable Network Graphics (*.png)</translation>
+    </message>
+    <message>
+        <source>JPEG Image File (*.jpg *.jpeg)</source>
+        <comment>filterJpg</comment>
+        <translation>File immagine JPEG (*.jpg *.jpeg)</translation>
+    </message>
+    <message>
+        <source>Bitmaps (*.bmp)</source>
+        <comment>filterBmp</comment>
+        <translation>Bitmap (*.bmp)</translation>
+    </message>
+    <message>
+        <source>All Supported (*.png *.jpg *.jpeg *.bmp *.svg)</source>
+        <comment>filterAll</comment>
+        <translation>Tutti i supportati (*.png *.jpg *.jpeg *.bmp *.svg)</translation>
+    </message>
+    <message>
+        <source>SVG Drawing (*.svg)</source>
+        <comment>filterSvg</comment>
+        <translation>Disegno SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>Chart Wizard</source>
+        <comment>Caption</comment>
+        <translation>Creazione guidata grafico</translation>
+    </message>
+    <message>
+        <source>Welcome to the Chart Wizard!</source>
+        <comment>lbWelcome</comment>
+        <translation>Benvenuti nella creazione guidata grafico!</translation>
+    </message>
+    <message>
+        <source>This wizard draws a chart of the active table. Choose the chart type, then the fields for the X axis labels, the X axis values and the Y axis values. The chart can then be saved as a picture, copied to the clipboard or printed, and the wizard shows the command line that draws the same chart in batch mode.</source>
+        <comment>lbWelcomeText</comment>
+        <translation>Questa procedura disegna un grafico della tabella attiva. Scegliete il tipo di grafico, poi i campi per le etichette dell&apos;asse X, i valori dell&apos;asse X e i valori dell&apos;asse Y. Il grafico può poi essere salvato come immagine, copiato negli appunti o stampato, e la procedura mostra la riga di comando che disegna lo stesso grafico in modalità batch.</translation>
+    </message>
+    <message>
+        <source>X axis values (integer, floating, or date-time fields):</source>
+        <comment>lbX</comment>
+        <translation>Valori dell&apos;asse X (campi interi, a virgola mobile o data-ora):</translation>
+    </message>
+    <message>
+        <source>X axis labels (character fields):</source>
+        <comment>lbLabels</comment>
+        <translation>Etichette dell&apos;asse X (campi carattere):</translation>
+    </message>
+    <message>
+        <source>Y axis values (integer, floating or date-time fields):</source>
+        <comment>lbY</comment>
+        <translation>Valori dell&apos;asse Y (campi interi, a virgola mobile o data-ora):</translation>
+    </message>
+    <message>
+        <source>When the table has more records than the chart can show:</source>
+        <comment>lbReduction</comment>
+        <translation>Quando la tabella ha più record di quanti il grafico ne possa mostrare:</translation>
+    </message>
+    <message>
+        <source>Points at most:</source>
+        <comment>lbPoints</comment>
+        <translation>Punti al massimo:</translation>
+    </message>
+    <message>
+        <source>The table has %1 records; a chart shows at most %2 points.</source>
+        <comment>lbRecords</comment>
+        <translation>La tabella ha %1 record; un grafico mostra al massimo %2 punti.</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <comment>btExport</comment>
+        <translation>&amp;Esporta...</translation>
+    </message>
+    <message>
+        <source>Save chart as an image file</source>
+        <comment>btExport.Hint</comment>
+        <translation>Salva il grafico come file immagine</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <comment>btCopy</comment>
+        <translation>&amp;Copia</translation>
+    </message>
+    <message>
+        <source>Copy chart to clipboard</source>
+        <comment>btCopy.Hint</comment>
+        <translation>Copia il grafico negli appunti</translation>
+    </message>
+    <message>
+        <source>Command line for creating the chart in batch mode</source>
+        <comment>edCommLine.Hint</comment>
+        <translation>Riga di comando per creare il grafico in modalità batch</translation>
+    </message>
+    <message>
+        <source>Orientation:</source>
+        <comment>lbOrientation</comment>
+        <translation>Orientamento:</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <comment>rbLandscape</comment>
+        <translation>Orizzontale</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <comment>rbPortrait</comment>
+        <translation>Verticale</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <comment>btPrint</comment>
+        <translation>&amp;Stampa</translation>
+    </message>
+    <message>
+        <source>Print the chart</source>
+        <comment>btPrint.Hint</comment>
+        <translation>Stampa il grafico</translation>
+    </message>
+    <message>
+        <source>&lt; &amp;Back</source>
+        <comment>btBack</comment>
+        <translation>&lt; &amp;Indietro</translation>
+    </message>
+    <message>
+        <source>&amp;Next &gt;</source>
+        <comment>btNext</comment>
+        <translation>&amp;Avanti &gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <comment>btClose</comment>
+        <translation>&amp;Chiudi</translation>
+    </message>
+    <message>
+        <source>Chart types</source>
+        <comment>IDS_1</comment>
+        <translation>Tipi di grafico</translation>
+    </message>
+    <message>
+        <source>Select the chart type to be used.</source>
+        <comment>IDS_2</comment>
+        <translation>Selezionate il tipo di grafico da usare.</translation>
+    </message>
+    <message>
+        <source>Data source</source>
+        <comment>IDS_3</comment>
+        <translation>Origine dati</translation>
+    </message>
+    <message>
+        <source>Select current file&apos;s fields to be used as data source.</source>
+        <comment>IDS_4</comment>
+        <translation>Selezionate i campi del file corrente da usare come origine dati.</translation>
+    </message>
+    <message>
+        <source>Wizard completed</source>
+        <comment>IDS_5</comment>
+        <translation>Procedura completata</translation>
+    </message>
+    <message>
+        <source>The chart construction is completed! Resize the wizard window to fit the chart. Use the command-line provided to create this chart in a batch mode.</source>
+        <comment>IDS_6</comment>
+        <translation>La costruzione del grafico è completata! Ridimensionate la finestra per adattare il grafico. Usate la riga di comando fornita per creare questo grafico in modalità batch.</translation>
+    </message>
+    <message>
+        <source>Print preview</source>
+        <comment>IDS_7</comment>
+        <translation>Anteprima di stampa</translation>
+    </message>
+    <message>
+        <source>Choose the orientation of the page and print the chart.</source>
+        <comment>IDS_8</comment>
+        <translation>Scegliete l&apos;orientamento della pagina e stampate il grafico.</translation>
+    </message>
+    <message>
+        <source>%1 records grouped into %2 points.</source>
+        <comment>drawnGrouped</comment>
+        <translation>%1 record raggruppati in %2 punti.</translation>
+    </message>
+    <message>
+        <source>%1 records sampled to %2 points.</source>
+        <comment>drawnSampled</comment>
+        <translation>%1 record campionati in %2 punti.</translation>
+    </message>
+    <message>
+        <source>%1 records, %2 points drawn.</source>
+        <comment>drawnAll</comment>
+        <translation>%1 record, %2 punti disegnati.</translation>
+    </message>
+    <message>
+        <source>Further groups are left out.</source>
+        <comment>drawnOmitted</comment>
+        <translation>Gli altri gruppi sono omessi.</translation>
+    </message>
+    <message>
+        <source>Interrupted by user</source>
+        <comment>IDS_9</comment>
+        <translation>Interrotto dall&apos;utente</translation>
+    </message>
+    <message>
+        <source>Do you really want to close Wizard?</source>
+        <comment>IDS_0</comment>
+        <translation>Volete davvero chiudere la procedura guidata?</translation>
+    </message>
+</context>
+<context>
     <name>TfrmCodePage</name>
     <message>
         <source>Codepage</source>
@@ -824,7 +1107,7 @@
     <message>
         <source>&amp;Chart Wizard...</source>
         <comment>acChartWizard</comment>
-        <translation type="vanished">Creazione guidata &amp;grafico...</translation>
+        <translation>Creazione guidata &amp;grafico...</translation>
     </message>
     <message>
         <source>Database Scheme...</source>
@@ -1540,6 +1823,11 @@
         <source>Preview and print current file</source>
         <comment>acPrintPreview.Hint</comment>
         <translation>Anteprima e stampa del file corrente</translation>
+    </message>
+    <message>
+        <source>The Chart Wizard helps you to build a chart</source>
+        <comment>acChartWizard.Hint</comment>
+        <translation>La creazione guidata grafico vi aiuta a costruire un grafico</translation>
     </message>
 </context>
 <context>

@@ -211,6 +211,289 @@
     </message>
 </context>
 <context>
+    <name>TfrmChartWizard</name>
+    <message>
+        <source>Line</source>
+        <comment>kindLine</comment>
+        <translation>Linje</translation>
+    </message>
+    <message>
+        <source>Bar</source>
+        <comment>kindBar</comment>
+        <translation>Stolpe</translation>
+    </message>
+    <message>
+        <source>Horizontal Bar</source>
+        <comment>kindHorizBar</comment>
+        <translation>Liggende stolpe</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <comment>kindArea</comment>
+        <translation>Areal</translation>
+    </message>
+    <message>
+        <source>Point</source>
+        <comment>kindPoint</comment>
+        <translation>Punkt</translation>
+    </message>
+    <message>
+        <source>Pie</source>
+        <comment>kindPie</comment>
+        <translation>Sektor</translation>
+    </message>
+    <message>
+        <source>Fast Line</source>
+        <comment>kindFastLine</comment>
+        <translation>Rask linje</translation>
+    </message>
+    <message>
+        <source>Horizontal Line</source>
+        <comment>kindHorizLine</comment>
+        <translation>Liggende linje</translation>
+    </message>
+    <message>
+        <source>Horizontal Area</source>
+        <comment>kindHorizArea</comment>
+        <translation>Liggende areal</translation>
+    </message>
+    <message>
+        <source>Sum per group</source>
+        <comment>reduceSum</comment>
+        <translation>Sum per gruppe</translation>
+    </message>
+    <message>
+        <source>Average per group</source>
+        <comment>reduceAvg</comment>
+        <translation>Gjennomsnitt per gruppe</translation>
+    </message>
+    <message>
+        <source>Minimum per group</source>
+        <comment>reduceMin</comment>
+        <translation>Minimum per gruppe</translation>
+    </message>
+    <message>
+        <source>Maximum per group</source>
+        <comment>reduceMax</comment>
+        <translation>Maksimum per gruppe</translation>
+    </message>
+    <message>
+        <source>Number of records per group</source>
+        <comment>reduceCount</comment>
+        <translation>Antall poster per gruppe</translation>
+    </message>
+    <message>
+        <source>Every k-th record</source>
+        <comment>reduceSample</comment>
+        <translation>Hver k-te post</translation>
+    </message>
+    <message>
+        <source>Portable Network Graphics (*.png)</source>
+        <comment>filterPng</comment>
+        <translation>Portable Network Graphics (*.png)</translation>
+    </message>
+    <message>
+        <source>JPEG Image File (*.jpg *.jpeg)</source>
+        <comment>filterJpg</comment>
+        <translation>JPEG-bildefil (*.jpg *.jpeg)</translation>
+    </message>
+    <message>
+        <source>Bitmaps (*.bmp)</source>
+        <comment>filterBmp</comment>
+        <translation>Punktgrafikk (*.bmp)</translation>
+    </message>
+    <message>
+        <source>All Supported (*.png *.jpg *.jpeg *.bmp *.svg)</source>
+        <comment>filterAll</comment>
+        <translation>Alle støttede (*.png *.jpg *.jpeg *.bmp *.svg)</translation>
+    </message>
+    <message>
+        <source>SVG Drawing (*.svg)</source>
+        <comment>filterSvg</comment>
+        <translation>SVG-tegning (*.svg)</translation>
+    </message>
+    <message>
+        <source>Chart Wizard</source>
+        <comment>Caption</comment>
+        <translation>Diagramveiviser</translation>
+    </message>
+    <message>
+        <source>Welcome to the Chart Wizard!</source>
+        <comment>lbWelcome</comment>
+        <translation>Velkommen til diagramveiviseren!</translation>
+    </message>
+    <message>
+        <source>This wizard draws a chart of the active table. Choose the chart type, then the fields for the X axis labels, the X axis values and the Y axis values. The chart can then be saved as a picture, copied to the clipboard or printed, and the wizard shows the command line that draws the same chart in batch mode.</source>
+        <comment>lbWelcomeText</comment>
+        <translation>Denne veiviseren tegner et diagram av den aktive tabellen. Velg diagramtype og deretter feltene for etikettene på X-aksen, verdiene på X-aksen og verdiene på Y-aksen. Diagrammet kan så lagres som bilde, kopieres til utklippstavlen eller skrives ut, og veiviseren viser kommandolinjen som tegner det samme diagrammet i satsvis modus.</translation>
+    </message>
+    <message>
+        <source>X axis values (integer, floating, or date-time fields):</source>
+        <comment>lbX</comment>
+        <translation>Verdier på X-aksen (heltalls-, flyttalls- eller dato/tid-felt):</translation>
+    </message>
+    <message>
+        <source>X axis labels (character fields):</source>
+        <comment>lbLabels</comment>
+        <translation>Etiketter på X-aksen (tegnfelt):</translation>
+    </message>
+    <message>
+        <source>Y axis values (integer, floating or date-time fields):</source>
+        <comment>lbY</comment>
+        <translation>Verdier på Y-aksen (heltalls-, flyttalls- eller dato/tid-felt):</translation>
+    </message>
+    <message>
+        <source>When the table has more records than the chart can show:</source>
+        <comment>lbReduction</comment>
+        <translation>Når tabellen har flere poster enn diagrammet kan vise:</translation>
+    </message>
+    <message>
+        <source>Points at most:</source>
+        <comment>lbPoints</comment>
+        <translation>Høyst punkter:</translation>
+    </message>
+    <message>
+        <source>The table has %1 records; a chart shows at most %2 points.</source>
+        <comment>lbRecords</comment>
+        <translation>Tabellen har %1 poster; et diagram viser høyst %2 punkter.</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <comment>btExport</comment>
+        <translation>&amp;Eksporter...</translation>
+    </message>
+    <message>
+        <source>Save chart as an image file</source>
+        <comment>btExport.Hint</comment>
+        <translation>Lagre diagrammet som bildefil</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <comment>btCopy</comment>
+        <translation>&amp;Kopier</translation>
+    </message>
+    <message>
+        <source>Copy chart to clipboard</source>
+        <comment>btCopy.Hint</comment>
+        <translation>Kopier diagrammet til utklippstavlen</translation>
+    </message>
+    <message>
+        <source>Command line for creating the chart in batch mode</source>
+        <comment>edCommLine.Hint</comment>
+        <translation>Kommandolinje som lager diagrammet i satsvis modus</translation>
+    </message>
+    <message>
+        <source>Orientation:</source>
+        <comment>lbOrientation</comment>
+        <translation>Retning:</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <comment>rbLandscape</comment>
+        <translation>Liggende</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <comment>rbPortrait</comment>
+        <translation>Stående</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <comment>btPrint</comment>
+        <translation>&amp;Skriv ut</translation>
+    </message>
+    <message>
+        <source>Print the chart</source>
+        <comment>btPrint.Hint</comment>
+        <translation>Skriv ut diagrammet</translation>
+    </message>
+    <message>
+        <source>&lt; &amp;Back</source>
+        <comment>btBack</comment>
+        <translation>&lt; &amp;Tilbake</translation>
+    </message>
+    <message>
+        <source>&amp;Next &gt;</source>
+        <comment>btNext</comment>
+        <translation>&amp;Neste &gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <comment>btClose</comment>
+        <translation>&amp;Lukk</translation>
+    </message>
+    <message>
+        <source>Chart types</source>
+        <comment>IDS_1</comment>
+        <translation>Diagramtyper</translation>
+    </message>
+    <message>
+        <source>Select the chart type to be used.</source>
+        <comment>IDS_2</comment>
+        <translation>Velg diagramtypen som skal brukes.</translation>
+    </message>
+    <message>
+        <source>Data source</source>
+        <comment>IDS_3</comment>
+        <translation>Datakilde</translation>
+    </message>
+    <message>
+        <source>Select current file&apos;s fields to be used as data source.</source>
+        <comment>IDS_4</comment>
+        <translation>Velg feltene i gjeldende fil som skal brukes som datakilde.</translation>
+    </message>
+    <message>
+        <source>Wizard completed</source>
+        <comment>IDS_5</comment>
+        <translation>Veiviseren er ferdig</translation>
+    </message>
+    <message>
+        <source>The chart construction is completed! Resize the wizard window to fit the chart. Use the command-line provided to create this chart in a batch mode.</source>
+        <comment>IDS_6</comment>
+        <translation>Diagrammet er ferdig! Endre størrelsen på veivisvinduet for å tilpasse diagrammet. Bruk kommandolinjen nedenfor for å lage dette diagrammet i satsvis modus.</translation>
+    </message>
+    <message>
+        <source>Print preview</source>
+        <comment>IDS_7</comment>
+        <translation>Forhåndsvisning</translation>
+    </message>
+    <message>
+        <source>Choose the orientation of the page and print the chart.</source>
+        <comment>IDS_8</comment>
+        <translation>Velg sideretning og skriv ut diagrammet.</translation>
+    </message>
+    <message>
+        <source>%1 records grouped into %2 points.</source>
+        <comment>drawnGrouped</comment>
+        <translation>%1 poster gruppert i %2 punkter.</translation>
+    </message>
+    <message>
+        <source>%1 records sampled to %2 points.</source>
+        <comment>drawnSampled</comment>
+        <translation>%1 poster tynnet ut til %2 punkter.</translation>
+    </message>
+    <message>
+        <source>%1 records, %2 points drawn.</source>
+        <comment>drawnAll</comment>
+        <translation>%1 poster, %2 punkter tegnet.</translation>
+    </message>
+    <message>
+        <source>Further groups are left out.</source>
+        <comment>drawnOmitted</comment>
+        <translation>Flere grupper er utelatt.</translation>
+    </message>
+    <message>
+        <source>Interrupted by user</source>
+        <comment>IDS_9</comment>
+        <translation>Avbrutt av brukeren</translation>
+    </message>
+    <message>
+        <source>Do you really want to close Wizard?</source>
+        <comment>IDS_0</comment>
+        <translation>Vil du virkelig lukke veiviseren?</translation>
+    </message>
+</context>
+<context>
     <name>TfrmCodePage</name>
     <message>
         <source>Codepage</source>
@@ -824,7 +1107,7 @@
     <message>
         <source>&amp;Chart Wizard...</source>
         <comment>acChartWizard</comment>
-        <translation type="vanished">&amp;Diagramveiviser...</translation>
+        <translation>&amp;Diagramveiviser...</translation>
     </message>
     <message>
         <source>Database Scheme...</source>
@@ -1540,6 +1823,11 @@
         <source>Preview and print current file</source>
         <comment>acPrintPreview.Hint</comment>
         <translation>Forhåndsvis og skriv ut gjeldende fil</translation>
+    </message>
+    <message>
+        <source>The Chart Wizard helps you to build a chart</source>
+        <comment>acChartWizard.Hint</comment>
+        <translation>Diagramveiviseren hjelper deg å lage et diagram</translation>
     </message>
 </context>
 <context>

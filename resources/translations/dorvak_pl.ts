@@ -211,6 +211,289 @@
     </message>
 </context>
 <context>
+    <name>TfrmChartWizard</name>
+    <message>
+        <source>Line</source>
+        <comment>kindLine</comment>
+        <translation>Liniowy</translation>
+    </message>
+    <message>
+        <source>Bar</source>
+        <comment>kindBar</comment>
+        <translation>Słupkowy</translation>
+    </message>
+    <message>
+        <source>Horizontal Bar</source>
+        <comment>kindHorizBar</comment>
+        <translation>Słupkowy poziomy</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <comment>kindArea</comment>
+        <translation>Warstwowy</translation>
+    </message>
+    <message>
+        <source>Point</source>
+        <comment>kindPoint</comment>
+        <translation>Punktowy</translation>
+    </message>
+    <message>
+        <source>Pie</source>
+        <comment>kindPie</comment>
+        <translation>Kołowy</translation>
+    </message>
+    <message>
+        <source>Fast Line</source>
+        <comment>kindFastLine</comment>
+        <translation>Szybka linia</translation>
+    </message>
+    <message>
+        <source>Horizontal Line</source>
+        <comment>kindHorizLine</comment>
+        <translation>Linia pozioma</translation>
+    </message>
+    <message>
+        <source>Horizontal Area</source>
+        <comment>kindHorizArea</comment>
+        <translation>Warstwowy poziomy</translation>
+    </message>
+    <message>
+        <source>Sum per group</source>
+        <comment>reduceSum</comment>
+        <translation>Suma w grupie</translation>
+    </message>
+    <message>
+        <source>Average per group</source>
+        <comment>reduceAvg</comment>
+        <translation>Średnia w grupie</translation>
+    </message>
+    <message>
+        <source>Minimum per group</source>
+        <comment>reduceMin</comment>
+        <translation>Minimum w grupie</translation>
+    </message>
+    <message>
+        <source>Maximum per group</source>
+        <comment>reduceMax</comment>
+        <translation>Maksimum w grupie</translation>
+    </message>
+    <message>
+        <source>Number of records per group</source>
+        <comment>reduceCount</comment>
+        <translation>Liczba rekordów w grupie</translation>
+    </message>
+    <message>
+        <source>Every k-th record</source>
+        <comment>reduceSample</comment>
+        <translation>Co k-ty rekord</translation>
+    </message>
+    <message>
+        <source>Portable Network Graphics (*.png)</source>
+        <comment>filterPng</comment>
+        <translation>Portable Network Graphics (*.png)</translation>
+    </message>
+    <message>
+        <source>JPEG Image File (*.jpg *.jpeg)</source>
+        <comment>filterJpg</comment>
+        <translation>Plik obrazu JPEG (*.jpg *.jpeg)</translation>
+    </message>
+    <message>
+        <source>Bitmaps (*.bmp)</source>
+        <comment>filterBmp</comment>
+        <translation>Mapy bitowe (*.bmp)</translation>
+    </message>
+    <message>
+        <source>All Supported (*.png *.jpg *.jpeg *.bmp *.svg)</source>
+        <comment>filterAll</comment>
+        <translation>Wszystkie obsługiwane (*.png *.jpg *.jpeg *.bmp *.svg)</translation>
+    </message>
+    <message>
+        <source>SVG Drawing (*.svg)</source>
+        <comment>filterSvg</comment>
+        <translation>Rysunek SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>Chart Wizard</source>
+        <comment>Caption</comment>
+        <translation>Kreator wykresów</translation>
+    </message>
+    <message>
+        <source>Welcome to the Chart Wizard!</source>
+        <comment>lbWelcome</comment>
+        <translation>Witamy w Kreatorze wykresów!</translation>
+    </message>
+    <message>
+        <source>This wizard draws a chart of the active table. Choose the chart type, then the fields for the X axis labels, the X axis values and the Y axis values. The chart can then be saved as a picture, copied to the clipboard or printed, and the wizard shows the command line that draws the same chart in batch mode.</source>
+        <comment>lbWelcomeText</comment>
+        <translation>Ten kreator rysuje wykres aktywnej tabeli. Wybierz typ wykresu, a następnie pola dla etykiet osi X, wartości osi X i wartości osi Y. Wykres można potem zapisać jako obraz, skopiować do schowka lub wydrukować, a kreator pokazuje wiersz poleceń, który rysuje ten sam wykres w trybie wsadowym.</translation>
+    </message>
+    <message>
+        <source>X axis values (integer, floating, or date-time fields):</source>
+        <comment>lbX</comment>
+        <translation>Wartości osi X (pola całkowite, zmiennoprzecinkowe lub data-czas):</translation>
+    </message>
+    <message>
+        <source>X axis labels (character fields):</source>
+        <comment>lbLabels</comment>
+        <translation>Etykiety osi X (pola znakowe):</translation>
+    </message>
+    <message>
+        <source>Y axis values (integer, floating or date-time fields):</source>
+        <comment>lbY</comment>
+        <translation>Wartości osi Y (pola całkowite, zmiennoprzecinkowe lub data-czas):</translation>
+    </message>
+    <message>
+        <source>When the table has more records than the chart can show:</source>
+        <comment>lbReduction</comment>
+        <translation>Gdy tabela ma więcej rekordów, niż wykres może pokazać:</translation>
+    </message>
+    <message>
+        <source>Points at most:</source>
+        <comment>lbPoints</comment>
+        <translation>Najwyżej punktów:</translation>
+    </message>
+    <message>
+        <source>The table has %1 records; a chart shows at most %2 points.</source>
+        <comment>lbRecords</comment>
+        <translation>Tabela ma %1 rekordów; wykres pokazuje najwyżej %2 punktów.</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <comment>btExport</comment>
+        <translation>&amp;Eksportuj...</translation>
+    </message>
+    <message>
+        <source>Save chart as an image file</source>
+        <comment>btExport.Hint</comment>
+        <translation>Zapisz wykres jako plik obrazu</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <comment>btCopy</comment>
+        <translation>&amp;Kopiuj</translation>
+    </message>
+    <message>
+        <source>Copy chart to clipboard</source>
+        <comment>btCopy.Hint</comment>
+        <translation>Kopiuj wykres do schowka</translation>
+    </message>
+    <message>
+        <source>Command line for creating the chart in batch mode</source>
+        <comment>edCommLine.Hint</comment>
+        <translation>Wiersz poleceń tworzący wykres w trybie wsadowym</translation>
+    </message>
+    <message>
+        <source>Orientation:</source>
+        <comment>lbOrientation</comment>
+        <translation>Orientacja:</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <comment>rbLandscape</comment>
+        <translation>Pozioma</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <comment>rbPortrait</comment>
+        <translation>Pionowa</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <comment>btPrint</comment>
+        <translation>&amp;Drukuj</translation>
+    </message>
+    <message>
+        <source>Print the chart</source>
+        <comment>btPrint.Hint</comment>
+        <translation>Drukuj wykres</translation>
+    </message>
+    <message>
+        <source>&lt; &amp;Back</source>
+        <comment>btBack</comment>
+        <translation>&lt; &amp;Wstecz</translation>
+    </message>
+    <message>
+        <source>&amp;Next &gt;</source>
+        <comment>btNext</comment>
+        <translation>&amp;Dalej &gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <comment>btClose</comment>
+        <translation>&amp;Zamknij</translation>
+    </message>
+    <message>
+        <source>Chart types</source>
+        <comment>IDS_1</comment>
+        <translation>Typy wykresów</translation>
+    </message>
+    <message>
+        <source>Select the chart type to be used.</source>
+        <comment>IDS_2</comment>
+        <translation>Wybierz typ wykresu.</translation>
+    </message>
+    <message>
+        <source>Data source</source>
+        <comment>IDS_3</comment>
+        <translation>Źródło danych</translation>
+    </message>
+    <message>
+        <source>Select current file&apos;s fields to be used as data source.</source>
+        <comment>IDS_4</comment>
+        <translation>Wybierz pola bieżącego pliku, które posłużą jako źródło danych.</translation>
+    </message>
+    <message>
+        <source>Wizard completed</source>
+        <comment>IDS_5</comment>
+        <translation>Kreator zakończony</translation>
+    </message>
+    <message>
+        <source>The chart construction is completed! Resize the wizard window to fit the chart. Use the command-line provided to create this chart in a batch mode.</source>
+        <comment>IDS_6</comment>
+        <translation>Wykres jest gotowy! Zmień rozmiar okna kreatora, aby dopasować wykres. Użyj podanego wiersza poleceń, aby utworzyć ten wykres w trybie wsadowym.</translation>
+    </message>
+    <message>
+        <source>Print preview</source>
+        <comment>IDS_7</comment>
+        <translation>Podgląd wydruku</translation>
+    </message>
+    <message>
+        <source>Choose the orientation of the page and print the chart.</source>
+        <comment>IDS_8</comment>
+        <translation>Wybierz orientację strony i wydrukuj wykres.</translation>
+    </message>
+    <message>
+        <source>%1 records grouped into %2 points.</source>
+        <comment>drawnGrouped</comment>
+        <translation>%1 rekordów zgrupowano w %2 punktów.</translation>
+    </message>
+    <message>
+        <source>%1 records sampled to %2 points.</source>
+        <comment>drawnSampled</comment>
+        <translation>Z %1 rekordów wybrano próbkę %2 punktów.</translation>
+    </message>
+    <message>
+        <source>%1 records, %2 points drawn.</source>
+        <comment>drawnAll</comment>
+        <translation>%1 rekordów, narysowano %2 punktów.</translation>
+    </message>
+    <message>
+        <source>Further groups are left out.</source>
+        <comment>drawnOmitted</comment>
+        <translation>Dalsze grupy pominięto.</translation>
+    </message>
+    <message>
+        <source>Interrupted by user</source>
+        <comment>IDS_9</comment>
+        <translation>Przerwane przez użytkownika</translation>
+    </message>
+    <message>
+        <source>Do you really want to close Wizard?</source>
+        <comment>IDS_0</comment>
+        <translation>Czy na pewno zamknąć kreatora?</translation>
+    </message>
+</context>
+<context>
     <name>TfrmCodePage</name>
     <message>
         <source>Codepage</source>
@@ -824,7 +1107,7 @@
     <message>
         <source>&amp;Chart Wizard...</source>
         <comment>acChartWizard</comment>
-        <translation type="vanished">Kreator &amp;wykresów...</translation>
+        <translation>Kreator &amp;wykresów...</translation>
     </message>
     <message>
         <source>Database Scheme...</source>
@@ -1540,6 +1823,11 @@
         <source>Preview and print current file</source>
         <comment>acPrintPreview.Hint</comment>
         <translation>Podgląd i wydruk bieżącego pliku</translation>
+    </message>
+    <message>
+        <source>The Chart Wizard helps you to build a chart</source>
+        <comment>acChartWizard.Hint</comment>
+        <translation>Kreator wykresów pomaga zbudować wykres</translation>
     </message>
 </context>
 <context>

@@ -217,8 +217,9 @@ void BatchCommand::run(QStringList list)
             runEncryption(command == QLatin1String("-enc"));
         else if (command == QLatin1String("-dbase") || command == QLatin1String("-vfp"))
             runFileType(command == QLatin1String("-dbase"));
-        else if (command == QLatin1String("-idb") || command == QLatin1String("-edb")
-                 || command == QLatin1String("-chart"))
+        else if (command == QLatin1String("-chart"))
+            runChart();
+        else if (command == QLatin1String("-idb") || command == QLatin1String("-edb"))
             runNotAvailable();
     } catch (const std::exception& error) {
         BatchError(QString::fromStdString(error.what()));
@@ -459,12 +460,42 @@ void BatchCommand::runFileType(bool toDBase)
     impexp::ConvertFileType(toDBase, file, codePage, m_env.createBackups);
 }
 
+void BatchCommand::runChart()
+{
+    const QString file = fullName(arg(1));
+    if (file.isEmpty() || !QFileInfo(file).isFile()) {
+        BatchError(fileDoesNotExist(arg(1)));
+        return;
+    }
+    std::optional<chart::ChartJob> job = chart::parseChartArguments(m_list);
+    if (!job) {
+        BatchError(incorrectParameters());
+        return;
+    }
+    preOpen(file);
+    job->source.table = file;
+    job->saveTo = fullName(job->saveTo);
+    if (!m_env.drawChart) {
+        BatchError(QStringLiteral("charts cannot be drawn by this program"));
+        return;
+    }
+    const QString error = m_env.drawChart(*job);
+    if (!error.isEmpty())
+        BatchError(error);
+}
+
 void BatchCommand::runNotAvailable()
 {
     BatchError(QStringLiteral("The command \"%1\" is not available in this version").arg(m_list[0]));
 }
 
 namespace {
+
+std::function<QString(const chart::ChartJob& job)>& chartDrawer()
+{
+    static std::function<QString(const chart::ChartJob& job)> drawer;
+    return drawer;
+}
 
 BatchCommand::Environment environmentOf(Settings& settings, const QString& programPath)
 {
@@ -474,6 +505,7 @@ BatchCommand::Environment environmentOf(Settings& settings, const QString& progr
     environment.createBackups = settings.createBackups();
     environment.applDataFolder = GetApplDataFolder();
     environment.programPath = programPath;
+    environment.drawChart = chartDrawer();
     environment.saveSilentMode = [&settings](const QString& logFile, bool yes) {
         settings.setSilentMode(logFile);
         settings.setYesInSilentMode(yes);
@@ -483,6 +515,11 @@ BatchCommand::Environment environmentOf(Settings& settings, const QString& progr
 }
 
 } // namespace
+
+void SetChartDrawer(std::function<QString(const chart::ChartJob& job)> drawer)
+{
+    chartDrawer() = std::move(drawer);
+}
 
 int RunBatchCommand(const QStringList& lines, Settings& settings, const QString& programPath,
                     std::function<void(const QString& line)> printError)

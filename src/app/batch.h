@@ -11,6 +11,7 @@
 //
 // File names are taken against the current folder.
 #include "app/hand_off.h"
+#include "chart/chart_data.h"
 
 #include <QString>
 #include <QStringList>
@@ -41,6 +42,10 @@ public:
         /// Takes the error lines meant for stderr (a handed-off command sends them
         /// back to its sender); unset: they go to stderr.
         std::function<void(const QString& line)> printError;
+        /// Draws and saves the chart of "-chart" and returns the error message
+        /// (empty on success); charts need the window libraries, so main.cpp
+        /// provides it (SetChartDrawer). Unset: "-chart" reports an error.
+        std::function<QString(const chart::ChartJob& job)> drawChart;
     };
 
     explicit BatchCommand(Environment environment);
@@ -81,12 +86,16 @@ private:
     void runSetCodePage();
     void runEncryption(bool encrypt);
     void runFileType(bool toDBase);
+    void runChart();
     void runNotAvailable();
 
     Environment m_env;
     QStringList m_list;
     int m_exitCode = 0;
 };
+
+/// The chart drawer every later batch environment gets (see Environment::drawChart).
+void SetChartDrawer(std::function<QString(const chart::ChartJob& job)> drawer);
 
 /// Runs a batch command with the environment the settings give (log file,
 /// yes-to-all, backups) and returns its exit code.

@@ -1,6 +1,7 @@
 // main.cpp: the dorvak executable.
 //
-// A batch command runs with Qt Core only, so it needs no display at all; the
+// A batch command runs with Qt Core only, so it needs no display at all (-chart
+// draws with Qt Charts on the offscreen platform); the
 // main window starts when there are no arguments or the first one is a table.
 // Either is handed to an instance that is already running when there is one
 // (and the OpenInExistInst setting allows it). --help, --version and --info
@@ -18,6 +19,7 @@
 #ifdef DORVAK_WINDOWS
 #include "app/logo_window.h"
 #include "app/main_window.h"
+#include "chart/chart_view.h"
 
 #include <QApplication>
 #endif
@@ -28,6 +30,7 @@
 #include <clocale>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 
 namespace {
 
@@ -78,8 +81,19 @@ void printHelp()
         "      dorvak -dbase orders.dbf 866\n"
         "  -vfp TABLE [CODEPAGE]       convert to a Visual FoxPro table (.fpt memo)\n"
         "      dorvak -vfp orders.dbf\n"
-        "  -idb, -edb, -chart          database server transfers and charts: not\n"
-        "                              available in this version\n"
+        "  -chart TABLE -KIND [-xlabels FIELD] [-xvalues FIELD] [-yvalues FIELD]\n"
+        "         [-w WIDTH] [-h HEIGHT] [-saveto PICTURE] [-aggregate sum|avg|min|max|count]\n"
+        "         [-sample] [-points N]\n"
+        "                              draw a chart (KIND: line, bar, horizbar, area,\n"
+        "                              point, pie, fastline, horizline, horizarea) of\n"
+        "                              WIDTH x HEIGHT pixels (600 x 450) and save it as\n"
+        "                              .png, .jpg, .bmp or .svg; no display needed.\n"
+        "                              Tables of more than N (1000) records are grouped\n"
+        "                              by the labels or X field (sum, or -aggregate), or\n"
+        "                              with -sample every k-th record is drawn\n"
+        "      dorvak -chart orders.dbf -bar -xlabels city -yvalues amount -saveto city.png\n"
+        "  -idb, -edb                  database server transfers: not available in\n"
+        "                              this version\n"
         "\n"
         "  --info TABLE [--detect]\n"
         "                 print the table's type, code page, memo file, record counts\n"
@@ -122,9 +136,24 @@ void loadSettings(dorvak::app::Settings& settings)
 
 /// A batch command, or a first argument that is neither a command nor a file:
 /// runs with Qt Core only, so no display is needed.
-int runWithoutWindow(int argc, char** argv)
+int runWithoutWindow(int argc, char** argv, bool drawsChart)
 {
-    QCoreApplication application(argc, argv);
+    std::unique_ptr<QCoreApplication> application;
+#ifdef DORVAK_WINDOWS
+    if (drawsChart) {
+        // Charts are drawn with Qt Charts, which needs a QApplication, but never
+        // shown: the offscreen platform needs no display (and cannot hang on an
+        // unreachable one) unless the user named another platform.
+        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        application = std::make_unique<QApplication>(argc, argv);
+        dorvak::app::SetChartDrawer(&dorvak::chart::drawChartJob);
+    }
+#else
+    Q_UNUSED(drawsChart);
+#endif
+    if (!application)
+        application = std::make_unique<QCoreApplication>(argc, argv);
     // Qt takes the user's locale for the C library; the engine reads and writes
     // numbers with a decimal point whatever the locale says.
     std::setlocale(LC_NUMERIC, "C");
@@ -165,6 +194,7 @@ int runWithWindow(int argc, char** argv)
     QApplication application(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
     setApplicationNames();
+    dorvak::app::SetChartDrawer(&dorvak::chart::drawChartJob);
     QApplication::setApplicationDisplayName(QStringLiteral("Dorvak Professional"));
     QStringList arguments = QApplication::arguments();
     arguments.removeFirst();
@@ -218,7 +248,7 @@ int main(int argc, char** argv)
     const QString first = arguments.isEmpty() ? QString() : arguments[0].trimmed();
     const bool windowed = first.isEmpty() || (QFileInfo(first).isFile() && !dorvak::app::IsBatchSwitch(first));
     if (!windowed)
-        return runWithoutWindow(argc, argv);
+        return runWithoutWindow(argc, argv, first.compare(QLatin1String("-chart"), Qt::CaseInsensitive) == 0);
 #ifdef DORVAK_WINDOWS
     if (!haveDisplay()) {
         std::fprintf(stderr,

@@ -276,6 +276,9 @@ private:
     void importCommand();
     void dbSchemeCommand();
 
+    // main_window_chart.cpp: the Chart Wizard.
+    void chartWizardCommand();
+
     // main_window_sql.cpp: the SQL panel.
     class SqlHost;
     void createSqlPanel();
