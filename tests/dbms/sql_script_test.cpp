@@ -1,0 +1,256 @@
+// SQL scripts: the statements for each system, values that carry quotes,
+// backslashes and line breaks, and a script run by sqlite3 that gives back the
+// table's rows.
+#include "dbms/sql_script.h"
+
+#include "model/table_model.h"
+#include "support/table_builder.h"
+#include "support/temp_dir.h"
+
+#include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QVariant>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+namespace dorvak::dbms {
+namespace {
+
+using namespace dorvak::test;
+
+QString q(const std::filesystem::path& path)
+{
+    return QString::fromStdString(path.string());
+}
+
+QStringList script(const model::Dataset& dataset, const ScriptOptions& options, int64_t maxInserts = -1,
+                   const QString& table = QStringLiteral("T1"))
+{
+    QStringList lines;
+    generateScript(dataset, table, options, maxInserts, QStringLiteral("-- and so on..."),
+                   [&](const QString& line) { lines << line; });
+    return lines;
+}
+
+ScriptOptions insertsOnly()
+{
+    ScriptOptions options;
+    options.create = false;
+    return options;
+}
+
+// The values a script must carry unchanged: quotes of both kinds, a backslash,
+// a line break inside a text, blanks at both ends, a NULL and an empty date.
+class SqlScriptTest : public ::testing::Test {
+protected:
+    SqlScriptTest()
+    {
+        makeTable(dir / "t1.dbf",
+                  {field("ID", 'I'), field("NAME", 'C', 30, 0, true), field("PRICE", 'N', 10, 2),
+                   field("DAY", 'D', 0, 0, true), field("OK", 'L')},
+                  {{integer(1), text("it's"), number(1.5), date(2024, 3, 5), logical(true)},
+                   {integer(2), text("back\\slash \"dq\""), number(2), dbf::Value::blankOf(dbf::Value::Kind::Date),
+                    logical(false)},
+                   {integer(3), text("line1\r\nline2"), number(-3.25), date(1999, 12, 31), logical(true)},
+                   {integer(4), dbf::Value::null(), number(0), date(2000, 2, 29), logical(false)},
+                   {integer(5), text("  lead and trail  "), number(12345.67), date(2024, 1, 1), logical(true)}},
+                  {4});
+        model.open(q(dir / "t1.dbf"));
+    }
+
+    TempDir dir;
+    model::TableModel model;
+};
+
+TEST_F(SqlScriptTest, CreateTableFollowsTheTypeMapAndNullFlags)
+{
+    ScriptOptions options;
+    options.insert = false;
+    options.syntax = Dbms::MsSql;
+    EXPECT_EQ(script(model, options).join(QLatin1Char('|')),
+              QStringLiteral("CREATE TABLE T1 (|\tID Integer NOT NULL,|\tNAME Varchar(30) NULL,|"
+                             "\tPRICE Numeric(10,2) NOT NULL,|\tDAY DateTime NULL,|\tOK Bit NOT NULL);|"));
+
+    // Our own dialect keeps the DBF type texts, shortened where the decimals are 0.
+    options.syntax = Dbms::VisualFoxPro;
+    options.brackets = true;
+    options.select = true;
+    options.addGo = true;
+    EXPECT_EQ(script(model, options).join(QLatin1Char('|')),
+              QStringLiteral("SELECT |\t[ID],|\t[NAME],|\t[PRICE],|\t[DAY],|\t[OK] |FROM |\t[T1]|GO||"
+                             "CREATE TABLE [T1] (|\t[ID] Integer(4) NOT NULL,|\t[NAME] Character(30) NULL,|"
+                             "\t[PRICE] Numeric(10,2) NOT NULL,|\t[DAY] Date(8) NULL,|\t[OK] Logical(1) NOT NULL);|GO|"));
+}
+
+TEST_F(SqlScriptTest, ValuesFollowTheOptions)
+{
+    ScriptOptions options = insertsOnly();
+    options.dateFormat = QStringLiteral("dd.MM.yyyy");
+    QStringList lines = script(model, options);
+    EXPECT_EQ(lines.value(0), QStringLiteral("INSERT INTO T1 VALUES (1, 'it''s', 1.50, '05.03.2024', 1);"));
+    EXPECT_EQ(lines.value(1), QStringLiteral("INSERT INTO T1 VALUES (2, 'back\\slash \"dq\"', 2.00, NULL, 0);"))
+        << "a backslash is plain text outside MySQL; an empty date becomes NULL";
+    EXPECT_EQ(lines.value(2), QStringLiteral("INSERT INTO T1 VALUES (3, 'line1\u00B6line2', -3.25, '31.12.1999', 1);"));
+    EXPECT_EQ(lines.value(3), QStringLiteral("INSERT INTO T1 VALUES (4, NULL, 0.00, '29.02.2000', 0);"));
+    EXPECT_EQ(lines.value(4), QStringLiteral("INSERT INTO T1 VALUES (5, '  lead and trail', 12345.67, '01.01.2024', 1);"));
+
+    options.syntax = Dbms::MySql;
+    options.quote = QStringLiteral(" \"");
+    options.trimSpaces = false;
+    options.replaceBool = false;
+    options.replaceCrLf = false;
+    options.skipDeleted = true;
+    options.definedFields = true;
+    options.definedFieldList = QStringLiteral(" ID, NAME, PRICE, DAY, OK ");
+    lines = script(model, options);
+    EXPECT_EQ(lines.value(0),
+              QStringLiteral("INSERT INTO T1 (ID, NAME, PRICE, DAY, OK) VALUES (1, \"it's%1\", 1.50, \"05.03.2024\", True);")
+                  .arg(QString(30 - 4, QLatin1Char(' '))));
+    EXPECT_TRUE(lines.value(1).contains(QStringLiteral("\"back\\\\slash \"\"dq\"\"")));
+    // The line break stays inside the literal: the statement crosses two lines.
+    EXPECT_TRUE(lines.value(2).endsWith(QStringLiteral("\"line1")));
+    EXPECT_TRUE(lines.value(3).startsWith(QStringLiteral("line2")));
+    EXPECT_TRUE(lines.value(4).startsWith(QStringLiteral("INSERT INTO T1 (ID, NAME, PRICE, DAY, OK) VALUES (5,")))
+        << "record 4 is deleted and skipped";
+}
+
+TEST_F(SqlScriptTest, PreviewAndGoSteps)
+{
+    TempDir many;
+    std::vector<std::vector<dbf::Value>> rows;
+    for (int i = 1; i <= 25; ++i)
+        rows.push_back({integer(i)});
+    makeTable(many / "n.dbf", {field("N", 'I')}, rows);
+    model::TableModel table;
+    table.open(q(many / "n.dbf"));
+
+    ScriptOptions options = insertsOnly();
+    options.addGo = true;
+    options.goStep = 3;
+    const QStringList preview = script(table, options, PreviewInserts);
+    EXPECT_EQ(preview.filter(QStringLiteral("INSERT")).size(), 10);
+    EXPECT_EQ(preview.filter(QStringLiteral("GO")).size(), 3);
+    EXPECT_EQ(preview.indexOf(QStringLiteral("GO")), 3) << "GO follows the 3rd INSERT";
+    EXPECT_EQ(preview.last(), QStringLiteral("-- and so on..."));
+
+    const QStringList all = script(table, options);
+    EXPECT_EQ(all.filter(QStringLiteral("INSERT")).size(), 25);
+    EXPECT_NE(all.last(), QStringLiteral("-- and so on..."));
+
+    int64_t seen = 0;
+    const ScriptResult cancelled = generateScript(
+        table, QStringLiteral("n"), options, -1, {}, [](const QString&) {},
+        [&](int64_t done, int64_t) { seen = done; return done < 7; });
+    EXPECT_TRUE(cancelled.cancelled);
+    EXPECT_EQ(seen, 7);
+}
+
+TEST(SqlScriptNames, IdentifiersFromFileNamesCannotBreakOut)
+{
+    EXPECT_EQ(scriptTableName(QStringLiteral("/data/orders.2024.dbf")), QStringLiteral("orders.2024"));
+    const struct {
+        const char* name;
+        bool brackets;
+        Dbms syntax;
+        const char* written;
+    } cases[] = {
+        {"orders", false, Dbms::PostgreSql, "orders"},
+        {"my orders", false, Dbms::PostgreSql, "\"my orders\""},
+        {"x\"; DROP TABLE y; --", false, Dbms::None, "\"x\"\"; DROP TABLE y; --\""},
+        {"a`b", false, Dbms::MySql, "`a``b`"},
+        {"a]b", true, Dbms::MsSql, "[a]]b]"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(scriptIdentifier(QString::fromUtf8(c.name), c.brackets, c.syntax).toStdString(), c.written) << c.name;
+}
+
+TEST_F(SqlScriptTest, FilesCarryTheirEncodingAndAFailedSaveKeepsTheOldFile)
+{
+    const QString path = q(dir / "out.sql");
+    const auto lines = [](const ScriptLineSink& sink) {
+        sink(QStringLiteral("SELECT 'é';"));
+        sink(QString());
+        return true;
+    };
+    QString error;
+    ASSERT_TRUE(writeScriptFile(path, ScriptEncoding::Ansi, 1252, lines, &error)) << error.toStdString();
+    EXPECT_EQ(readFile(dir / "out.sql"), "SELECT '\xE9';\r\n\r\n");
+    ASSERT_TRUE(writeScriptFile(path, ScriptEncoding::Utf8, 1252, lines, &error));
+    EXPECT_EQ(readFile(dir / "out.sql"), "\xEF\xBB\xBFSELECT '\xC3\xA9';\r\n\r\n");
+    ASSERT_TRUE(writeScriptFile(path, ScriptEncoding::Utf16, 1252, lines, &error));
+    EXPECT_EQ(readFile(dir / "out.sql"),
+              std::string("\xFF\xFES\0E\0L\0E\0C\0T\0 \0'\0\xE9\0'\0;\0\r\0\n\0\r\0\n\0", 2 + 2 * 15));
+
+    EXPECT_FALSE(writeScriptFile(path, ScriptEncoding::Utf8, 1252, [](const ScriptLineSink& sink) {
+        sink(QStringLiteral("half"));
+        return false;
+    }, &error));
+    EXPECT_EQ(readFile(dir / "out.sql").substr(0, 2), "\xFF\xFE") << "a cancelled save leaves the old script";
+    EXPECT_FALSE(writeScriptFile(q(dir / "no" / "such" / "x.sql"), ScriptEncoding::Utf8, 1252, lines, &error));
+    EXPECT_FALSE(error.isEmpty());
+}
+
+// The script, run by the sqlite3 program, recreates every value: quotes,
+// backslashes, a line break inside a text and non-ASCII letters.
+TEST_F(SqlScriptTest, Sqlite3RunsTheScriptAndGetsTheRowsBack)
+{
+    if (QProcess::execute(QStringLiteral("sqlite3"), {QStringLiteral("-version")}) != 0)
+        GTEST_SKIP() << "sqlite3 is not installed";
+    ScriptOptions options;
+    options.syntax = Dbms::PostgreSql;
+    options.replaceCrLf = false;
+    options.dateFormat = QStringLiteral("yyyy-MM-dd");
+    const QString scriptFile = q(dir / "t1.sql");
+    QString error;
+    ASSERT_TRUE(writeScriptFile(scriptFile, ScriptEncoding::Utf8, 1252, [&](const ScriptLineSink& sink) {
+        return !generateScript(model, QStringLiteral("T1"), options, -1, {}, sink).cancelled;
+    }, &error)) << error.toStdString();
+
+    EXPECT_NE(readFile(dir / "t1.sql").find("'line1\r\nline2'"), std::string::npos);
+
+    const QString database = q(dir / "t1.db");
+    QProcess sqlite;
+    sqlite.setStandardInputFile(scriptFile);
+    sqlite.start(QStringLiteral("sqlite3"), {QStringLiteral("-bail"), database});
+    ASSERT_TRUE(sqlite.waitForFinished(30000));
+    ASSERT_EQ(sqlite.exitCode(), 0) << sqlite.readAllStandardError().toStdString();
+
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("sqlite3_check"));
+        db.setDatabaseName(database);
+        ASSERT_TRUE(db.open());
+        QSqlQuery query(db);
+        ASSERT_TRUE(query.exec(QStringLiteral("SELECT ID, NAME, PRICE, DAY, OK FROM T1 ORDER BY ID")));
+        const struct {
+            int id;
+            QVariant name;
+            double price;
+            QVariant day;
+            int ok;
+        } expected[] = {
+            {1, QStringLiteral("it's"), 1.5, QStringLiteral("2024-03-05"), 1},
+            {2, QStringLiteral("back\\slash \"dq\""), 2, QVariant(), 0},
+            // The sqlite3 shell reads its input by lines and drops the CR before each
+            // LF, inside a literal too; the script itself holds CR LF (checked above).
+            {3, QStringLiteral("line1\nline2"), -3.25, QStringLiteral("1999-12-31"), 1},
+            {4, QVariant(), 0, QStringLiteral("2000-02-29"), 0},
+            {5, QStringLiteral("  lead and trail"), 12345.67, QStringLiteral("2024-01-01"), 1},
+        };
+        for (const auto& row : expected) {
+            ASSERT_TRUE(query.next()) << row.id;
+            EXPECT_EQ(query.value(0).toInt(), row.id);
+            EXPECT_EQ(query.value(1).isNull(), row.name.isNull()) << row.id;
+            EXPECT_EQ(query.value(1).toString(), row.name.toString()) << row.id;
+            EXPECT_DOUBLE_EQ(query.value(2).toDouble(), row.price) << row.id;
+            EXPECT_EQ(query.value(3).toString(), row.day.toString()) << row.id;
+            EXPECT_EQ(query.value(4).toInt(), row.ok) << row.id;
+        }
+        EXPECT_FALSE(query.next());
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("sqlite3_check"));
+}
+
+} // namespace
+} // namespace dorvak::dbms
