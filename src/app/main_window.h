@@ -259,6 +259,9 @@ private:
     void importCommand();
     void dbSchemeCommand();
 
+    // main_window_dbms.cpp: database servers and SQL scripts.
+    void generateSqlCommand();
+
     // main_window_sql.cpp: the SQL panel.
     class SqlHost;
     void createSqlPanel();
