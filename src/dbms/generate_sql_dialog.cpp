@@ -34,11 +34,6 @@ namespace dorvak::dbms {
 
 namespace {
 
-QString text(const char* source, const char* id)
-{
-    return QCoreApplication::translate("TfrmGenerateSQL", source, id);
-}
-
 /// The hourglass for a scope.
 class BusyCursor {
 public:
@@ -192,29 +187,36 @@ TfrmGenerateSQL::~TfrmGenerateSQL() = default;
 
 void TfrmGenerateSQL::retranslate()
 {
-    setWindowTitle(text("Generate SQL Scripts", "Caption"));
+    setWindowTitle(QCoreApplication::translate("TfrmGenerateSQL", "Generate SQL Scripts", "Caption"));
     m_caption = windowTitle();
     updateCaption();
-    m_select->setText(text("SELECT clause", "cbSelect"));
-    m_create->setText(text("CREATE TABLE clause", "cbCreate"));
-    m_insert->setText(text("INSERT INTO clause", "cbInsert"));
-    m_skipDeleted->setText(text("S&kip deleted records", "cbSkipDeleted"));
-    m_useBrackets->setText(text("Field names in [ ]", "cbUseBrackets"));
-    m_addGo->setText(text("Add GO clause", "cbAddGo"));
-    m_goStepLabel->setText(text("s&tep:", "lbGoStep"));
-    findChild<QLabel*>(QStringLiteral("lbSyntax"))->setText(text("S&yntax:", "lbSyntax"));
-    findChild<QLabel*>(QStringLiteral("lbDateFormat"))->setText(text("&Datetime format:", "lbDateFormat"));
-    findChild<QLabel*>(QStringLiteral("lbEncoding"))->setText(text("&File encoding:", "lbEncoding"));
-    findChild<QLabel*>(QStringLiteral("lbQuotes"))->setText(text("Character field &quotes:", "lbQuotes"));
-    m_trimSpaces->setText(text("Trim trailing spaces", "cbTrimSpaces"));
-    m_replaceBool->setText(text("Replace True/False with 1/0", "cbReplaceBool"));
-    m_crlf->setText(text("Replace CR/LF with ", "IDS_1") + QChar(0x00B6));
-    m_definedFields->setText(text("Insert into defined fields (comma sep.):", "cbDefinedFields"));
-    m_definedFields->setToolTip(
-        text("Names of the fields (comma separated) into which the values are inserted", "cbDefinedFields.Hint"));
+    m_select->setText(QCoreApplication::translate("TfrmGenerateSQL", "SELECT clause", "cbSelect"));
+    m_create->setText(QCoreApplication::translate("TfrmGenerateSQL", "CREATE TABLE clause", "cbCreate"));
+    m_insert->setText(QCoreApplication::translate("TfrmGenerateSQL", "INSERT INTO clause", "cbInsert"));
+    m_skipDeleted->setText(QCoreApplication::translate("TfrmGenerateSQL", "S&kip deleted records", "cbSkipDeleted"));
+    m_useBrackets->setText(QCoreApplication::translate("TfrmGenerateSQL", "Field names in [ ]", "cbUseBrackets"));
+    m_addGo->setText(QCoreApplication::translate("TfrmGenerateSQL", "Add GO clause", "cbAddGo"));
+    m_goStepLabel->setText(QCoreApplication::translate("TfrmGenerateSQL", "s&tep:", "lbGoStep"));
+    findChild<QLabel*>(QStringLiteral("lbSyntax"))
+        ->setText(QCoreApplication::translate("TfrmGenerateSQL", "S&yntax:", "lbSyntax"));
+    findChild<QLabel*>(QStringLiteral("lbDateFormat"))
+        ->setText(QCoreApplication::translate("TfrmGenerateSQL", "&Datetime format:", "lbDateFormat"));
+    findChild<QLabel*>(QStringLiteral("lbEncoding"))
+        ->setText(QCoreApplication::translate("TfrmGenerateSQL", "&File encoding:", "lbEncoding"));
+    findChild<QLabel*>(QStringLiteral("lbQuotes"))
+        ->setText(QCoreApplication::translate("TfrmGenerateSQL", "Character field &quotes:", "lbQuotes"));
+    m_trimSpaces->setText(QCoreApplication::translate("TfrmGenerateSQL", "Trim trailing spaces", "cbTrimSpaces"));
+    m_replaceBool->setText(
+        QCoreApplication::translate("TfrmGenerateSQL", "Replace True/False with 1/0", "cbReplaceBool"));
+    m_crlf->setText(QCoreApplication::translate("TfrmGenerateSQL", "Replace CR/LF with ", "IDS_1") + QChar(0x00B6));
+    m_definedFields->setText(
+        QCoreApplication::translate("TfrmGenerateSQL", "Insert into defined fields (comma sep.):", "cbDefinedFields"));
+    m_definedFields->setToolTip(QCoreApplication::translate(
+        "TfrmGenerateSQL", "Names of the fields (comma separated) into which the values are inserted",
+        "cbDefinedFields.Hint"));
     m_definedFieldList->setToolTip(m_definedFields->toolTip());
-    m_save->setText(text("&Save...", "btSave"));
-    m_close->setText(text("&Close", "btClose"));
+    m_save->setText(QCoreApplication::translate("TfrmGenerateSQL", "&Save...", "btSave"));
+    m_close->setText(QCoreApplication::translate("TfrmGenerateSQL", "&Close", "btClose"));
 }
 
 void TfrmGenerateSQL::changeEvent(QEvent* event)
@@ -226,7 +228,7 @@ void TfrmGenerateSQL::changeEvent(QEvent* event)
 
 QString TfrmGenerateSQL::andSoOnText() const
 {
-    return text("-- and so on...", "IDS_24");
+    return QCoreApplication::translate("TfrmGenerateSQL", "-- and so on...", "IDS_24");
 }
 
 void TfrmGenerateSQL::setTable(const model::Dataset* dataset, const QString& fileName)
@@ -307,11 +309,12 @@ bool TfrmGenerateSQL::stepProgress(int64_t done, int64_t total)
 
 void TfrmGenerateSQL::GenerateSQLScript()
 {
-    if (m_changed &&
-        QMessageBox::question(this, m_caption,
-                              text("Changes you've made to SQL script text will be lost on re-generation. Proceed?",
-                                   "IDS_3"),
-                              QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+    if (m_changed && QMessageBox::question(
+                         this, m_caption,
+                         QCoreApplication::translate(
+                             "TfrmGenerateSQL",
+                             "Changes you've made to SQL script text will be lost on re-generation. Proceed?", "IDS_3"),
+                         QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
         return;
     BusyCursor busy;
     m_generating = true;
@@ -321,9 +324,10 @@ void TfrmGenerateSQL::GenerateSQLScript()
         m_progress->setValue(0);
         m_progress->setVisible(true);
         QStringList lines;
-        generateScript(*m_dataset, scriptTableName(m_fileName), options(), PreviewInserts, andSoOnText(),
-                       [&lines](const QString& line) { lines << line; },
-                       [this](int64_t done, int64_t total) { return stepProgress(done, total); });
+        generateScript(
+            *m_dataset, scriptTableName(m_fileName), options(), PreviewInserts, andSoOnText(),
+            [&lines](const QString& line) { lines << line; },
+            [this](int64_t done, int64_t total) { return stepProgress(done, total); });
         m_script->setPlainText(lines.join(QLatin1Char('\n')));
     }
     m_progress->setVisible(false);
@@ -336,7 +340,7 @@ void TfrmGenerateSQL::saveClicked()
 {
     QFileDialog dialog(this);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilter(text("SQL Query Files (*.sql)", "IDS_0"));
+    dialog.setNameFilter(QCoreApplication::translate("TfrmGenerateSQL", "SQL Query Files (*.sql)", "IDS_0"));
     dialog.setDefaultSuffix(QStringLiteral("sql"));
     dialog.selectFile(scriptTableName(m_fileName) + QStringLiteral(".sql"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -352,7 +356,9 @@ bool TfrmGenerateSQL::saveScript(const QString& fileName)
     if (m_changed)
         keepEdits = QMessageBox::question(
                         this, m_caption,
-                        text("Changes you've made to SQL script text will be lost on re-generation. Proceed?", "IDS_3"),
+                        QCoreApplication::translate(
+                            "TfrmGenerateSQL",
+                            "Changes you've made to SQL script text will be lost on re-generation. Proceed?", "IDS_3"),
                         QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes;
     QString error;
     bool ok = false;
@@ -363,17 +369,20 @@ bool TfrmGenerateSQL::saveScript(const QString& fileName)
         m_progress->setValue(0);
         m_progress->setVisible(true);
         const ScriptOptions scriptOptions = options();
-        ok = writeScriptFile(fileName, encoding(), m_ansiCodePage, [&](const ScriptLineSink& sink) {
-            if (keepEdits || !m_dataset) {
-                const QStringList lines = m_script->toPlainText().split(QLatin1Char('\n'));
-                for (const QString& line : lines)
-                    sink(line);
-                return true;
-            }
-            return !generateScript(*m_dataset, scriptTableName(m_fileName), scriptOptions, -1, QString(), sink,
-                                   [this](int64_t done, int64_t total) { return stepProgress(done, total); })
-                        .cancelled;
-        }, &error);
+        ok = writeScriptFile(
+            fileName, encoding(), m_ansiCodePage,
+            [&](const ScriptLineSink& sink) {
+                if (keepEdits || !m_dataset) {
+                    const QStringList lines = m_script->toPlainText().split(QLatin1Char('\n'));
+                    for (const QString& line : lines)
+                        sink(line);
+                    return true;
+                }
+                return !generateScript(*m_dataset, scriptTableName(m_fileName), scriptOptions, -1, QString(), sink,
+                                       [this](int64_t done, int64_t total) { return stepProgress(done, total); })
+                            .cancelled;
+            },
+            &error);
         m_progress->setVisible(false);
         m_generating = false;
     }

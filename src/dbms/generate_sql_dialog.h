@@ -93,11 +93,11 @@ private:
     const model::Dataset* m_dataset = nullptr;
     QString m_fileName;
     int m_ansiCodePage = 0;
-    QString m_caption;        // FCaption
-    bool m_changed = false;   // FChanged
+    QString m_caption;      // FCaption
+    bool m_changed = false; // FChanged
     bool m_generating = false;
-    bool m_cancel = false;    // Esc while generating
-    bool m_filling = false;   // controls being set: no regeneration
+    bool m_cancel = false;  // Esc while generating
+    bool m_filling = false; // controls being set: no regeneration
 };
 
 } // namespace dorvak::dbms

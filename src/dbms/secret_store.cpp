@@ -22,7 +22,14 @@ const SecretSchema* schema()
             {"connection", SECRET_SCHEMA_ATTRIBUTE_STRING},
             {nullptr, SECRET_SCHEMA_ATTRIBUTE_STRING},
         },
-        0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+        0,
+        nullptr,
+        nullptr,
+        nullptr,
+        nullptr,
+        nullptr,
+        nullptr,
+        nullptr,
     };
     return &passwordSchema;
 }
@@ -66,9 +73,9 @@ bool store(const QString& connectionString, const QString& password, QString* er
     const QByteArray label = "Dorvak Professional: " + connection;
     const QByteArray secret = password.toUtf8();
     GError* failure = nullptr;
-    const gboolean ok = secret_password_store_sync(schema(), SECRET_COLLECTION_DEFAULT, label.constData(),
-                                                   secret.constData(), nullptr, &failure, "connection",
-                                                   connection.constData(), nullptr);
+    const gboolean ok =
+        secret_password_store_sync(schema(), SECRET_COLLECTION_DEFAULT, label.constData(), secret.constData(), nullptr,
+                                   &failure, "connection", connection.constData(), nullptr);
     takeError(failure, error);
     return ok && !failure;
 }

@@ -48,11 +48,6 @@ namespace {
 
 constexpr int PreviewRows = 100;
 
-QString text(const char* source, const char* id)
-{
-    return QCoreApplication::translate("TfrmServerConn", source, id);
-}
-
 class BusyCursor {
 public:
     BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
@@ -273,40 +268,50 @@ TfrmServerConn::~TfrmServerConn() = default;
 void TfrmServerConn::retranslate()
 {
     findChild<QLabel*>(QStringLiteral("lbConnStr"))
-        ->setText(text("Please specify the connection string to connect to a server:", "Label1"));
-    m_connStr->lineEdit()->setPlaceholderText(
-        text("sqlite:/path/file.db, postgresql://user@host:port/database, mysql://..., DSN=...;", "cbConnStr.Hint"));
-    m_build->setText(text("&Build...", "btBuild"));
-    m_build->setToolTip(text("Build a connection string from its parts", "btBuild.Hint"));
-    m_build->menu()->actions().constFirst()->setText(text("Choose ODBC Data Source...", "udl1"));
-    m_connect->setText(text("C&onnect", "btConnect"));
-    findChild<QLabel*>(QStringLiteral("lbPassword"))->setText(text("&Password:", "lbPassword"));
-    m_password->setToolTip(text("Used instead of a password in the connection string; never stored in a file",
-                                "edPassword.Hint"));
-    m_savePassword->setText(text("&Keep in the desktop's password store", "cbSavePassword"));
-    m_dbmsLabel->setText(text("&DBMS:", "lbDBMS"));
-    m_quote->setText(text("Use double &quotes in table names", "cbQuote"));
-    m_emptyTable->setText(text("&Empty destination table", "cbEmptyTable"));
-    m_emptyTable->setToolTip(
-        text("Delete all records from the destination table before the export or import", "cbEmptyTable.Hint"));
-    m_sysTables->setText(text("&Show system tables", "cbSysTables"));
-    m_omitDeleted->setText(text("&Omit deleted records", "cbOmitDeleted"));
-    m_quotesLabel->setText(text("Enclose field names in:", "lbQuotes"));
-    m_serverSideCursor->setText(text("S&erver-side cursor", "cbServerSideCursor"));
-    m_serverSideCursor->setToolTip(
-        text("Client-side (by default) or server-side cursor location", "cbServerSideCursor.Hint"));
-    m_dstLabel->setText(text("Destination DBF file name:", "lbDstFilename"));
+        ->setText(QCoreApplication::translate(
+            "TfrmServerConn", "Please specify the connection string to connect to a server:", "Label1"));
+    m_connStr->lineEdit()->setPlaceholderText(QCoreApplication::translate(
+        "TfrmServerConn", "sqlite:/path/file.db, postgresql://user@host:port/database, mysql://..., DSN=...;",
+        "cbConnStr.Hint"));
+    m_build->setText(QCoreApplication::translate("TfrmServerConn", "&Build...", "btBuild"));
+    m_build->setToolTip(
+        QCoreApplication::translate("TfrmServerConn", "Build a connection string from its parts", "btBuild.Hint"));
+    m_build->menu()->actions().constFirst()->setText(
+        QCoreApplication::translate("TfrmServerConn", "Choose ODBC Data Source...", "udl1"));
+    m_connect->setText(QCoreApplication::translate("TfrmServerConn", "C&onnect", "btConnect"));
+    findChild<QLabel*>(QStringLiteral("lbPassword"))
+        ->setText(QCoreApplication::translate("TfrmServerConn", "&Password:", "lbPassword"));
+    m_password->setToolTip(QCoreApplication::translate(
+        "TfrmServerConn", "Used instead of a password in the connection string; never stored in a file",
+        "edPassword.Hint"));
+    m_savePassword->setText(
+        QCoreApplication::translate("TfrmServerConn", "&Keep in the desktop's password store", "cbSavePassword"));
+    m_dbmsLabel->setText(QCoreApplication::translate("TfrmServerConn", "&DBMS:", "lbDBMS"));
+    m_quote->setText(QCoreApplication::translate("TfrmServerConn", "Use double &quotes in table names", "cbQuote"));
+    m_emptyTable->setText(QCoreApplication::translate("TfrmServerConn", "&Empty destination table", "cbEmptyTable"));
+    m_emptyTable->setToolTip(QCoreApplication::translate(
+        "TfrmServerConn", "Delete all records from the destination table before the export or import",
+        "cbEmptyTable.Hint"));
+    m_sysTables->setText(QCoreApplication::translate("TfrmServerConn", "&Show system tables", "cbSysTables"));
+    m_omitDeleted->setText(QCoreApplication::translate("TfrmServerConn", "&Omit deleted records", "cbOmitDeleted"));
+    m_quotesLabel->setText(QCoreApplication::translate("TfrmServerConn", "Enclose field names in:", "lbQuotes"));
+    m_serverSideCursor->setText(
+        QCoreApplication::translate("TfrmServerConn", "S&erver-side cursor", "cbServerSideCursor"));
+    m_serverSideCursor->setToolTip(QCoreApplication::translate(
+        "TfrmServerConn", "Client-side (by default) or server-side cursor location", "cbServerSideCursor.Hint"));
+    m_dstLabel->setText(QCoreApplication::translate("TfrmServerConn", "Destination DBF file name:", "lbDstFilename"));
     if (m_preview->text().isEmpty())
-        m_preview->setText(text("Table Preview:", "lbPreview"));
-    m_fields->setToolTip(text("Common fields", "lbFields.Hint"));
-    m_commLine->setToolTip(text("Command line for using in batch data transfer", "edCommLine.Hint"));
-    m_cancel->setText(text("&Cancel", "btCancel"));
+        m_preview->setText(QCoreApplication::translate("TfrmServerConn", "Table Preview:", "lbPreview"));
+    m_fields->setToolTip(QCoreApplication::translate("TfrmServerConn", "Common fields", "lbFields.Hint"));
+    m_commLine->setToolTip(QCoreApplication::translate(
+        "TfrmServerConn", "Command line for using in batch data transfer", "edCommLine.Hint"));
+    m_cancel->setText(QCoreApplication::translate("TfrmServerConn", "&Cancel", "btCancel"));
     if (m_startText.isEmpty())
-        m_start->setText(text("&Start", "btStart"));
+        m_start->setText(QCoreApplication::translate("TfrmServerConn", "&Start", "btStart"));
     if (!isConnected()) {
-        m_status->setText(text("Not connected", "IDS_1"));
+        m_status->setText(QCoreApplication::translate("TfrmServerConn", "Not connected", "IDS_1"));
     } else {
-        m_status->setText(text("Connected!", "IDS_3"));
+        m_status->setText(QCoreApplication::translate("TfrmServerConn", "Connected!", "IDS_3"));
     }
     updateCommandLine();
 }
@@ -401,7 +406,7 @@ void TfrmServerConn::showEvent(QShowEvent* event)
 
 void TfrmServerConn::resetStatus()
 {
-    m_status->setText(text("Not connected", "IDS_1"));
+    m_status->setText(QCoreApplication::translate("TfrmServerConn", "Not connected", "IDS_1"));
     setColour(m_status, "red");
     m_filling = true;
     const QString typed = m_tables->currentText();
@@ -434,7 +439,7 @@ void TfrmServerConn::Connect()
     m_connection->close();
     const QString connectionString = m_connStr->currentText().trimmed();
     if (connectionString.isEmpty()) {
-        showError(text("Empty connection string is not allowed!", "IDS_2"));
+        showError(QCoreApplication::translate("TfrmServerConn", "Empty connection string is not allowed!", "IDS_2"));
         resetStatus();
         return;
     }
@@ -445,7 +450,7 @@ void TfrmServerConn::Connect()
         showError(error);
         return;
     }
-    m_status->setText(text("Connected!", "IDS_3"));
+    m_status->setText(QCoreApplication::translate("TfrmServerConn", "Connected!", "IDS_3"));
     setColour(m_status, "green");
 
     const QString kept = withoutPassword(connectionString).trimmed();
@@ -458,10 +463,11 @@ void TfrmServerConn::Connect()
     if (m_savePassword->isChecked() && !m_password->text().isEmpty()) {
         QString storeError;
         if (!secret_store::store(connectionString, m_password->text(), &storeError))
-            QMessageBox::warning(this, windowTitle(),
-                                 text("The password could not be kept in the desktop's password store: %1",
-                                      "IDS_12")
-                                     .arg(storeError));
+            QMessageBox::warning(
+                this, windowTitle(),
+                QCoreApplication::translate(
+                    "TfrmServerConn", "The password could not be kept in the desktop's password store: %1", "IDS_12")
+                    .arg(storeError));
     }
 
     QSql::TableType types = QSql::Tables;
@@ -506,7 +512,7 @@ void TfrmServerConn::tableTextEdited()
 
 QString TfrmServerConn::createEntry() const
 {
-    return text("<Create new table...>", "IDS_5");
+    return QCoreApplication::translate("TfrmServerConn", "<Create new table...>", "IDS_5");
 }
 
 bool TfrmServerConn::isCreateChosen() const
@@ -537,11 +543,14 @@ void TfrmServerConn::tableSelected()
     setServerTableName();
 
     if (create) {
-        m_preview->setText(text("Table Preview (%1 records):", "IDS_4").arg(0));
+        m_preview->setText(
+            QCoreApplication::translate("TfrmServerConn", "Table Preview (%1 records):", "IDS_4").arg(0));
         setColour(m_fields, nullptr);
-        m_fields->setText(text("New table named \"%1\" will be created. If the table already exists, it will be "
-                               "overwritten.",
-                               "IDS_6")
+        m_fields->setText(QCoreApplication::translate(
+                              "TfrmServerConn",
+                              "New table named \"%1\" will be created. If the table already exists, it will be "
+                              "overwritten.",
+                              "IDS_6")
                               .arg(activeTableName()));
         m_commFields = m_activeFields.join(QLatin1Char(','));
         updateCommandLine();
@@ -564,7 +573,8 @@ void TfrmServerConn::tableSelected()
         QSqlQuery query(db);
         query.setForwardOnly(true);
         if (!query.exec(statement)) {
-            m_preview->setText(text("Table Preview (%1 records):", "IDS_4").arg(0));
+            m_preview->setText(
+                QCoreApplication::translate("TfrmServerConn", "Table Preview (%1 records):", "IDS_4").arg(0));
             m_fields->clear();
             updateCommandLine();
             showError(query.lastError().text());
@@ -586,7 +596,7 @@ void TfrmServerConn::tableSelected()
         }
     }
     m_grid->resizeColumnsToContents();
-    m_preview->setText(text("Table Preview (%1 records):", "IDS_4").arg(rows));
+    m_preview->setText(QCoreApplication::translate("TfrmServerConn", "Table Preview (%1 records):", "IDS_4").arg(rows));
 
     // The names both sides have, compared without regard to case.
     QStringList common;
@@ -596,13 +606,16 @@ void TfrmServerConn::tableSelected()
         (known ? common : missing) << name;
     }
     m_commFields = common.join(QLatin1Char(','));
-    QString report = text("%1 of %2 server table field names are equal to DBF file field names%3", "IDS_7")
-                         .arg(common.size())
-                         .arg(serverFields.size())
-                         .arg(common.isEmpty() ? QStringLiteral("!") : QStringLiteral(":\n") + m_commFields);
+    QString report =
+        QCoreApplication::translate("TfrmServerConn",
+                                    "%1 of %2 server table field names are equal to DBF file field names%3", "IDS_7")
+            .arg(common.size())
+            .arg(serverFields.size())
+            .arg(common.isEmpty() ? QStringLiteral("!") : QStringLiteral(":\n") + m_commFields);
     if (!missing.isEmpty())
-        report += QLatin1Char('\n') +
-                  text("Missing fields (%1): %2", "IDS_9").arg(missing.size()).arg(missing.join(QLatin1Char(',')));
+        report += QLatin1Char('\n') + QCoreApplication::translate("TfrmServerConn", "Missing fields (%1): %2", "IDS_9")
+                                          .arg(missing.size())
+                                          .arg(missing.join(QLatin1Char(',')));
     setColour(m_fields, common.isEmpty() ? "red" : nullptr);
     m_fields->setText(report);
     updateCommandLine();
@@ -610,10 +623,13 @@ void TfrmServerConn::tableSelected()
 
 QString TfrmServerConn::commandLine() const
 {
-    const QString table =
-        m_serverTableName.isEmpty() ? text("<database table>", "IDS_10") : m_serverTableName;
+    const QString table = m_serverTableName.isEmpty()
+                              ? QCoreApplication::translate("TfrmServerConn", "<database table>", "IDS_10")
+                              : m_serverTableName;
     const QString typed = m_connStr->currentText().trimmed();
-    const QString connection = typed.isEmpty() ? text("<connection string>", "IDS_11") : withoutPassword(typed);
+    const QString connection = typed.isEmpty()
+                                   ? QCoreApplication::translate("TfrmServerConn", "<connection string>", "IDS_11")
+                                   : withoutPassword(typed);
     QString line = m_import ? QStringLiteral("-idb %1 \"%2\" \"%3\"").arg(table, m_dstFilename->text(), connection)
                             : QStringLiteral("-edb \"%1\" %2 \"%3\"").arg(m_activeFile, table, connection);
     if (stripQuotes(table) == QStringLiteral("-create")) {
@@ -667,24 +683,24 @@ void TfrmServerConn::done(int result)
         return;
     }
     if (!isConnected()) {
-        showError(text("No connection available", "IDS_13"));
+        showError(QCoreApplication::translate("TfrmServerConn", "No connection available", "IDS_13"));
         QDialog::done(QDialog::Rejected);
         return;
     }
     if (m_tables->currentText().trimmed().isEmpty()) {
-        m_lastError = text("Please select a table", "IDS_14");
+        m_lastError = QCoreApplication::translate("TfrmServerConn", "Please select a table", "IDS_14");
         QMessageBox::information(this, windowTitle(), m_lastError);
         if (isVisible())
             m_tables->showPopup();
         return;
     }
     if (m_commFields.isEmpty()) {
-        showError(text("There are no equal field names at all", "IDS_15"));
+        showError(QCoreApplication::translate("TfrmServerConn", "There are no equal field names at all", "IDS_15"));
         QDialog::done(QDialog::Rejected);
         return;
     }
     if (isCreateChosen() && m_dbms->currentIndex() < 0) {
-        m_lastError = text("Please select a DBMS to be used", "IDS_16");
+        m_lastError = QCoreApplication::translate("TfrmServerConn", "Please select a DBMS to be used", "IDS_16");
         QMessageBox::information(this, windowTitle(), m_lastError);
         if (isVisible())
             m_dbms->showPopup();
@@ -692,7 +708,7 @@ void TfrmServerConn::done(int result)
     }
     setServerTableName();
     if (m_import && m_dstFilename->text().trimmed().isEmpty()) {
-        m_lastError = text("Please specify a destination DBF file", "IDS_17");
+        m_lastError = QCoreApplication::translate("TfrmServerConn", "Please specify a destination DBF file", "IDS_17");
         QMessageBox::information(this, windowTitle(), m_lastError);
         m_dstFilename->setFocus();
         return;
@@ -746,18 +762,19 @@ void TfrmServerConn::buildClicked()
 {
     QDialog form(this);
     form.setObjectName(QStringLiteral("TfrmBuildConnection"));
-    form.setWindowTitle(text("Build Connection String", "Build.Caption"));
+    form.setWindowTitle(QCoreApplication::translate("TfrmServerConn", "Build Connection String", "Build.Caption"));
     auto* kind = new QComboBox(&form);
     kind->setObjectName(QStringLiteral("cbKind"));
-    kind->addItems({text("SQLite file (a new file is made when missing)", "Build.Sqlite"),
-                    QStringLiteral("PostgreSQL"), QStringLiteral("MariaDB / MySQL"),
-                    text("ODBC data source", "Build.Odbc")});
+    kind->addItems(
+        {QCoreApplication::translate("TfrmServerConn", "SQLite file (a new file is made when missing)", "Build.Sqlite"),
+         QStringLiteral("PostgreSQL"), QStringLiteral("MariaDB / MySQL"),
+         QCoreApplication::translate("TfrmServerConn", "ODBC data source", "Build.Odbc")});
     auto* host = new QLineEdit(&form);
     host->setObjectName(QStringLiteral("edHost"));
     auto* port = new QSpinBox(&form);
     port->setObjectName(QStringLiteral("edPort"));
     port->setRange(0, 65535);
-    port->setSpecialValueText(text("default", "Build.DefaultPort"));
+    port->setSpecialValueText(QCoreApplication::translate("TfrmServerConn", "default", "Build.DefaultPort"));
     auto* database = new QLineEdit(&form);
     database->setObjectName(QStringLiteral("edDatabase"));
     auto* browse = new QToolButton(&form);
@@ -769,11 +786,11 @@ void TfrmServerConn::buildClicked()
     databaseRow->addWidget(browse);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &form);
     auto* layout = new QFormLayout(&form);
-    layout->addRow(text("Kind:", "Build.Kind"), kind);
-    layout->addRow(text("Host:", "Build.Host"), host);
-    layout->addRow(text("Port:", "Build.Port"), port);
-    layout->addRow(text("Database:", "Build.Database"), databaseRow);
-    layout->addRow(text("User:", "Build.User"), user);
+    layout->addRow(QCoreApplication::translate("TfrmServerConn", "Kind:", "Build.Kind"), kind);
+    layout->addRow(QCoreApplication::translate("TfrmServerConn", "Host:", "Build.Host"), host);
+    layout->addRow(QCoreApplication::translate("TfrmServerConn", "Port:", "Build.Port"), port);
+    layout->addRow(QCoreApplication::translate("TfrmServerConn", "Database:", "Build.Database"), databaseRow);
+    layout->addRow(QCoreApplication::translate("TfrmServerConn", "User:", "Build.User"), user);
     layout->addRow(buttons);
     connect(buttons, &QDialogButtonBox::accepted, &form, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, &form, &QDialog::reject);
@@ -797,7 +814,9 @@ void TfrmServerConn::buildClicked()
     // beside the active table, which needs no server.
     const std::optional<ConnectionTarget> current = parseConnectionString(m_connStr->currentText(), nullptr);
     if (current && current->kind != ServerKind::Odbc) {
-        kind->setCurrentIndex(current->kind == ServerKind::Sqlite ? 0 : current->kind == ServerKind::PostgreSql ? 1 : 2);
+        kind->setCurrentIndex(current->kind == ServerKind::Sqlite       ? 0
+                              : current->kind == ServerKind::PostgreSql ? 1
+                                                                        : 2);
         host->setText(current->host);
         port->setValue(std::max(0, current->port));
         database->setText(current->database);
@@ -818,9 +837,8 @@ void TfrmServerConn::buildClicked()
     kindChanged(kind->currentIndex());
     if (form.exec() != QDialog::Accepted)
         return;
-    m_connStr->setEditText(
-        buildConnectionString(kind->currentIndex(), host->text().trimmed(), port->value(), database->text().trimmed(),
-                              user->text().trimmed()));
+    m_connStr->setEditText(buildConnectionString(kind->currentIndex(), host->text().trimmed(), port->value(),
+                                                 database->text().trimmed(), user->text().trimmed()));
     Connect();
 }
 
@@ -828,13 +846,16 @@ void TfrmServerConn::chooseDataSource()
 {
     const QStringList sources = odbcDataSources();
     if (sources.isEmpty()) {
-        QMessageBox::information(this, windowTitle(),
-                                 text("No ODBC data source is defined (odbcinst -q -s lists none).", "IDS_18"));
+        QMessageBox::information(
+            this, windowTitle(),
+            QCoreApplication::translate("TfrmServerConn", "No ODBC data source is defined (odbcinst -q -s lists none).",
+                                        "IDS_18"));
         return;
     }
     bool ok = false;
-    const QString source = QInputDialog::getItem(this, windowTitle(), text("ODBC data source:", "IDS_19"), sources, 0,
-                                                 false, &ok);
+    const QString source = QInputDialog::getItem(
+        this, windowTitle(), QCoreApplication::translate("TfrmServerConn", "ODBC data source:", "IDS_19"), sources, 0,
+        false, &ok);
     if (!ok || source.isEmpty())
         return;
     m_connStr->setEditText(buildConnectionString(3, {}, 0, source, {}));
@@ -847,8 +868,8 @@ void TfrmServerConn::browseDestination()
     if (suggested == QStringLiteral("-create"))
         suggested.clear();
     const QString file = QFileDialog::getSaveFileName(
-        this, text("Please specify a destination DBF file", "IDS_17"), suggested,
-        QCoreApplication::translate("TfrmServerConn", "DBF Files (*.dbf);;All files (*)", "IDS_73"));
+        this, QCoreApplication::translate("TfrmServerConn", "Please specify a destination DBF file", "IDS_17"),
+        suggested, QCoreApplication::translate("TfrmServerConn", "DBF Files (*.dbf);;All files (*)", "IDS_73"));
     if (file.isEmpty())
         return;
     m_dstFilename->setText(file);

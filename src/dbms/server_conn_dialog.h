@@ -128,15 +128,15 @@ private:
     QPushButton* m_cancel = nullptr;
 
     std::unique_ptr<ServerConnection> m_connection;
-    bool m_import = false;            // FFromServerToDBF
-    QString m_serverTableName;        // FServerTablename
-    QString m_commFields;             // FCommFields
+    bool m_import = false;     // FFromServerToDBF
+    QString m_serverTableName; // FServerTablename
+    QString m_commFields;      // FCommFields
     QString m_activeFile;
     QStringList m_activeFields;
-    QString m_tablesText;             // lbTables, as the command set it
-    QString m_startText;              // btStart, as the command set it
+    QString m_tablesText; // lbTables, as the command set it
+    QString m_startText;  // btStart, as the command set it
     QString m_lastError;
-    bool m_filling = false;           // lists being filled: no table selection
+    bool m_filling = false; // lists being filled: no table selection
 };
 
 } // namespace dorvak::dbms

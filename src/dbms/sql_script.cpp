@@ -162,8 +162,9 @@ ScriptResult generateScript(const model::Dataset& dataset, const QString& tableN
         QStringList names;
         for (int columnIdx = 0; columnIdx < columnCount; ++columnIdx)
             names << columnName(dataset.column(columnIdx), options);
-        addStatement(QStringLiteral("SELECT \r\n\t%1 \r\nFROM \r\n\t%2").arg(names.join(QStringLiteral(",\r\n\t")), table),
-                     options, sink);
+        addStatement(
+            QStringLiteral("SELECT \r\n\t%1 \r\nFROM \r\n\t%2").arg(names.join(QStringLiteral(",\r\n\t")), table),
+            options, sink);
     }
 
     if (options.create) {

@@ -27,21 +27,21 @@ namespace dorvak::dbms {
 enum class ScriptEncoding : int { Ansi = 0, Utf16 = 1, Utf8 = 2 };
 
 struct ScriptOptions {
-    bool select = false;         // SELECT clause
-    bool create = true;          // CREATE TABLE clause
-    bool insert = true;          // INSERT INTO clauses
-    bool skipDeleted = false;    // records in the deleted-record set are left out
-    bool brackets = false;       // names in [ ]
-    bool addGo = false;          // a GO line after each statement and every goStep INSERTs
-    int goStep = 100;            // 1..1000
-    Dbms syntax = Dbms::None;    // column types of the CREATE TABLE
-    QString dateFormat;          // Qt date-time format for D and T values; empty: ISO
+    bool select = false;                 // SELECT clause
+    bool create = true;                  // CREATE TABLE clause
+    bool insert = true;                  // INSERT INTO clauses
+    bool skipDeleted = false;            // records in the deleted-record set are left out
+    bool brackets = false;               // names in [ ]
+    bool addGo = false;                  // a GO line after each statement and every goStep INSERTs
+    int goStep = 100;                    // 1..1000
+    Dbms syntax = Dbms::None;            // column types of the CREATE TABLE
+    QString dateFormat;                  // Qt date-time format for D and T values; empty: ISO
     QString quote = QStringLiteral("'"); // encloses texts and dates; trimmed before use
-    bool trimSpaces = true;      // trailing blanks of texts removed
-    bool replaceBool = true;     // logicals as 1/0
-    bool replaceCrLf = true;     // CR LF inside texts becomes the pilcrow
-    bool definedFields = false;  // INSERT INTO T (definedFieldList) ...
-    QString definedFieldList;    // comma separated, as typed
+    bool trimSpaces = true;              // trailing blanks of texts removed
+    bool replaceBool = true;             // logicals as 1/0
+    bool replaceCrLf = true;             // CR LF inside texts becomes the pilcrow
+    bool definedFields = false;          // INSERT INTO T (definedFieldList) ...
+    QString definedFieldList;            // comma separated, as typed
 };
 
 /// What a generation did.

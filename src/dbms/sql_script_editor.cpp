@@ -16,17 +16,17 @@ enum State { Plain = 0, InSingle = 1, InDouble = 2, InComment = 3 };
 bool isKeyword(const QString& word)
 {
     static const QSet<QString> keywords = {
-        QStringLiteral("ADD"),      QStringLiteral("ALTER"),   QStringLiteral("AND"),      QStringLiteral("AS"),
-        QStringLiteral("ASC"),      QStringLiteral("BEGIN"),   QStringLiteral("BY"),       QStringLiteral("COMMIT"),
-        QStringLiteral("CREATE"),   QStringLiteral("DEFAULT"), QStringLiteral("DELETE"),   QStringLiteral("DESC"),
-        QStringLiteral("DISTINCT"), QStringLiteral("DROP"),    QStringLiteral("EXISTS"),   QStringLiteral("FROM"),
-        QStringLiteral("GO"),       QStringLiteral("GROUP"),   QStringLiteral("HAVING"),   QStringLiteral("IF"),
-        QStringLiteral("IN"),       QStringLiteral("INDEX"),   QStringLiteral("INSERT"),   QStringLiteral("INTO"),
-        QStringLiteral("IS"),       QStringLiteral("JOIN"),    QStringLiteral("KEY"),      QStringLiteral("LIKE"),
-        QStringLiteral("NOT"),      QStringLiteral("NULL"),    QStringLiteral("ON"),       QStringLiteral("OR"),
-        QStringLiteral("ORDER"),    QStringLiteral("PRIMARY"), QStringLiteral("SELECT"),   QStringLiteral("SET"),
-        QStringLiteral("TABLE"),    QStringLiteral("TRANSACTION"), QStringLiteral("UNION"), QStringLiteral("UPDATE"),
-        QStringLiteral("VALUES"),   QStringLiteral("WHERE"),   QStringLiteral("WITH"),
+        QStringLiteral("ADD"),      QStringLiteral("ALTER"),       QStringLiteral("AND"),    QStringLiteral("AS"),
+        QStringLiteral("ASC"),      QStringLiteral("BEGIN"),       QStringLiteral("BY"),     QStringLiteral("COMMIT"),
+        QStringLiteral("CREATE"),   QStringLiteral("DEFAULT"),     QStringLiteral("DELETE"), QStringLiteral("DESC"),
+        QStringLiteral("DISTINCT"), QStringLiteral("DROP"),        QStringLiteral("EXISTS"), QStringLiteral("FROM"),
+        QStringLiteral("GO"),       QStringLiteral("GROUP"),       QStringLiteral("HAVING"), QStringLiteral("IF"),
+        QStringLiteral("IN"),       QStringLiteral("INDEX"),       QStringLiteral("INSERT"), QStringLiteral("INTO"),
+        QStringLiteral("IS"),       QStringLiteral("JOIN"),        QStringLiteral("KEY"),    QStringLiteral("LIKE"),
+        QStringLiteral("NOT"),      QStringLiteral("NULL"),        QStringLiteral("ON"),     QStringLiteral("OR"),
+        QStringLiteral("ORDER"),    QStringLiteral("PRIMARY"),     QStringLiteral("SELECT"), QStringLiteral("SET"),
+        QStringLiteral("TABLE"),    QStringLiteral("TRANSACTION"), QStringLiteral("UNION"),  QStringLiteral("UPDATE"),
+        QStringLiteral("VALUES"),   QStringLiteral("WHERE"),       QStringLiteral("WITH"),
     };
     return keywords.contains(word.toUpper());
 }
