@@ -32,11 +32,7 @@ protected:
         dialog.setTable(&model, QString::fromStdString((dir / "people.dbf").string()));
     }
     QStringList lines() const { return dialog.findChild<QPlainTextEdit*>("seScript")->toPlainText().split('\n'); }
-    template <typename T>
-    T* child(const char* name) const
-    {
-        return dialog.findChild<T*>(QLatin1String(name));
-    }
+    template <typename T> T* child(const char* name) const { return dialog.findChild<T*>(QLatin1String(name)); }
 
     TempDir dir;
     model::TableModel model;

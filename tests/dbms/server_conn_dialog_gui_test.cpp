@@ -46,11 +46,7 @@ protected:
         dialog.setActiveTable(QStringLiteral("/data/orders.dbf"), {"ID", "NAME", "CITY", "QTY"});
     }
 
-    template <typename T>
-    T* child(const char* name) const
-    {
-        return dialog.findChild<T*>(QLatin1String(name));
-    }
+    template <typename T> T* child(const char* name) const { return dialog.findChild<T*>(QLatin1String(name)); }
     void connectTo(const QString& text)
     {
         child<QComboBox>("cbConnStr")->setEditText(text);
@@ -115,7 +111,8 @@ TEST_F(ServerConnDialogTest, ExportToAnExistingTableAndToANewOne)
     chooseTable(QStringLiteral("<Create new table...>"));
     EXPECT_TRUE(child<QComboBox>("cbDBMS")->isEnabled());
     EXPECT_EQ(child<QLabel>("lbFields")->text(),
-              QStringLiteral("New table named \"orders\" will be created. If the table already exists, it will be overwritten."));
+              QStringLiteral(
+                  "New table named \"orders\" will be created. If the table already exists, it will be overwritten."));
     child<QComboBox>("cbQuotes")->setCurrentIndex(1);
     child<QCheckBox>("cbOmitDeleted")->click();
     {
@@ -233,9 +230,8 @@ TEST(ServerConnBuild, BuiltStringsParseBackToTheirParts)
         {3, "", 0, "my;dsn", "ann"},
     };
     for (const auto& c : cases) {
-        const QString built = TfrmServerConn::buildConnectionString(c.kind, QString::fromUtf8(c.host), c.port,
-                                                                    QString::fromUtf8(c.database),
-                                                                    QString::fromUtf8(c.user));
+        const QString built = TfrmServerConn::buildConnectionString(
+            c.kind, QString::fromUtf8(c.host), c.port, QString::fromUtf8(c.database), QString::fromUtf8(c.user));
         QString error;
         const std::optional<ConnectionTarget> target = parseConnectionString(built, &error);
         ASSERT_TRUE(target) << built.toStdString() << ": " << error.toStdString();

@@ -13,6 +13,14 @@
 #include <QVariant>
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <cstdio>
 
 namespace dorvak::dbms {
@@ -32,6 +40,14 @@ QStringList script(const model::Dataset& dataset, const ScriptOptions& options, 
     generateScript(dataset, table, options, maxInserts, QStringLiteral("-- and so on..."),
                    [&](const QString& line) { lines << line; });
     return lines;
+}
+
+/// True when `program` runs and exits 0; its output is dropped.
+bool isInstalled(const QString& program, const QString& versionFlag)
+{
+    QProcess process;
+    process.start(program, {versionFlag});
+    return process.waitForFinished(30000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
 }
 
 ScriptOptions insertsOnly()
@@ -78,10 +94,11 @@ TEST_F(SqlScriptTest, CreateTableFollowsTheTypeMapAndNullFlags)
     options.brackets = true;
     options.select = true;
     options.addGo = true;
-    EXPECT_EQ(script(model, options).join(QLatin1Char('|')),
-              QStringLiteral("SELECT |\t[ID],|\t[NAME],|\t[PRICE],|\t[DAY],|\t[OK] |FROM |\t[T1]|GO||"
-                             "CREATE TABLE [T1] (|\t[ID] Integer(4) NOT NULL,|\t[NAME] Character(30) NULL,|"
-                             "\t[PRICE] Numeric(10,2) NOT NULL,|\t[DAY] Date(8) NULL,|\t[OK] Logical(1) NOT NULL);|GO|"));
+    EXPECT_EQ(
+        script(model, options).join(QLatin1Char('|')),
+        QStringLiteral("SELECT |\t[ID],|\t[NAME],|\t[PRICE],|\t[DAY],|\t[OK] |FROM |\t[T1]|GO||"
+                       "CREATE TABLE [T1] (|\t[ID] Integer(4) NOT NULL,|\t[NAME] Character(30) NULL,|"
+                       "\t[PRICE] Numeric(10,2) NOT NULL,|\t[DAY] Date(8) NULL,|\t[OK] Logical(1) NOT NULL);|GO|"));
 }
 
 TEST_F(SqlScriptTest, ValuesFollowTheOptions)
@@ -94,7 +111,8 @@ TEST_F(SqlScriptTest, ValuesFollowTheOptions)
         << "a backslash is plain text outside MySQL; an empty date becomes NULL";
     EXPECT_EQ(lines.value(2), QStringLiteral("INSERT INTO T1 VALUES (3, 'line1\u00B6line2', -3.25, '31.12.1999', 1);"));
     EXPECT_EQ(lines.value(3), QStringLiteral("INSERT INTO T1 VALUES (4, NULL, 0.00, '29.02.2000', 0);"));
-    EXPECT_EQ(lines.value(4), QStringLiteral("INSERT INTO T1 VALUES (5, '  lead and trail', 12345.67, '01.01.2024', 1);"));
+    EXPECT_EQ(lines.value(4),
+              QStringLiteral("INSERT INTO T1 VALUES (5, '  lead and trail', 12345.67, '01.01.2024', 1);"));
 
     options.syntax = Dbms::MySql;
     options.quote = QStringLiteral(" \"");
@@ -105,9 +123,10 @@ TEST_F(SqlScriptTest, ValuesFollowTheOptions)
     options.definedFields = true;
     options.definedFieldList = QStringLiteral(" ID, NAME, PRICE, DAY, OK ");
     lines = script(model, options);
-    EXPECT_EQ(lines.value(0),
-              QStringLiteral("INSERT INTO T1 (ID, NAME, PRICE, DAY, OK) VALUES (1, \"it's%1\", 1.50, \"05.03.2024\", True);")
-                  .arg(QString(30 - 4, QLatin1Char(' '))));
+    EXPECT_EQ(
+        lines.value(0),
+        QStringLiteral("INSERT INTO T1 (ID, NAME, PRICE, DAY, OK) VALUES (1, \"it's%1\", 1.50, \"05.03.2024\", True);")
+            .arg(QString(30 - 4, QLatin1Char(' '))));
     EXPECT_TRUE(lines.value(1).contains(QStringLiteral("\"back\\\\slash \"\"dq\"\"")));
     // The line break stays inside the literal: the statement crosses two lines.
     EXPECT_TRUE(lines.value(2).endsWith(QStringLiteral("\"line1")));
@@ -142,7 +161,10 @@ TEST_F(SqlScriptTest, PreviewAndGoSteps)
     int64_t seen = 0;
     const ScriptResult cancelled = generateScript(
         table, QStringLiteral("n"), options, -1, {}, [](const QString&) {},
-        [&](int64_t done, int64_t) { seen = done; return done < 7; });
+        [&](int64_t done, int64_t) {
+            seen = done;
+            return done < 7;
+        });
     EXPECT_TRUE(cancelled.cancelled);
     EXPECT_EQ(seen, 7);
 }
@@ -183,10 +205,13 @@ TEST_F(SqlScriptTest, FilesCarryTheirEncodingAndAFailedSaveKeepsTheOldFile)
     EXPECT_EQ(readFile(dir / "out.sql"),
               std::string("\xFF\xFES\0E\0L\0E\0C\0T\0 \0'\0\xE9\0'\0;\0\r\0\n\0\r\0\n\0", 2 + 2 * 15));
 
-    EXPECT_FALSE(writeScriptFile(path, ScriptEncoding::Utf8, 1252, [](const ScriptLineSink& sink) {
-        sink(QStringLiteral("half"));
-        return false;
-    }, &error));
+    EXPECT_FALSE(writeScriptFile(
+        path, ScriptEncoding::Utf8, 1252,
+        [](const ScriptLineSink& sink) {
+            sink(QStringLiteral("half"));
+            return false;
+        },
+        &error));
     EXPECT_EQ(readFile(dir / "out.sql").substr(0, 2), "\xFF\xFE") << "a cancelled save leaves the old script";
     EXPECT_FALSE(writeScriptFile(q(dir / "no" / "such" / "x.sql"), ScriptEncoding::Utf8, 1252, lines, &error));
     EXPECT_FALSE(error.isEmpty());
@@ -196,7 +221,7 @@ TEST_F(SqlScriptTest, FilesCarryTheirEncodingAndAFailedSaveKeepsTheOldFile)
 // backslashes, a line break inside a text and non-ASCII letters.
 TEST_F(SqlScriptTest, Sqlite3RunsTheScriptAndGetsTheRowsBack)
 {
-    if (QProcess::execute(QStringLiteral("sqlite3"), {QStringLiteral("-version")}) != 0)
+    if (!isInstalled(QStringLiteral("sqlite3"), QStringLiteral("-version")))
         GTEST_SKIP() << "sqlite3 is not installed";
     ScriptOptions options;
     options.syntax = Dbms::PostgreSql;
@@ -204,9 +229,13 @@ TEST_F(SqlScriptTest, Sqlite3RunsTheScriptAndGetsTheRowsBack)
     options.dateFormat = QStringLiteral("yyyy-MM-dd");
     const QString scriptFile = q(dir / "t1.sql");
     QString error;
-    ASSERT_TRUE(writeScriptFile(scriptFile, ScriptEncoding::Utf8, 1252, [&](const ScriptLineSink& sink) {
-        return !generateScript(model, QStringLiteral("T1"), options, -1, {}, sink).cancelled;
-    }, &error)) << error.toStdString();
+    ASSERT_TRUE(writeScriptFile(
+        scriptFile, ScriptEncoding::Utf8, 1252,
+        [&](const ScriptLineSink& sink) {
+            return !generateScript(model, QStringLiteral("T1"), options, -1, {}, sink).cancelled;
+        },
+        &error))
+        << error.toStdString();
 
     EXPECT_NE(readFile(dir / "t1.sql").find("'line1\r\nline2'"), std::string::npos);
 
@@ -250,6 +279,139 @@ TEST_F(SqlScriptTest, Sqlite3RunsTheScriptAndGetsTheRowsBack)
         EXPECT_FALSE(query.next());
     }
     QSqlDatabase::removeDatabase(QStringLiteral("sqlite3_check"));
+}
+
+/// A throwaway PostgreSQL cluster in a temporary folder, reached through a
+/// socket there on a free port; stopped and removed with the object. initdb
+/// refuses root, so under root the server runs as "nobody".
+class PrivatePostgres {
+public:
+    static constexpr const char* Bin = "/usr/lib/postgresql/15/bin";
+
+    PrivatePostgres()
+    {
+        if (!QFile::exists(QStringLiteral("%1/initdb").arg(QLatin1String(Bin))) ||
+            !isInstalled(QStringLiteral("psql"), QStringLiteral("--version"))) {
+            m_why = "PostgreSQL 15 server programs or psql are not installed";
+            return;
+        }
+        m_folder = QString::fromStdString(m_dir.path().string());
+        QFile::setPermissions(m_folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                            QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther |
+                                            QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup);
+        m_port = freePort();
+        if (!run(QStringLiteral("initdb"),
+                 {"-D", data(), "-A", "trust", "-U", "postgres", "--no-sync", "-E", "UTF8", "--locale=C"}) ||
+            !run(QStringLiteral("pg_ctl"),
+                 {"-D", data(), "-w", "-l", m_folder + "/server.log", "-o",
+                  QStringLiteral("-p %1 -k %2 -c listen_addresses=").arg(m_port).arg(m_folder), "start"})) {
+            m_why = "the private PostgreSQL server did not start";
+            return;
+        }
+        m_started = true;
+    }
+    ~PrivatePostgres()
+    {
+        if (m_started)
+            run(QStringLiteral("pg_ctl"), {"-D", data(), "-m", "immediate", "-w", "stop"});
+    }
+    PrivatePostgres(const PrivatePostgres&) = delete;
+    PrivatePostgres& operator=(const PrivatePostgres&) = delete;
+
+    bool started() const { return m_started; }
+    const char* why() const { return m_why; }
+
+    /// Runs psql with `arguments` against the cluster; its output, or an error in `error`.
+    QString psql(const QStringList& arguments, QString* error) const
+    {
+        QProcess process;
+        process.start(QStringLiteral("psql"), QStringList{"-X", "-q", "-v", "ON_ERROR_STOP=1", "-h", m_folder, "-p",
+                                                          QString::number(m_port), "-U", "postgres", "-d", "postgres"} +
+                                                  arguments);
+        process.waitForFinished(60000);
+        if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+            *error = QString::fromUtf8(process.readAllStandardError());
+        return QString::fromUtf8(process.readAllStandardOutput());
+    }
+
+private:
+    QString data() const { return m_folder + QStringLiteral("/data"); }
+
+    static int freePort()
+    {
+        const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof(address);
+        ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address));
+        ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
+        ::close(fd);
+        return ntohs(address.sin_port);
+    }
+
+    bool run(const QString& program, const QStringList& arguments) const
+    {
+        QString command = QStringLiteral("%1/%2").arg(QLatin1String(Bin), program);
+        QStringList all = arguments;
+        if (::geteuid() == 0) {
+            all.prepend(command);
+            all = QStringList{"-u", "nobody", "--"} + all;
+            command = QStringLiteral("runuser");
+        }
+        QProcess process;
+        process.start(command, all);
+        return process.waitForFinished(120000) && process.exitStatus() == QProcess::NormalExit &&
+               process.exitCode() == 0;
+    }
+
+    TempDir m_dir;
+    QString m_folder;
+    int m_port = 0;
+    bool m_started = false;
+    const char* m_why = "";
+};
+
+// The PostgreSQL script, run by psql against a private server, recreates every
+// value, the line break inside a text included (psql keeps the CR).
+TEST_F(SqlScriptTest, PsqlRunsThePostgreSqlScriptAndGetsTheRowsBack)
+{
+    PrivatePostgres server;
+    if (!server.started())
+        GTEST_SKIP() << server.why();
+    ScriptOptions options;
+    options.syntax = Dbms::PostgreSql;
+    options.replaceCrLf = false;
+    options.replaceBool = false; // PostgreSQL takes True/False, not 1/0, for a boolean
+    options.dateFormat = QStringLiteral("yyyy-MM-dd");
+    const QString scriptFile = q(dir / "t1.sql");
+    QString error;
+    ASSERT_TRUE(writeScriptFile(
+        scriptFile, ScriptEncoding::Utf8, 1252,
+        [&](const ScriptLineSink& sink) {
+            return !generateScript(model, QStringLiteral("T1"), options, -1, {}, sink).cancelled;
+        },
+        &error))
+        << error.toStdString();
+
+    server.psql({"-f", scriptFile}, &error);
+    ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+    // One line per row; texts as hexadecimal UTF-8, so CR and LF show as bytes.
+    const QString rows = server.psql(
+        {"-At", "-F", "|", "-c",
+         "SELECT id, coalesce(encode(convert_to(name, 'UTF8'), 'hex'), 'NULL'), price, coalesce(day::text, 'NULL'), ok "
+         "FROM t1 ORDER BY id"},
+        &error);
+    ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+    const auto hex = [](const char* text) { return QString::fromLatin1(QByteArray(text).toHex()); };
+    const QStringList expected = {
+        QStringLiteral("1|%1|1.50|2024-03-05|t").arg(hex("it's")),
+        QStringLiteral("2|%1|2.00|NULL|f").arg(hex("back\\slash \"dq\"")),
+        QStringLiteral("3|%1|-3.25|1999-12-31|t").arg(hex("line1\r\nline2")),
+        QStringLiteral("4|NULL|0.00|2000-02-29|f"),
+        QStringLiteral("5|%1|12345.67|2024-01-01|t").arg(hex("  lead and trail")),
+    };
+    EXPECT_EQ(rows.trimmed().split(QLatin1Char('\n')), expected);
 }
 
 } // namespace
