@@ -230,7 +230,7 @@ TEST_F(CommandWindowTest, CommandsThatDoNotWorkYetHaveNoActionAndNoPlace)
     auto window = makeWindow();
     for (const char* name :
          {"acImportFromServer", "acExportToServer", "acPrintPreview",
-          "acGenerateSQL", "acChartWizard", "acCheckUpdates"}) {
+          "acChartWizard", "acCheckUpdates"}) {
         EXPECT_EQ(window->action(name), nullptr) << name;
         EXPECT_EQ(window->findChild<QAction*>(name), nullptr) << name;
     }
