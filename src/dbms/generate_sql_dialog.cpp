@@ -368,6 +368,9 @@ bool TfrmGenerateSQL::saveScript(const QString& fileName)
         m_cancel = false;
         m_progress->setValue(0);
         m_progress->setVisible(true);
+        // While the file is written, Esc is the way out; the buttons wait.
+        m_save->setEnabled(false);
+        m_close->setEnabled(false);
         const ScriptOptions scriptOptions = options();
         ok = writeScriptFile(
             fileName, encoding(), m_ansiCodePage,
@@ -384,6 +387,8 @@ bool TfrmGenerateSQL::saveScript(const QString& fileName)
             },
             &error);
         m_progress->setVisible(false);
+        m_save->setEnabled(true);
+        m_close->setEnabled(true);
         m_generating = false;
     }
     if (!ok && !m_cancel)

@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QThread>
 #include <QVariant>
 #include <gtest/gtest.h>
 
@@ -410,6 +411,128 @@ TEST_F(SqlScriptTest, PsqlRunsThePostgreSqlScriptAndGetsTheRowsBack)
         QStringLiteral("3|%1|-3.25|1999-12-31|t").arg(hex("line1\r\nline2")),
         QStringLiteral("4|NULL|0.00|2000-02-29|f"),
         QStringLiteral("5|%1|12345.67|2024-01-01|t").arg(hex("  lead and trail")),
+    };
+    EXPECT_EQ(rows.trimmed().split(QLatin1Char('\n')), expected);
+}
+
+/// A throwaway MariaDB server in a temporary folder, reached through a socket
+/// there with networking off; shut down with the object. Under root it runs as
+/// "nobody", like the PostgreSQL one.
+class PrivateMariaDb {
+public:
+    PrivateMariaDb()
+    {
+        if (!QFile::exists(QStringLiteral("/usr/sbin/mariadbd")) ||
+            !isInstalled(QStringLiteral("mariadb"), QStringLiteral("--version"))) {
+            m_why = "the MariaDB server or client is not installed";
+            return;
+        }
+        m_folder = QString::fromStdString(m_dir.path().string());
+        QFile::setPermissions(m_folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                            QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther |
+                                            QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup);
+        const QString user = ::geteuid() == 0 ? QStringLiteral("nobody") : QString::fromLocal8Bit(qgetenv("USER"));
+        QStringList install = {"mariadb-install-db", "--no-defaults", "--datadir=" + m_folder + "/data",
+                               "--auth-root-authentication-method=normal", "--skip-test-db"};
+        QStringList server = {"/usr/sbin/mariadbd",   "--no-defaults",     "--datadir=" + m_folder + "/data",
+                              "--socket=" + socket(), "--skip-networking", "--log-error=" + m_folder + "/server.log"};
+        if (::geteuid() == 0) {
+            install = QStringList{"runuser", "-u", "nobody", "--"} + install + QStringList{"--user=" + user};
+            server = QStringList{"runuser", "-u", "nobody", "--"} + server;
+        }
+        QProcess installer;
+        installer.start(install.takeFirst(), install);
+        if (!installer.waitForFinished(120000) || installer.exitCode() != 0) {
+            m_why = "mariadb-install-db failed";
+            return;
+        }
+        m_server.start(server.takeFirst(), server);
+        for (int attempt = 0; attempt < 300 && !QFile::exists(socket()); ++attempt)
+            QThread::msleep(100);
+        if (!QFile::exists(socket())) {
+            m_why = "the private MariaDB server did not start";
+            return;
+        }
+        m_started = true;
+    }
+    ~PrivateMariaDb()
+    {
+        if (m_started) {
+            QProcess admin;
+            admin.start(QStringLiteral("mariadb-admin"), {"--no-defaults", "-S", socket(), "-u", "root", "shutdown"});
+            admin.waitForFinished(60000);
+        }
+        if (m_server.state() != QProcess::NotRunning && !m_server.waitForFinished(60000))
+            m_server.kill();
+    }
+    PrivateMariaDb(const PrivateMariaDb&) = delete;
+    PrivateMariaDb& operator=(const PrivateMariaDb&) = delete;
+
+    bool started() const { return m_started; }
+    const char* why() const { return m_why; }
+
+    /// Runs the mariadb client with `arguments`, `input` as its standard input
+    /// when given; its output, or an error in `error`.
+    QString client(const QStringList& arguments, const QString& input, QString* error) const
+    {
+        QProcess process;
+        if (!input.isEmpty())
+            process.setStandardInputFile(input);
+        process.start(QStringLiteral("mariadb"),
+                      QStringList{"--no-defaults", "-S", socket(), "-u", "root", "-N", "-B"} + arguments);
+        process.waitForFinished(60000);
+        if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+            *error = QString::fromUtf8(process.readAllStandardError());
+        return QString::fromUtf8(process.readAllStandardOutput());
+    }
+
+private:
+    QString socket() const { return m_folder + QStringLiteral("/server.sock"); }
+
+    TempDir m_dir;
+    QString m_folder;
+    QProcess m_server;
+    bool m_started = false;
+    const char* m_why = "";
+};
+
+// The MySQL script, run by the mariadb client against a private server: the
+// backslash is escaped as MySQL needs and every value comes back.
+TEST_F(SqlScriptTest, MariadbRunsTheMySqlScriptAndGetsTheRowsBack)
+{
+    PrivateMariaDb server;
+    if (!server.started())
+        GTEST_SKIP() << server.why();
+    ScriptOptions options;
+    options.syntax = Dbms::MySql;
+    options.replaceCrLf = false;
+    options.dateFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss");
+    const QString scriptFile = q(dir / "t1.sql");
+    QString error;
+    ASSERT_TRUE(writeScriptFile(
+        scriptFile, ScriptEncoding::Utf8, 1252,
+        [&](const ScriptLineSink& sink) {
+            return !generateScript(model, QStringLiteral("T1"), options, -1, {}, sink).cancelled;
+        },
+        &error))
+        << error.toStdString();
+
+    server.client({"-e", "CREATE DATABASE sales"}, {}, &error);
+    ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+    server.client({"sales"}, scriptFile, &error);
+    ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+    const QString rows =
+        server.client({"sales", "-e", "SELECT ID, HEX(NAME), PRICE, DAY, OK+0 FROM T1 ORDER BY ID"}, {}, &error);
+    ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+    const auto hex = [](const char* text) { return QString::fromLatin1(QByteArray(text).toHex().toUpper()); };
+    const QStringList expected = {
+        QStringLiteral("1\t%1\t1.50\t2024-03-05 00:00:00\t1").arg(hex("it's")),
+        QStringLiteral("2\t%1\t2.00\tNULL\t0").arg(hex("back\\slash \"dq\"")),
+        // Like the sqlite3 shell, the client reads its input by lines and drops
+        // the CR before each LF.
+        QStringLiteral("3\t%1\t-3.25\t1999-12-31 00:00:00\t1").arg(hex("line1\nline2")),
+        QStringLiteral("4\tNULL\t0.00\t2000-02-29 00:00:00\t0"),
+        QStringLiteral("5\t%1\t12345.67\t2024-01-01 00:00:00\t1").arg(hex("  lead and trail")),
     };
     EXPECT_EQ(rows.trimmed().split(QLatin1Char('\n')), expected);
 }
