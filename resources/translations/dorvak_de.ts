@@ -1102,7 +1102,7 @@
     <message>
         <source>&amp;Generate SQL Scripts...</source>
         <comment>acGenerateSQL</comment>
-        <translation type="vanished">SQL-Skripte gene&amp;rieren...</translation>
+        <translation>SQL-Skripte gene&amp;rieren...</translation>
     </message>
     <message>
         <source>&amp;Chart Wizard...</source>
@@ -1949,6 +1949,119 @@
     </message>
 </context>
 <context>
+    <name>TfrmGenerateSQL</name>
+    <message>
+        <source>Generate SQL Scripts</source>
+        <comment>Caption</comment>
+        <translation>SQL-Skripte erzeugen</translation>
+    </message>
+    <message>
+        <source>SELECT clause</source>
+        <comment>cbSelect</comment>
+        <translation>SELECT-Klausel</translation>
+    </message>
+    <message>
+        <source>CREATE TABLE clause</source>
+        <comment>cbCreate</comment>
+        <translation>CREATE TABLE-Klausel</translation>
+    </message>
+    <message>
+        <source>INSERT INTO clause</source>
+        <comment>cbInsert</comment>
+        <translation>INSERT INTO-Klausel</translation>
+    </message>
+    <message>
+        <source>S&amp;kip deleted records</source>
+        <comment>cbSkipDeleted</comment>
+        <translation>Gelöschte Datensätze &amp;überspringen</translation>
+    </message>
+    <message>
+        <source>Field names in [ ]</source>
+        <comment>cbUseBrackets</comment>
+        <translation>Feldnamen in [ ]</translation>
+    </message>
+    <message>
+        <source>Add GO clause</source>
+        <comment>cbAddGo</comment>
+        <translation>GO-Klausel hinzufügen</translation>
+    </message>
+    <message>
+        <source>s&amp;tep:</source>
+        <comment>lbGoStep</comment>
+        <translation>S&amp;chritt:</translation>
+    </message>
+    <message>
+        <source>S&amp;yntax:</source>
+        <comment>lbSyntax</comment>
+        <translation>S&amp;yntax:</translation>
+    </message>
+    <message>
+        <source>&amp;Datetime format:</source>
+        <comment>lbDateFormat</comment>
+        <translation>&amp;Datums-/Zeitformat:</translation>
+    </message>
+    <message>
+        <source>&amp;File encoding:</source>
+        <comment>lbEncoding</comment>
+        <translation>&amp;Dateikodierung:</translation>
+    </message>
+    <message>
+        <source>Character field &amp;quotes:</source>
+        <comment>lbQuotes</comment>
+        <translation>&amp;Anführungszeichen für Zeichenfelder:</translation>
+    </message>
+    <message>
+        <source>Trim trailing spaces</source>
+        <comment>cbTrimSpaces</comment>
+        <translation>Nachgestellte Leerzeichen entfernen</translation>
+    </message>
+    <message>
+        <source>Replace True/False with 1/0</source>
+        <comment>cbReplaceBool</comment>
+        <translation>True/False durch 1/0 ersetzen</translation>
+    </message>
+    <message>
+        <source>Replace CR/LF with </source>
+        <comment>IDS_1</comment>
+        <translation>CR/LF ersetzen durch </translation>
+    </message>
+    <message>
+        <source>Insert into defined fields (comma sep.):</source>
+        <comment>cbDefinedFields</comment>
+        <translation>In angegebene Felder einfügen (kommagetrennt):</translation>
+    </message>
+    <message>
+        <source>Names of the fields (comma separated) into which the values are inserted</source>
+        <comment>cbDefinedFields.Hint</comment>
+        <translation>Namen der Felder (kommagetrennt), in die die Werte eingefügt werden</translation>
+    </message>
+    <message>
+        <source>&amp;Save...</source>
+        <comment>btSave</comment>
+        <translation>&amp;Speichern...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <comment>btClose</comment>
+        <translation>S&amp;chließen</translation>
+    </message>
+    <message>
+        <source>-- and so on...</source>
+        <comment>IDS_24</comment>
+        <translation>-- und so weiter...</translation>
+    </message>
+    <message>
+        <source>Changes you&apos;ve made to SQL script text will be lost on re-generation. Proceed?</source>
+        <comment>IDS_3</comment>
+        <translation>Ihre Änderungen am SQL-Skript gehen beim erneuten Erzeugen verloren. Fortfahren?</translation>
+    </message>
+    <message>
+        <source>SQL Query Files (*.sql)</source>
+        <comment>IDS_0</comment>
+        <translation>SQL-Abfragedateien (*.sql)</translation>
+    </message>
+</context>
+<context>
     <name>TfrmGoTo</name>
     <message>
         <source>Please input valid integer record number value</source>
@@ -2582,6 +2695,269 @@ Bitte wählen Sie Quell- und Zieldatei und klicken Sie dann auf &amp;Weiter, um 
         <source>PDF Files (*.pdf)</source>
         <comment>IDS_1</comment>
         <translation>PDF-Dateien (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmServerConn</name>
+    <message>
+        <source>Please specify the connection string to connect to a server:</source>
+        <comment>Label1</comment>
+        <translation>Bitte geben Sie die Verbindungszeichenfolge zum Server an:</translation>
+    </message>
+    <message>
+        <source>sqlite:/path/file.db, postgresql://user@host:port/database, mysql://..., DSN=...;</source>
+        <comment>cbConnStr.Hint</comment>
+        <translation>sqlite:/path/file.db, postgresql://user@host:port/database, mysql://..., DSN=...;</translation>
+    </message>
+    <message>
+        <source>&amp;Build...</source>
+        <comment>btBuild</comment>
+        <translation>&amp;Erstellen...</translation>
+    </message>
+    <message>
+        <source>Build a connection string from its parts</source>
+        <comment>btBuild.Hint</comment>
+        <translation>Eine Verbindungszeichenfolge aus ihren Teilen erstellen</translation>
+    </message>
+    <message>
+        <source>Choose ODBC Data Source...</source>
+        <comment>udl1</comment>
+        <translation>ODBC-Datenquelle wählen...</translation>
+    </message>
+    <message>
+        <source>C&amp;onnect</source>
+        <comment>btConnect</comment>
+        <translation>&amp;Verbinden</translation>
+    </message>
+    <message>
+        <source>&amp;Password:</source>
+        <comment>lbPassword</comment>
+        <translation>&amp;Passwort:</translation>
+    </message>
+    <message>
+        <source>Used instead of a password in the connection string; never stored in a file</source>
+        <comment>edPassword.Hint</comment>
+        <translation>Wird statt eines Passworts in der Verbindungszeichenfolge verwendet; nie in einer Datei gespeichert</translation>
+    </message>
+    <message>
+        <source>&amp;Keep in the desktop&apos;s password store</source>
+        <comment>cbSavePassword</comment>
+        <translation>Im Passwortspeicher des Desktops &amp;behalten</translation>
+    </message>
+    <message>
+        <source>&amp;DBMS:</source>
+        <comment>lbDBMS</comment>
+        <translation>&amp;DBMS:</translation>
+    </message>
+    <message>
+        <source>Use double &amp;quotes in table names</source>
+        <comment>cbQuote</comment>
+        <translation>Doppelte &amp;Anführungszeichen in Tabellennamen</translation>
+    </message>
+    <message>
+        <source>&amp;Empty destination table</source>
+        <comment>cbEmptyTable</comment>
+        <translation>Ziel&amp;tabelle leeren</translation>
+    </message>
+    <message>
+        <source>Delete all records from the destination table before the export or import</source>
+        <comment>cbEmptyTable.Hint</comment>
+        <translation>Alle Datensätze der Zieltabelle vor dem Export oder Import löschen</translation>
+    </message>
+    <message>
+        <source>&amp;Show system tables</source>
+        <comment>cbSysTables</comment>
+        <translation>&amp;Systemtabellen anzeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Omit deleted records</source>
+        <comment>cbOmitDeleted</comment>
+        <translation>Gelöschte Datensätze &amp;auslassen</translation>
+    </message>
+    <message>
+        <source>Enclose field names in:</source>
+        <comment>lbQuotes</comment>
+        <translation>Feldnamen einschließen in:</translation>
+    </message>
+    <message>
+        <source>S&amp;erver-side cursor</source>
+        <comment>cbServerSideCursor</comment>
+        <translation>S&amp;erverseitiger Cursor</translation>
+    </message>
+    <message>
+        <source>Client-side (by default) or server-side cursor location</source>
+        <comment>cbServerSideCursor.Hint</comment>
+        <translation>Cursor auf dem Client (Standard) oder auf dem Server</translation>
+    </message>
+    <message>
+        <source>Destination DBF file name:</source>
+        <comment>lbDstFilename</comment>
+        <translation>Name der Ziel-DBF-Datei:</translation>
+    </message>
+    <message>
+        <source>Table Preview:</source>
+        <comment>lbPreview</comment>
+        <translation>Tabellenvorschau:</translation>
+    </message>
+    <message>
+        <source>Common fields</source>
+        <comment>lbFields.Hint</comment>
+        <translation>Gemeinsame Felder</translation>
+    </message>
+    <message>
+        <source>Command line for using in batch data transfer</source>
+        <comment>edCommLine.Hint</comment>
+        <translation>Befehlszeile für die Datenübertragung im Stapelbetrieb</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <comment>btCancel</comment>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <comment>btStart</comment>
+        <translation>&amp;Starten</translation>
+    </message>
+    <message>
+        <source>Not connected</source>
+        <comment>IDS_1</comment>
+        <translation>Nicht verbunden</translation>
+    </message>
+    <message>
+        <source>Connected!</source>
+        <comment>IDS_3</comment>
+        <translation>Verbunden!</translation>
+    </message>
+    <message>
+        <source>Empty connection string is not allowed!</source>
+        <comment>IDS_2</comment>
+        <translation>Eine leere Verbindungszeichenfolge ist nicht zulässig!</translation>
+    </message>
+    <message>
+        <source>The password could not be kept in the desktop&apos;s password store: %1</source>
+        <comment>IDS_12</comment>
+        <translation>Das Passwort konnte nicht im Passwortspeicher des Desktops behalten werden: %1</translation>
+    </message>
+    <message>
+        <source>&lt;Create new table...&gt;</source>
+        <comment>IDS_5</comment>
+        <translation>&lt;Neue Tabelle erstellen...&gt;</translation>
+    </message>
+    <message>
+        <source>Table Preview (%1 records):</source>
+        <comment>IDS_4</comment>
+        <translation>Tabellenvorschau (%1 Datensätze):</translation>
+    </message>
+    <message>
+        <source>New table named &quot;%1&quot; will be created. If the table already exists, it will be overwritten.</source>
+        <comment>IDS_6</comment>
+        <translation>Die neue Tabelle &quot;%1&quot; wird erstellt. Ist die Tabelle schon vorhanden, wird sie überschrieben.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 server table field names are equal to DBF file field names%3</source>
+        <comment>IDS_7</comment>
+        <translation>%1 von %2 Feldnamen der Servertabelle stimmen mit Feldnamen der DBF-Datei überein%3</translation>
+    </message>
+    <message>
+        <source>Missing fields (%1): %2</source>
+        <comment>IDS_9</comment>
+        <translation>Fehlende Felder (%1): %2</translation>
+    </message>
+    <message>
+        <source>&lt;database table&gt;</source>
+        <comment>IDS_10</comment>
+        <translation>&lt;Datenbanktabelle&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;connection string&gt;</source>
+        <comment>IDS_11</comment>
+        <translation>&lt;Verbindungszeichenfolge&gt;</translation>
+    </message>
+    <message>
+        <source>No connection available</source>
+        <comment>IDS_13</comment>
+        <translation>Keine Verbindung vorhanden</translation>
+    </message>
+    <message>
+        <source>Please select a table</source>
+        <comment>IDS_14</comment>
+        <translation>Bitte wählen Sie eine Tabelle</translation>
+    </message>
+    <message>
+        <source>There are no equal field names at all</source>
+        <comment>IDS_15</comment>
+        <translation>Es gibt überhaupt keine gleichen Feldnamen</translation>
+    </message>
+    <message>
+        <source>Please select a DBMS to be used</source>
+        <comment>IDS_16</comment>
+        <translation>Bitte wählen Sie das zu verwendende DBMS</translation>
+    </message>
+    <message>
+        <source>Please specify a destination DBF file</source>
+        <comment>IDS_17</comment>
+        <translation>Bitte geben Sie eine Ziel-DBF-Datei an</translation>
+    </message>
+    <message>
+        <source>Build Connection String</source>
+        <comment>Build.Caption</comment>
+        <translation>Verbindungszeichenfolge erstellen</translation>
+    </message>
+    <message>
+        <source>SQLite file (a new file is made when missing)</source>
+        <comment>Build.Sqlite</comment>
+        <translation>SQLite-Datei (wird angelegt, wenn sie fehlt)</translation>
+    </message>
+    <message>
+        <source>ODBC data source</source>
+        <comment>Build.Odbc</comment>
+        <translation>ODBC-Datenquelle</translation>
+    </message>
+    <message>
+        <source>default</source>
+        <comment>Build.DefaultPort</comment>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Kind:</source>
+        <comment>Build.Kind</comment>
+        <translation>Art:</translation>
+    </message>
+    <message>
+        <source>Host:</source>
+        <comment>Build.Host</comment>
+        <translation>Host:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <comment>Build.Port</comment>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>Database:</source>
+        <comment>Build.Database</comment>
+        <translation>Datenbank:</translation>
+    </message>
+    <message>
+        <source>User:</source>
+        <comment>Build.User</comment>
+        <translation>Benutzer:</translation>
+    </message>
+    <message>
+        <source>No ODBC data source is defined (odbcinst -q -s lists none).</source>
+        <comment>IDS_18</comment>
+        <translation>Keine ODBC-Datenquelle definiert (odbcinst -q -s listet keine auf).</translation>
+    </message>
+    <message>
+        <source>ODBC data source:</source>
+        <comment>IDS_19</comment>
+        <translation>ODBC-Datenquelle:</translation>
+    </message>
+    <message>
+        <source>DBF Files (*.dbf);;All files (*)</source>
+        <comment>IDS_73</comment>
+        <translation>DBF-Dateien (*.dbf);;Alle Dateien (*)</translation>
     </message>
 </context>
 <context>

@@ -1102,7 +1102,7 @@
     <message>
         <source>&amp;Generate SQL Scripts...</source>
         <comment>acGenerateSQL</comment>
-        <translation type="vanished">&amp;Luo SQL-komentosarjat...</translation>
+        <translation>&amp;Luo SQL-komentosarjat...</translation>
     </message>
     <message>
         <source>&amp;Chart Wizard...</source>
@@ -1949,6 +1949,119 @@
     </message>
 </context>
 <context>
+    <name>TfrmGenerateSQL</name>
+    <message>
+        <source>Generate SQL Scripts</source>
+        <comment>Caption</comment>
+        <translation>Luo SQL-komentosarjat</translation>
+    </message>
+    <message>
+        <source>SELECT clause</source>
+        <comment>cbSelect</comment>
+        <translation>SELECT-lause</translation>
+    </message>
+    <message>
+        <source>CREATE TABLE clause</source>
+        <comment>cbCreate</comment>
+        <translation>CREATE TABLE -lause</translation>
+    </message>
+    <message>
+        <source>INSERT INTO clause</source>
+        <comment>cbInsert</comment>
+        <translation>INSERT INTO -lause</translation>
+    </message>
+    <message>
+        <source>S&amp;kip deleted records</source>
+        <comment>cbSkipDeleted</comment>
+        <translation>O&amp;hita poistetut tietueet</translation>
+    </message>
+    <message>
+        <source>Field names in [ ]</source>
+        <comment>cbUseBrackets</comment>
+        <translation>Kenttien nimet [ ]-sulkeisiin</translation>
+    </message>
+    <message>
+        <source>Add GO clause</source>
+        <comment>cbAddGo</comment>
+        <translation>Lisää GO-lause</translation>
+    </message>
+    <message>
+        <source>s&amp;tep:</source>
+        <comment>lbGoStep</comment>
+        <translation>&amp;väli:</translation>
+    </message>
+    <message>
+        <source>S&amp;yntax:</source>
+        <comment>lbSyntax</comment>
+        <translation>S&amp;yntaksi:</translation>
+    </message>
+    <message>
+        <source>&amp;Datetime format:</source>
+        <comment>lbDateFormat</comment>
+        <translation>&amp;Päivämäärämuoto:</translation>
+    </message>
+    <message>
+        <source>&amp;File encoding:</source>
+        <comment>lbEncoding</comment>
+        <translation>&amp;Tiedoston koodaus:</translation>
+    </message>
+    <message>
+        <source>Character field &amp;quotes:</source>
+        <comment>lbQuotes</comment>
+        <translation>Merkkikenttien &amp;lainausmerkit:</translation>
+    </message>
+    <message>
+        <source>Trim trailing spaces</source>
+        <comment>cbTrimSpaces</comment>
+        <translation>Poista loppuvälilyönnit</translation>
+    </message>
+    <message>
+        <source>Replace True/False with 1/0</source>
+        <comment>cbReplaceBool</comment>
+        <translation>Korvaa True/False arvoilla 1/0</translation>
+    </message>
+    <message>
+        <source>Replace CR/LF with </source>
+        <comment>IDS_1</comment>
+        <translation>Korvaa CR/LF merkillä </translation>
+    </message>
+    <message>
+        <source>Insert into defined fields (comma sep.):</source>
+        <comment>cbDefinedFields</comment>
+        <translation>Lisää määriteltyihin kenttiin (pilkuin erotettu):</translation>
+    </message>
+    <message>
+        <source>Names of the fields (comma separated) into which the values are inserted</source>
+        <comment>cbDefinedFields.Hint</comment>
+        <translation>Kenttien nimet (pilkuin erotettuina), joihin arvot lisätään</translation>
+    </message>
+    <message>
+        <source>&amp;Save...</source>
+        <comment>btSave</comment>
+        <translation>&amp;Tallenna...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <comment>btClose</comment>
+        <translation>&amp;Sulje</translation>
+    </message>
+    <message>
+        <source>-- and so on...</source>
+        <comment>IDS_24</comment>
+        <translation>-- ja niin edelleen...</translation>
+    </message>
+    <message>
+        <source>Changes you&apos;ve made to SQL script text will be lost on re-generation. Proceed?</source>
+        <comment>IDS_3</comment>
+        <translation>SQL-komentosarjaan tekemäsi muutokset menetetään, kun se luodaan uudelleen. Jatketaanko?</translation>
+    </message>
+    <message>
+        <source>SQL Query Files (*.sql)</source>
+        <comment>IDS_0</comment>
+        <translation>SQL-kyselytiedostot (*.sql)</translation>
+    </message>
+</context>
+<context>
     <name>TfrmGoTo</name>
     <message>
         <source>Please input valid integer record number value</source>
@@ -2582,6 +2695,269 @@ Valitse lähde- ja kohdetiedosto ja jatka napsauttamalla &amp;Seuraava.</transla
         <source>PDF Files (*.pdf)</source>
         <comment>IDS_1</comment>
         <translation>PDF-tiedostot (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmServerConn</name>
+    <message>
+        <source>Please specify the connection string to connect to a server:</source>
+        <comment>Label1</comment>
+        <translation>Anna yhteysmerkkijono palvelimeen yhdistämistä varten:</translation>
+    </message>
+    <message>
+        <source>sqlite:/path/file.db, postgresql://user@host:port/database, mysql://..., DSN=...;</source>
+        <comment>cbConnStr.Hint</comment>
+        <translation>sqlite:/path/file.db, postgresql://user@host:port/database, mysql://..., DSN=...;</translation>
+    </message>
+    <message>
+        <source>&amp;Build...</source>
+        <comment>btBuild</comment>
+        <translation>&amp;Muodosta...</translation>
+    </message>
+    <message>
+        <source>Build a connection string from its parts</source>
+        <comment>btBuild.Hint</comment>
+        <translation>Muodosta yhteysmerkkijono osista</translation>
+    </message>
+    <message>
+        <source>Choose ODBC Data Source...</source>
+        <comment>udl1</comment>
+        <translation>Valitse ODBC-tietolähde...</translation>
+    </message>
+    <message>
+        <source>C&amp;onnect</source>
+        <comment>btConnect</comment>
+        <translation>&amp;Yhdistä</translation>
+    </message>
+    <message>
+        <source>&amp;Password:</source>
+        <comment>lbPassword</comment>
+        <translation>&amp;Salasana:</translation>
+    </message>
+    <message>
+        <source>Used instead of a password in the connection string; never stored in a file</source>
+        <comment>edPassword.Hint</comment>
+        <translation>Käytetään yhteysmerkkijonon salasanan sijaan; ei koskaan tallenneta tiedostoon</translation>
+    </message>
+    <message>
+        <source>&amp;Keep in the desktop&apos;s password store</source>
+        <comment>cbSavePassword</comment>
+        <translation>&amp;Säilytä työpöydän salasanavarastossa</translation>
+    </message>
+    <message>
+        <source>&amp;DBMS:</source>
+        <comment>lbDBMS</comment>
+        <translation>&amp;Tietokanta:</translation>
+    </message>
+    <message>
+        <source>Use double &amp;quotes in table names</source>
+        <comment>cbQuote</comment>
+        <translation>Käytä &amp;lainausmerkkejä taulujen nimissä</translation>
+    </message>
+    <message>
+        <source>&amp;Empty destination table</source>
+        <comment>cbEmptyTable</comment>
+        <translation>&amp;Tyhjennä kohdetaulu</translation>
+    </message>
+    <message>
+        <source>Delete all records from the destination table before the export or import</source>
+        <comment>cbEmptyTable.Hint</comment>
+        <translation>Poista kohdetaulun kaikki tietueet ennen vientiä tai tuontia</translation>
+    </message>
+    <message>
+        <source>&amp;Show system tables</source>
+        <comment>cbSysTables</comment>
+        <translation>&amp;Näytä järjestelmätaulut</translation>
+    </message>
+    <message>
+        <source>&amp;Omit deleted records</source>
+        <comment>cbOmitDeleted</comment>
+        <translation>&amp;Ohita poistetut tietueet</translation>
+    </message>
+    <message>
+        <source>Enclose field names in:</source>
+        <comment>lbQuotes</comment>
+        <translation>Kenttien nimet merkkien sisään:</translation>
+    </message>
+    <message>
+        <source>S&amp;erver-side cursor</source>
+        <comment>cbServerSideCursor</comment>
+        <translation>Palvelinpuolen k&amp;ohdistin</translation>
+    </message>
+    <message>
+        <source>Client-side (by default) or server-side cursor location</source>
+        <comment>cbServerSideCursor.Hint</comment>
+        <translation>Kohdistin asiakkaalla (oletus) tai palvelimella</translation>
+    </message>
+    <message>
+        <source>Destination DBF file name:</source>
+        <comment>lbDstFilename</comment>
+        <translation>Kohde-DBF-tiedoston nimi:</translation>
+    </message>
+    <message>
+        <source>Table Preview:</source>
+        <comment>lbPreview</comment>
+        <translation>Taulun esikatselu:</translation>
+    </message>
+    <message>
+        <source>Common fields</source>
+        <comment>lbFields.Hint</comment>
+        <translation>Yhteiset kentät</translation>
+    </message>
+    <message>
+        <source>Command line for using in batch data transfer</source>
+        <comment>edCommLine.Hint</comment>
+        <translation>Komentorivi eräajona tehtävää tiedonsiirtoa varten</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <comment>btCancel</comment>
+        <translation>&amp;Peruuta</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <comment>btStart</comment>
+        <translation>&amp;Aloita</translation>
+    </message>
+    <message>
+        <source>Not connected</source>
+        <comment>IDS_1</comment>
+        <translation>Ei yhteyttä</translation>
+    </message>
+    <message>
+        <source>Connected!</source>
+        <comment>IDS_3</comment>
+        <translation>Yhdistetty!</translation>
+    </message>
+    <message>
+        <source>Empty connection string is not allowed!</source>
+        <comment>IDS_2</comment>
+        <translation>Tyhjä yhteysmerkkijono ei ole sallittu!</translation>
+    </message>
+    <message>
+        <source>The password could not be kept in the desktop&apos;s password store: %1</source>
+        <comment>IDS_12</comment>
+        <translation>Salasanaa ei voitu säilyttää työpöydän salasanavarastossa: %1</translation>
+    </message>
+    <message>
+        <source>&lt;Create new table...&gt;</source>
+        <comment>IDS_5</comment>
+        <translation>&lt;Luo uusi taulu...&gt;</translation>
+    </message>
+    <message>
+        <source>Table Preview (%1 records):</source>
+        <comment>IDS_4</comment>
+        <translation>Taulun esikatselu (%1 tietuetta):</translation>
+    </message>
+    <message>
+        <source>New table named &quot;%1&quot; will be created. If the table already exists, it will be overwritten.</source>
+        <comment>IDS_6</comment>
+        <translation>Luodaan uusi taulu nimeltä &quot;%1&quot;. Jos taulu on jo olemassa, se korvataan.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 server table field names are equal to DBF file field names%3</source>
+        <comment>IDS_7</comment>
+        <translation>%1/%2 palvelintaulun kentän nimestä vastaa DBF-tiedoston kenttien nimiä%3</translation>
+    </message>
+    <message>
+        <source>Missing fields (%1): %2</source>
+        <comment>IDS_9</comment>
+        <translation>Puuttuvat kentät (%1): %2</translation>
+    </message>
+    <message>
+        <source>&lt;database table&gt;</source>
+        <comment>IDS_10</comment>
+        <translation>&lt;tietokantataulu&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;connection string&gt;</source>
+        <comment>IDS_11</comment>
+        <translation>&lt;yhteysmerkkijono&gt;</translation>
+    </message>
+    <message>
+        <source>No connection available</source>
+        <comment>IDS_13</comment>
+        <translation>Yhteyttä ei ole</translation>
+    </message>
+    <message>
+        <source>Please select a table</source>
+        <comment>IDS_14</comment>
+        <translation>Valitse taulu</translation>
+    </message>
+    <message>
+        <source>There are no equal field names at all</source>
+        <comment>IDS_15</comment>
+        <translation>Yhtään samaa kentän nimeä ei ole</translation>
+    </message>
+    <message>
+        <source>Please select a DBMS to be used</source>
+        <comment>IDS_16</comment>
+        <translation>Valitse käytettävä tietokantajärjestelmä</translation>
+    </message>
+    <message>
+        <source>Please specify a destination DBF file</source>
+        <comment>IDS_17</comment>
+        <translation>Anna kohde-DBF-tiedosto</translation>
+    </message>
+    <message>
+        <source>Build Connection String</source>
+        <comment>Build.Caption</comment>
+        <translation>Muodosta yhteysmerkkijono</translation>
+    </message>
+    <message>
+        <source>SQLite file (a new file is made when missing)</source>
+        <comment>Build.Sqlite</comment>
+        <translation>SQLite-tiedosto (luodaan, jos puuttuu)</translation>
+    </message>
+    <message>
+        <source>ODBC data source</source>
+        <comment>Build.Odbc</comment>
+        <translation>ODBC-tietolähde</translation>
+    </message>
+    <message>
+        <source>default</source>
+        <comment>Build.DefaultPort</comment>
+        <translation>oletus</translation>
+    </message>
+    <message>
+        <source>Kind:</source>
+        <comment>Build.Kind</comment>
+        <translation>Tyyppi:</translation>
+    </message>
+    <message>
+        <source>Host:</source>
+        <comment>Build.Host</comment>
+        <translation>Palvelin:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <comment>Build.Port</comment>
+        <translation>Portti:</translation>
+    </message>
+    <message>
+        <source>Database:</source>
+        <comment>Build.Database</comment>
+        <translation>Tietokanta:</translation>
+    </message>
+    <message>
+        <source>User:</source>
+        <comment>Build.User</comment>
+        <translation>Käyttäjä:</translation>
+    </message>
+    <message>
+        <source>No ODBC data source is defined (odbcinst -q -s lists none).</source>
+        <comment>IDS_18</comment>
+        <translation>ODBC-tietolähteitä ei ole määritelty (odbcinst -q -s ei luettele yhtään).</translation>
+    </message>
+    <message>
+        <source>ODBC data source:</source>
+        <comment>IDS_19</comment>
+        <translation>ODBC-tietolähde:</translation>
+    </message>
+    <message>
+        <source>DBF Files (*.dbf);;All files (*)</source>
+        <comment>IDS_73</comment>
+        <translation>DBF-tiedostot (*.dbf);;Kaikki tiedostot (*)</translation>
     </message>
 </context>
 <context>

@@ -1102,7 +1102,7 @@
     <message>
         <source>&amp;Generate SQL Scripts...</source>
         <comment>acGenerateSQL</comment>
-        <translation type="vanished">&amp;Buat Skrip SQL...</translation>
+        <translation>&amp;Buat Skrip SQL...</translation>
     </message>
     <message>
         <source>&amp;Chart Wizard...</source>
@@ -1949,6 +1949,119 @@
     </message>
 </context>
 <context>
+    <name>TfrmGenerateSQL</name>
+    <message>
+        <source>Generate SQL Scripts</source>
+        <comment>Caption</comment>
+        <translation>Buat skrip SQL</translation>
+    </message>
+    <message>
+        <source>SELECT clause</source>
+        <comment>cbSelect</comment>
+        <translation>Klausa SELECT</translation>
+    </message>
+    <message>
+        <source>CREATE TABLE clause</source>
+        <comment>cbCreate</comment>
+        <translation>Klausa CREATE TABLE</translation>
+    </message>
+    <message>
+        <source>INSERT INTO clause</source>
+        <comment>cbInsert</comment>
+        <translation>Klausa INSERT INTO</translation>
+    </message>
+    <message>
+        <source>S&amp;kip deleted records</source>
+        <comment>cbSkipDeleted</comment>
+        <translation>Le&amp;wati record terhapus</translation>
+    </message>
+    <message>
+        <source>Field names in [ ]</source>
+        <comment>cbUseBrackets</comment>
+        <translation>Nama kolom dalam [ ]</translation>
+    </message>
+    <message>
+        <source>Add GO clause</source>
+        <comment>cbAddGo</comment>
+        <translation>Tambahkan klausa GO</translation>
+    </message>
+    <message>
+        <source>s&amp;tep:</source>
+        <comment>lbGoStep</comment>
+        <translation>&amp;langkah:</translation>
+    </message>
+    <message>
+        <source>S&amp;yntax:</source>
+        <comment>lbSyntax</comment>
+        <translation>S&amp;intaksis:</translation>
+    </message>
+    <message>
+        <source>&amp;Datetime format:</source>
+        <comment>lbDateFormat</comment>
+        <translation>Format tanggal &amp;waktu:</translation>
+    </message>
+    <message>
+        <source>&amp;File encoding:</source>
+        <comment>lbEncoding</comment>
+        <translation>&amp;Pengodean berkas:</translation>
+    </message>
+    <message>
+        <source>Character field &amp;quotes:</source>
+        <comment>lbQuotes</comment>
+        <translation>&amp;Tanda kutip kolom karakter:</translation>
+    </message>
+    <message>
+        <source>Trim trailing spaces</source>
+        <comment>cbTrimSpaces</comment>
+        <translation>Pangkas spasi di akhir</translation>
+    </message>
+    <message>
+        <source>Replace True/False with 1/0</source>
+        <comment>cbReplaceBool</comment>
+        <translation>Ganti True/False dengan 1/0</translation>
+    </message>
+    <message>
+        <source>Replace CR/LF with </source>
+        <comment>IDS_1</comment>
+        <translation>Ganti CR/LF dengan </translation>
+    </message>
+    <message>
+        <source>Insert into defined fields (comma sep.):</source>
+        <comment>cbDefinedFields</comment>
+        <translation>Sisipkan ke kolom tertentu (pisahkan dengan koma):</translation>
+    </message>
+    <message>
+        <source>Names of the fields (comma separated) into which the values are inserted</source>
+        <comment>cbDefinedFields.Hint</comment>
+        <translation>Nama kolom (dipisahkan koma) tempat nilai disisipkan</translation>
+    </message>
+    <message>
+        <source>&amp;Save...</source>
+        <comment>btSave</comment>
+        <translation>&amp;Simpan...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <comment>btClose</comment>
+        <translation>&amp;Tutup</translation>
+    </message>
+    <message>
+        <source>-- and so on...</source>
+        <comment>IDS_24</comment>
+        <translation>-- dan seterusnya...</translation>
+    </message>
+    <message>
+        <source>Changes you&apos;ve made to SQL script text will be lost on re-generation. Proceed?</source>
+        <comment>IDS_3</comment>
+        <translation>Perubahan yang Anda buat pada skrip SQL akan hilang saat dibuat ulang. Lanjutkan?</translation>
+    </message>
+    <message>
+        <source>SQL Query Files (*.sql)</source>
+        <comment>IDS_0</comment>
+        <translation>Berkas kueri SQL (*.sql)</translation>
+    </message>
+</context>
+<context>
     <name>TfrmGoTo</name>
     <message>
         <source>Please input valid integer record number value</source>
@@ -2582,6 +2695,269 @@ Silakan pilih file sumber dan tujuan, lalu klik tombol &amp;Lanjut untuk melanju
         <source>PDF Files (*.pdf)</source>
         <comment>IDS_1</comment>
         <translation>Berkas PDF (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmServerConn</name>
+    <message>
+        <source>Please specify the connection string to connect to a server:</source>
+        <comment>Label1</comment>
+        <translation>Tentukan string koneksi untuk terhubung ke server:</translation>
+    </message>
+    <message>
+        <source>sqlite:/path/file.db, postgresql://user@host:port/database, mysql://..., DSN=...;</source>
+        <comment>cbConnStr.Hint</comment>
+        <translation>sqlite:/path/file.db, postgresql://user@host:port/database, mysql://..., DSN=...;</translation>
+    </message>
+    <message>
+        <source>&amp;Build...</source>
+        <comment>btBuild</comment>
+        <translation>&amp;Susun...</translation>
+    </message>
+    <message>
+        <source>Build a connection string from its parts</source>
+        <comment>btBuild.Hint</comment>
+        <translation>Susun string koneksi dari bagian-bagiannya</translation>
+    </message>
+    <message>
+        <source>Choose ODBC Data Source...</source>
+        <comment>udl1</comment>
+        <translation>Pilih sumber data ODBC...</translation>
+    </message>
+    <message>
+        <source>C&amp;onnect</source>
+        <comment>btConnect</comment>
+        <translation>&amp;Hubungkan</translation>
+    </message>
+    <message>
+        <source>&amp;Password:</source>
+        <comment>lbPassword</comment>
+        <translation>&amp;Kata sandi:</translation>
+    </message>
+    <message>
+        <source>Used instead of a password in the connection string; never stored in a file</source>
+        <comment>edPassword.Hint</comment>
+        <translation>Dipakai sebagai ganti kata sandi dalam string koneksi; tidak pernah disimpan dalam berkas</translation>
+    </message>
+    <message>
+        <source>&amp;Keep in the desktop&apos;s password store</source>
+        <comment>cbSavePassword</comment>
+        <translation>&amp;Simpan di penyimpanan kata sandi desktop</translation>
+    </message>
+    <message>
+        <source>&amp;DBMS:</source>
+        <comment>lbDBMS</comment>
+        <translation>&amp;DBMS:</translation>
+    </message>
+    <message>
+        <source>Use double &amp;quotes in table names</source>
+        <comment>cbQuote</comment>
+        <translation>Gunakan tanda &amp;kutip ganda pada nama tabel</translation>
+    </message>
+    <message>
+        <source>&amp;Empty destination table</source>
+        <comment>cbEmptyTable</comment>
+        <translation>&amp;Kosongkan tabel tujuan</translation>
+    </message>
+    <message>
+        <source>Delete all records from the destination table before the export or import</source>
+        <comment>cbEmptyTable.Hint</comment>
+        <translation>Hapus semua record tabel tujuan sebelum ekspor atau impor</translation>
+    </message>
+    <message>
+        <source>&amp;Show system tables</source>
+        <comment>cbSysTables</comment>
+        <translation>&amp;Tampilkan tabel sistem</translation>
+    </message>
+    <message>
+        <source>&amp;Omit deleted records</source>
+        <comment>cbOmitDeleted</comment>
+        <translation>&amp;Abaikan record terhapus</translation>
+    </message>
+    <message>
+        <source>Enclose field names in:</source>
+        <comment>lbQuotes</comment>
+        <translation>Apit nama kolom dengan:</translation>
+    </message>
+    <message>
+        <source>S&amp;erver-side cursor</source>
+        <comment>cbServerSideCursor</comment>
+        <translation>Kursor sisi s&amp;erver</translation>
+    </message>
+    <message>
+        <source>Client-side (by default) or server-side cursor location</source>
+        <comment>cbServerSideCursor.Hint</comment>
+        <translation>Lokasi kursor di klien (bawaan) atau di server</translation>
+    </message>
+    <message>
+        <source>Destination DBF file name:</source>
+        <comment>lbDstFilename</comment>
+        <translation>Nama berkas DBF tujuan:</translation>
+    </message>
+    <message>
+        <source>Table Preview:</source>
+        <comment>lbPreview</comment>
+        <translation>Pratinjau tabel:</translation>
+    </message>
+    <message>
+        <source>Common fields</source>
+        <comment>lbFields.Hint</comment>
+        <translation>Kolom bersama</translation>
+    </message>
+    <message>
+        <source>Command line for using in batch data transfer</source>
+        <comment>edCommLine.Hint</comment>
+        <translation>Baris perintah untuk transfer data batch</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <comment>btCancel</comment>
+        <translation>&amp;Batal</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <comment>btStart</comment>
+        <translation>&amp;Mulai</translation>
+    </message>
+    <message>
+        <source>Not connected</source>
+        <comment>IDS_1</comment>
+        <translation>Tidak terhubung</translation>
+    </message>
+    <message>
+        <source>Connected!</source>
+        <comment>IDS_3</comment>
+        <translation>Terhubung!</translation>
+    </message>
+    <message>
+        <source>Empty connection string is not allowed!</source>
+        <comment>IDS_2</comment>
+        <translation>String koneksi kosong tidak diizinkan!</translation>
+    </message>
+    <message>
+        <source>The password could not be kept in the desktop&apos;s password store: %1</source>
+        <comment>IDS_12</comment>
+        <translation>Kata sandi tidak dapat disimpan di penyimpanan kata sandi desktop: %1</translation>
+    </message>
+    <message>
+        <source>&lt;Create new table...&gt;</source>
+        <comment>IDS_5</comment>
+        <translation>&lt;Buat tabel baru...&gt;</translation>
+    </message>
+    <message>
+        <source>Table Preview (%1 records):</source>
+        <comment>IDS_4</comment>
+        <translation>Pratinjau tabel (%1 record):</translation>
+    </message>
+    <message>
+        <source>New table named &quot;%1&quot; will be created. If the table already exists, it will be overwritten.</source>
+        <comment>IDS_6</comment>
+        <translation>Tabel baru bernama &quot;%1&quot; akan dibuat. Jika tabel sudah ada, tabel itu akan ditimpa.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 server table field names are equal to DBF file field names%3</source>
+        <comment>IDS_7</comment>
+        <translation>%1 dari %2 nama kolom tabel server sama dengan nama kolom berkas DBF%3</translation>
+    </message>
+    <message>
+        <source>Missing fields (%1): %2</source>
+        <comment>IDS_9</comment>
+        <translation>Kolom yang tidak ada (%1): %2</translation>
+    </message>
+    <message>
+        <source>&lt;database table&gt;</source>
+        <comment>IDS_10</comment>
+        <translation>&lt;tabel basis data&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;connection string&gt;</source>
+        <comment>IDS_11</comment>
+        <translation>&lt;string koneksi&gt;</translation>
+    </message>
+    <message>
+        <source>No connection available</source>
+        <comment>IDS_13</comment>
+        <translation>Tidak ada koneksi</translation>
+    </message>
+    <message>
+        <source>Please select a table</source>
+        <comment>IDS_14</comment>
+        <translation>Pilih sebuah tabel</translation>
+    </message>
+    <message>
+        <source>There are no equal field names at all</source>
+        <comment>IDS_15</comment>
+        <translation>Tidak ada nama kolom yang sama sama sekali</translation>
+    </message>
+    <message>
+        <source>Please select a DBMS to be used</source>
+        <comment>IDS_16</comment>
+        <translation>Pilih DBMS yang akan dipakai</translation>
+    </message>
+    <message>
+        <source>Please specify a destination DBF file</source>
+        <comment>IDS_17</comment>
+        <translation>Tentukan berkas DBF tujuan</translation>
+    </message>
+    <message>
+        <source>Build Connection String</source>
+        <comment>Build.Caption</comment>
+        <translation>Susun string koneksi</translation>
+    </message>
+    <message>
+        <source>SQLite file (a new file is made when missing)</source>
+        <comment>Build.Sqlite</comment>
+        <translation>Berkas SQLite (dibuat jika belum ada)</translation>
+    </message>
+    <message>
+        <source>ODBC data source</source>
+        <comment>Build.Odbc</comment>
+        <translation>Sumber data ODBC</translation>
+    </message>
+    <message>
+        <source>default</source>
+        <comment>Build.DefaultPort</comment>
+        <translation>bawaan</translation>
+    </message>
+    <message>
+        <source>Kind:</source>
+        <comment>Build.Kind</comment>
+        <translation>Jenis:</translation>
+    </message>
+    <message>
+        <source>Host:</source>
+        <comment>Build.Host</comment>
+        <translation>Host:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <comment>Build.Port</comment>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>Database:</source>
+        <comment>Build.Database</comment>
+        <translation>Basis data:</translation>
+    </message>
+    <message>
+        <source>User:</source>
+        <comment>Build.User</comment>
+        <translation>Pengguna:</translation>
+    </message>
+    <message>
+        <source>No ODBC data source is defined (odbcinst -q -s lists none).</source>
+        <comment>IDS_18</comment>
+        <translation>Tidak ada sumber data ODBC yang ditentukan (odbcinst -q -s tidak mencantumkan satu pun).</translation>
+    </message>
+    <message>
+        <source>ODBC data source:</source>
+        <comment>IDS_19</comment>
+        <translation>Sumber data ODBC:</translation>
+    </message>
+    <message>
+        <source>DBF Files (*.dbf);;All files (*)</source>
+        <comment>IDS_73</comment>
+        <translation>Berkas DBF (*.dbf);;Semua berkas (*)</translation>
     </message>
 </context>
 <context>

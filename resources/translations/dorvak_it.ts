@@ -1102,7 +1102,7 @@
     <message>
         <source>&amp;Generate SQL Scripts...</source>
         <comment>acGenerateSQL</comment>
-        <translation type="vanished">&amp;Genera script SQL...</translation>
+        <translation>&amp;Genera script SQL...</translation>
     </message>
     <message>
         <source>&amp;Chart Wizard...</source>
@@ -1949,6 +1949,119 @@
     </message>
 </context>
 <context>
+    <name>TfrmGenerateSQL</name>
+    <message>
+        <source>Generate SQL Scripts</source>
+        <comment>Caption</comment>
+        <translation>Genera script SQL</translation>
+    </message>
+    <message>
+        <source>SELECT clause</source>
+        <comment>cbSelect</comment>
+        <translation>Clausola SELECT</translation>
+    </message>
+    <message>
+        <source>CREATE TABLE clause</source>
+        <comment>cbCreate</comment>
+        <translation>Clausola CREATE TABLE</translation>
+    </message>
+    <message>
+        <source>INSERT INTO clause</source>
+        <comment>cbInsert</comment>
+        <translation>Clausola INSERT INTO</translation>
+    </message>
+    <message>
+        <source>S&amp;kip deleted records</source>
+        <comment>cbSkipDeleted</comment>
+        <translation>Salta i record &amp;eliminati</translation>
+    </message>
+    <message>
+        <source>Field names in [ ]</source>
+        <comment>cbUseBrackets</comment>
+        <translation>Nomi dei campi tra [ ]</translation>
+    </message>
+    <message>
+        <source>Add GO clause</source>
+        <comment>cbAddGo</comment>
+        <translation>Aggiungi clausola GO</translation>
+    </message>
+    <message>
+        <source>s&amp;tep:</source>
+        <comment>lbGoStep</comment>
+        <translation>&amp;passo:</translation>
+    </message>
+    <message>
+        <source>S&amp;yntax:</source>
+        <comment>lbSyntax</comment>
+        <translation>S&amp;intassi:</translation>
+    </message>
+    <message>
+        <source>&amp;Datetime format:</source>
+        <comment>lbDateFormat</comment>
+        <translation>Formato &amp;data e ora:</translation>
+    </message>
+    <message>
+        <source>&amp;File encoding:</source>
+        <comment>lbEncoding</comment>
+        <translation>&amp;Codifica del file:</translation>
+    </message>
+    <message>
+        <source>Character field &amp;quotes:</source>
+        <comment>lbQuotes</comment>
+        <translation>&amp;Virgolette dei campi carattere:</translation>
+    </message>
+    <message>
+        <source>Trim trailing spaces</source>
+        <comment>cbTrimSpaces</comment>
+        <translation>Elimina spazi finali</translation>
+    </message>
+    <message>
+        <source>Replace True/False with 1/0</source>
+        <comment>cbReplaceBool</comment>
+        <translation>Sostituisci True/False con 1/0</translation>
+    </message>
+    <message>
+        <source>Replace CR/LF with </source>
+        <comment>IDS_1</comment>
+        <translation>Sostituisci CR/LF con </translation>
+    </message>
+    <message>
+        <source>Insert into defined fields (comma sep.):</source>
+        <comment>cbDefinedFields</comment>
+        <translation>Inserisci nei campi indicati (separati da virgola):</translation>
+    </message>
+    <message>
+        <source>Names of the fields (comma separated) into which the values are inserted</source>
+        <comment>cbDefinedFields.Hint</comment>
+        <translation>Nomi dei campi (separati da virgola) in cui vengono inseriti i valori</translation>
+    </message>
+    <message>
+        <source>&amp;Save...</source>
+        <comment>btSave</comment>
+        <translation>&amp;Salva...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <comment>btClose</comment>
+        <translation>&amp;Chiudi</translation>
+    </message>
+    <message>
+        <source>-- and so on...</source>
+        <comment>IDS_24</comment>
+        <translation>-- e così via...</translation>
+    </message>
+    <message>
+        <source>Changes you&apos;ve made to SQL script text will be lost on re-generation. Proceed?</source>
+        <comment>IDS_3</comment>
+        <translation>Le modifiche apportate allo script SQL andranno perse con la rigenerazione. Procedere?</translation>
+    </message>
+    <message>
+        <source>SQL Query Files (*.sql)</source>
+        <comment>IDS_0</comment>
+        <translation>File di query SQL (*.sql)</translation>
+    </message>
+</context>
+<context>
     <name>TfrmGoTo</name>
     <message>
         <source>Please input valid integer record number value</source>
@@ -2582,6 +2695,269 @@ Selezionare i file di origine e di destinazione, quindi fare clic su &amp;Avanti
         <source>PDF Files (*.pdf)</source>
         <comment>IDS_1</comment>
         <translation>File PDF (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmServerConn</name>
+    <message>
+        <source>Please specify the connection string to connect to a server:</source>
+        <comment>Label1</comment>
+        <translation>Specificare la stringa di connessione al server:</translation>
+    </message>
+    <message>
+        <source>sqlite:/path/file.db, postgresql://user@host:port/database, mysql://..., DSN=...;</source>
+        <comment>cbConnStr.Hint</comment>
+        <translation>sqlite:/path/file.db, postgresql://user@host:port/database, mysql://..., DSN=...;</translation>
+    </message>
+    <message>
+        <source>&amp;Build...</source>
+        <comment>btBuild</comment>
+        <translation>&amp;Componi...</translation>
+    </message>
+    <message>
+        <source>Build a connection string from its parts</source>
+        <comment>btBuild.Hint</comment>
+        <translation>Componi una stringa di connessione dalle sue parti</translation>
+    </message>
+    <message>
+        <source>Choose ODBC Data Source...</source>
+        <comment>udl1</comment>
+        <translation>Scegli origine dati ODBC...</translation>
+    </message>
+    <message>
+        <source>C&amp;onnect</source>
+        <comment>btConnect</comment>
+        <translation>C&amp;onnetti</translation>
+    </message>
+    <message>
+        <source>&amp;Password:</source>
+        <comment>lbPassword</comment>
+        <translation>&amp;Password:</translation>
+    </message>
+    <message>
+        <source>Used instead of a password in the connection string; never stored in a file</source>
+        <comment>edPassword.Hint</comment>
+        <translation>Usata al posto di una password nella stringa di connessione; mai salvata in un file</translation>
+    </message>
+    <message>
+        <source>&amp;Keep in the desktop&apos;s password store</source>
+        <comment>cbSavePassword</comment>
+        <translation>&amp;Conserva nel portachiavi del desktop</translation>
+    </message>
+    <message>
+        <source>&amp;DBMS:</source>
+        <comment>lbDBMS</comment>
+        <translation>&amp;DBMS:</translation>
+    </message>
+    <message>
+        <source>Use double &amp;quotes in table names</source>
+        <comment>cbQuote</comment>
+        <translation>Usa &amp;virgolette doppie nei nomi delle tabelle</translation>
+    </message>
+    <message>
+        <source>&amp;Empty destination table</source>
+        <comment>cbEmptyTable</comment>
+        <translation>S&amp;vuota la tabella di destinazione</translation>
+    </message>
+    <message>
+        <source>Delete all records from the destination table before the export or import</source>
+        <comment>cbEmptyTable.Hint</comment>
+        <translation>Elimina tutti i record della tabella di destinazione prima dell&apos;esportazione o dell&apos;importazione</translation>
+    </message>
+    <message>
+        <source>&amp;Show system tables</source>
+        <comment>cbSysTables</comment>
+        <translation>&amp;Mostra tabelle di sistema</translation>
+    </message>
+    <message>
+        <source>&amp;Omit deleted records</source>
+        <comment>cbOmitDeleted</comment>
+        <translation>&amp;Ometti i record eliminati</translation>
+    </message>
+    <message>
+        <source>Enclose field names in:</source>
+        <comment>lbQuotes</comment>
+        <translation>Racchiudi i nomi dei campi tra:</translation>
+    </message>
+    <message>
+        <source>S&amp;erver-side cursor</source>
+        <comment>cbServerSideCursor</comment>
+        <translation>Cursore lato s&amp;erver</translation>
+    </message>
+    <message>
+        <source>Client-side (by default) or server-side cursor location</source>
+        <comment>cbServerSideCursor.Hint</comment>
+        <translation>Posizione del cursore lato client (predefinita) o lato server</translation>
+    </message>
+    <message>
+        <source>Destination DBF file name:</source>
+        <comment>lbDstFilename</comment>
+        <translation>Nome del file DBF di destinazione:</translation>
+    </message>
+    <message>
+        <source>Table Preview:</source>
+        <comment>lbPreview</comment>
+        <translation>Anteprima della tabella:</translation>
+    </message>
+    <message>
+        <source>Common fields</source>
+        <comment>lbFields.Hint</comment>
+        <translation>Campi comuni</translation>
+    </message>
+    <message>
+        <source>Command line for using in batch data transfer</source>
+        <comment>edCommLine.Hint</comment>
+        <translation>Riga di comando per il trasferimento dati in batch</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <comment>btCancel</comment>
+        <translation>&amp;Annulla</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <comment>btStart</comment>
+        <translation>&amp;Avvia</translation>
+    </message>
+    <message>
+        <source>Not connected</source>
+        <comment>IDS_1</comment>
+        <translation>Non connesso</translation>
+    </message>
+    <message>
+        <source>Connected!</source>
+        <comment>IDS_3</comment>
+        <translation>Connesso!</translation>
+    </message>
+    <message>
+        <source>Empty connection string is not allowed!</source>
+        <comment>IDS_2</comment>
+        <translation>Una stringa di connessione vuota non è consentita!</translation>
+    </message>
+    <message>
+        <source>The password could not be kept in the desktop&apos;s password store: %1</source>
+        <comment>IDS_12</comment>
+        <translation>Impossibile conservare la password nel portachiavi del desktop: %1</translation>
+    </message>
+    <message>
+        <source>&lt;Create new table...&gt;</source>
+        <comment>IDS_5</comment>
+        <translation>&lt;Crea nuova tabella...&gt;</translation>
+    </message>
+    <message>
+        <source>Table Preview (%1 records):</source>
+        <comment>IDS_4</comment>
+        <translation>Anteprima della tabella (%1 record):</translation>
+    </message>
+    <message>
+        <source>New table named &quot;%1&quot; will be created. If the table already exists, it will be overwritten.</source>
+        <comment>IDS_6</comment>
+        <translation>Verrà creata una nuova tabella di nome &quot;%1&quot;. Se la tabella esiste già, verrà sovrascritta.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 server table field names are equal to DBF file field names%3</source>
+        <comment>IDS_7</comment>
+        <translation>%1 di %2 nomi di campo della tabella del server coincidono con quelli del file DBF%3</translation>
+    </message>
+    <message>
+        <source>Missing fields (%1): %2</source>
+        <comment>IDS_9</comment>
+        <translation>Campi mancanti (%1): %2</translation>
+    </message>
+    <message>
+        <source>&lt;database table&gt;</source>
+        <comment>IDS_10</comment>
+        <translation>&lt;tabella del database&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;connection string&gt;</source>
+        <comment>IDS_11</comment>
+        <translation>&lt;stringa di connessione&gt;</translation>
+    </message>
+    <message>
+        <source>No connection available</source>
+        <comment>IDS_13</comment>
+        <translation>Nessuna connessione disponibile</translation>
+    </message>
+    <message>
+        <source>Please select a table</source>
+        <comment>IDS_14</comment>
+        <translation>Selezionare una tabella</translation>
+    </message>
+    <message>
+        <source>There are no equal field names at all</source>
+        <comment>IDS_15</comment>
+        <translation>Non c&apos;è nessun nome di campo uguale</translation>
+    </message>
+    <message>
+        <source>Please select a DBMS to be used</source>
+        <comment>IDS_16</comment>
+        <translation>Selezionare il DBMS da usare</translation>
+    </message>
+    <message>
+        <source>Please specify a destination DBF file</source>
+        <comment>IDS_17</comment>
+        <translation>Specificare un file DBF di destinazione</translation>
+    </message>
+    <message>
+        <source>Build Connection String</source>
+        <comment>Build.Caption</comment>
+        <translation>Componi stringa di connessione</translation>
+    </message>
+    <message>
+        <source>SQLite file (a new file is made when missing)</source>
+        <comment>Build.Sqlite</comment>
+        <translation>File SQLite (creato se manca)</translation>
+    </message>
+    <message>
+        <source>ODBC data source</source>
+        <comment>Build.Odbc</comment>
+        <translation>Origine dati ODBC</translation>
+    </message>
+    <message>
+        <source>default</source>
+        <comment>Build.DefaultPort</comment>
+        <translation>predefinita</translation>
+    </message>
+    <message>
+        <source>Kind:</source>
+        <comment>Build.Kind</comment>
+        <translation>Tipo:</translation>
+    </message>
+    <message>
+        <source>Host:</source>
+        <comment>Build.Host</comment>
+        <translation>Host:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <comment>Build.Port</comment>
+        <translation>Porta:</translation>
+    </message>
+    <message>
+        <source>Database:</source>
+        <comment>Build.Database</comment>
+        <translation>Database:</translation>
+    </message>
+    <message>
+        <source>User:</source>
+        <comment>Build.User</comment>
+        <translation>Utente:</translation>
+    </message>
+    <message>
+        <source>No ODBC data source is defined (odbcinst -q -s lists none).</source>
+        <comment>IDS_18</comment>
+        <translation>Nessuna origine dati ODBC definita (odbcinst -q -s non ne elenca).</translation>
+    </message>
+    <message>
+        <source>ODBC data source:</source>
+        <comment>IDS_19</comment>
+        <translation>Origine dati ODBC:</translation>
+    </message>
+    <message>
+        <source>DBF Files (*.dbf);;All files (*)</source>
+        <comment>IDS_73</comment>
+        <translation>File DBF (*.dbf);;Tutti i file (*)</translation>
     </message>
 </context>
 <context>

@@ -1102,7 +1102,7 @@
     <message>
         <source>&amp;Generate SQL Scripts...</source>
         <comment>acGenerateSQL</comment>
-        <translation type="vanished">產生 SQL 指令碼(&amp;G)...</translation>
+        <translation>產生 SQL 指令碼(&amp;G)...</translation>
     </message>
     <message>
         <source>&amp;Chart Wizard...</source>
@@ -1949,6 +1949,119 @@
     </message>
 </context>
 <context>
+    <name>TfrmGenerateSQL</name>
+    <message>
+        <source>Generate SQL Scripts</source>
+        <comment>Caption</comment>
+        <translation>產生 SQL 指令碼</translation>
+    </message>
+    <message>
+        <source>SELECT clause</source>
+        <comment>cbSelect</comment>
+        <translation>SELECT 子句</translation>
+    </message>
+    <message>
+        <source>CREATE TABLE clause</source>
+        <comment>cbCreate</comment>
+        <translation>CREATE TABLE 子句</translation>
+    </message>
+    <message>
+        <source>INSERT INTO clause</source>
+        <comment>cbInsert</comment>
+        <translation>INSERT INTO 子句</translation>
+    </message>
+    <message>
+        <source>S&amp;kip deleted records</source>
+        <comment>cbSkipDeleted</comment>
+        <translation>略過已刪除記錄(&amp;K)</translation>
+    </message>
+    <message>
+        <source>Field names in [ ]</source>
+        <comment>cbUseBrackets</comment>
+        <translation>欄位名稱以 [ ] 括住</translation>
+    </message>
+    <message>
+        <source>Add GO clause</source>
+        <comment>cbAddGo</comment>
+        <translation>加入 GO 子句</translation>
+    </message>
+    <message>
+        <source>s&amp;tep:</source>
+        <comment>lbGoStep</comment>
+        <translation>間隔(&amp;T):</translation>
+    </message>
+    <message>
+        <source>S&amp;yntax:</source>
+        <comment>lbSyntax</comment>
+        <translation>語法(&amp;Y):</translation>
+    </message>
+    <message>
+        <source>&amp;Datetime format:</source>
+        <comment>lbDateFormat</comment>
+        <translation>日期時間格式(&amp;D):</translation>
+    </message>
+    <message>
+        <source>&amp;File encoding:</source>
+        <comment>lbEncoding</comment>
+        <translation>檔案編碼(&amp;F):</translation>
+    </message>
+    <message>
+        <source>Character field &amp;quotes:</source>
+        <comment>lbQuotes</comment>
+        <translation>字元欄位引號(&amp;Q):</translation>
+    </message>
+    <message>
+        <source>Trim trailing spaces</source>
+        <comment>cbTrimSpaces</comment>
+        <translation>去除尾端空格</translation>
+    </message>
+    <message>
+        <source>Replace True/False with 1/0</source>
+        <comment>cbReplaceBool</comment>
+        <translation>將 True/False 取代為 1/0</translation>
+    </message>
+    <message>
+        <source>Replace CR/LF with </source>
+        <comment>IDS_1</comment>
+        <translation>將 CR/LF 取代為 </translation>
+    </message>
+    <message>
+        <source>Insert into defined fields (comma sep.):</source>
+        <comment>cbDefinedFields</comment>
+        <translation>插入到指定欄位(以逗號分隔):</translation>
+    </message>
+    <message>
+        <source>Names of the fields (comma separated) into which the values are inserted</source>
+        <comment>cbDefinedFields.Hint</comment>
+        <translation>要插入值的欄位名稱(以逗號分隔)</translation>
+    </message>
+    <message>
+        <source>&amp;Save...</source>
+        <comment>btSave</comment>
+        <translation>儲存(&amp;S)...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <comment>btClose</comment>
+        <translation>關閉(&amp;C)</translation>
+    </message>
+    <message>
+        <source>-- and so on...</source>
+        <comment>IDS_24</comment>
+        <translation>-- 依此類推...</translation>
+    </message>
+    <message>
+        <source>Changes you&apos;ve made to SQL script text will be lost on re-generation. Proceed?</source>
+        <comment>IDS_3</comment>
+        <translation>重新產生時,您對 SQL 指令碼所做的變更將會遺失。是否繼續?</translation>
+    </message>
+    <message>
+        <source>SQL Query Files (*.sql)</source>
+        <comment>IDS_0</comment>
+        <translation>SQL 查詢檔 (*.sql)</translation>
+    </message>
+</context>
+<context>
     <name>TfrmGoTo</name>
     <message>
         <source>Please input valid integer record number value</source>
@@ -2582,6 +2695,269 @@ Please select source and destination files, then click &amp;Next button to conti
         <source>PDF Files (*.pdf)</source>
         <comment>IDS_1</comment>
         <translation>PDF 檔案 (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmServerConn</name>
+    <message>
+        <source>Please specify the connection string to connect to a server:</source>
+        <comment>Label1</comment>
+        <translation>請指定連線到伺服器的連線字串:</translation>
+    </message>
+    <message>
+        <source>sqlite:/path/file.db, postgresql://user@host:port/database, mysql://..., DSN=...;</source>
+        <comment>cbConnStr.Hint</comment>
+        <translation>sqlite:/path/file.db, postgresql://user@host:port/database, mysql://..., DSN=...;</translation>
+    </message>
+    <message>
+        <source>&amp;Build...</source>
+        <comment>btBuild</comment>
+        <translation>建立(&amp;B)...</translation>
+    </message>
+    <message>
+        <source>Build a connection string from its parts</source>
+        <comment>btBuild.Hint</comment>
+        <translation>由各部分建立連線字串</translation>
+    </message>
+    <message>
+        <source>Choose ODBC Data Source...</source>
+        <comment>udl1</comment>
+        <translation>選擇 ODBC 資料來源...</translation>
+    </message>
+    <message>
+        <source>C&amp;onnect</source>
+        <comment>btConnect</comment>
+        <translation>連線(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Password:</source>
+        <comment>lbPassword</comment>
+        <translation>密碼(&amp;P):</translation>
+    </message>
+    <message>
+        <source>Used instead of a password in the connection string; never stored in a file</source>
+        <comment>edPassword.Hint</comment>
+        <translation>用來取代連線字串中的密碼;絕不儲存到檔案</translation>
+    </message>
+    <message>
+        <source>&amp;Keep in the desktop&apos;s password store</source>
+        <comment>cbSavePassword</comment>
+        <translation>保存在桌面密碼庫中(&amp;K)</translation>
+    </message>
+    <message>
+        <source>&amp;DBMS:</source>
+        <comment>lbDBMS</comment>
+        <translation>資料庫系統(&amp;D):</translation>
+    </message>
+    <message>
+        <source>Use double &amp;quotes in table names</source>
+        <comment>cbQuote</comment>
+        <translation>資料表名稱使用雙引號(&amp;Q)</translation>
+    </message>
+    <message>
+        <source>&amp;Empty destination table</source>
+        <comment>cbEmptyTable</comment>
+        <translation>清空目的資料表(&amp;E)</translation>
+    </message>
+    <message>
+        <source>Delete all records from the destination table before the export or import</source>
+        <comment>cbEmptyTable.Hint</comment>
+        <translation>在匯出或匯入前刪除目的資料表的所有記錄</translation>
+    </message>
+    <message>
+        <source>&amp;Show system tables</source>
+        <comment>cbSysTables</comment>
+        <translation>顯示系統資料表(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Omit deleted records</source>
+        <comment>cbOmitDeleted</comment>
+        <translation>略過已刪除記錄(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Enclose field names in:</source>
+        <comment>lbQuotes</comment>
+        <translation>欄位名稱括住方式:</translation>
+    </message>
+    <message>
+        <source>S&amp;erver-side cursor</source>
+        <comment>cbServerSideCursor</comment>
+        <translation>伺服器端游標(&amp;E)</translation>
+    </message>
+    <message>
+        <source>Client-side (by default) or server-side cursor location</source>
+        <comment>cbServerSideCursor.Hint</comment>
+        <translation>用戶端(預設)或伺服器端游標位置</translation>
+    </message>
+    <message>
+        <source>Destination DBF file name:</source>
+        <comment>lbDstFilename</comment>
+        <translation>目的 DBF 檔名:</translation>
+    </message>
+    <message>
+        <source>Table Preview:</source>
+        <comment>lbPreview</comment>
+        <translation>資料表預覽:</translation>
+    </message>
+    <message>
+        <source>Common fields</source>
+        <comment>lbFields.Hint</comment>
+        <translation>共同欄位</translation>
+    </message>
+    <message>
+        <source>Command line for using in batch data transfer</source>
+        <comment>edCommLine.Hint</comment>
+        <translation>用於批次資料傳輸的命令列</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <comment>btCancel</comment>
+        <translation>取消(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <comment>btStart</comment>
+        <translation>開始(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Not connected</source>
+        <comment>IDS_1</comment>
+        <translation>未連線</translation>
+    </message>
+    <message>
+        <source>Connected!</source>
+        <comment>IDS_3</comment>
+        <translation>已連線!</translation>
+    </message>
+    <message>
+        <source>Empty connection string is not allowed!</source>
+        <comment>IDS_2</comment>
+        <translation>不允許空白的連線字串!</translation>
+    </message>
+    <message>
+        <source>The password could not be kept in the desktop&apos;s password store: %1</source>
+        <comment>IDS_12</comment>
+        <translation>無法將密碼保存在桌面密碼庫中:%1</translation>
+    </message>
+    <message>
+        <source>&lt;Create new table...&gt;</source>
+        <comment>IDS_5</comment>
+        <translation>&lt;建立新資料表...&gt;</translation>
+    </message>
+    <message>
+        <source>Table Preview (%1 records):</source>
+        <comment>IDS_4</comment>
+        <translation>資料表預覽(%1 筆記錄):</translation>
+    </message>
+    <message>
+        <source>New table named &quot;%1&quot; will be created. If the table already exists, it will be overwritten.</source>
+        <comment>IDS_6</comment>
+        <translation>將建立名為&quot;%1&quot;的新資料表。如果該資料表已存在,將被覆寫。</translation>
+    </message>
+    <message>
+        <source>%1 of %2 server table field names are equal to DBF file field names%3</source>
+        <comment>IDS_7</comment>
+        <translation>伺服器資料表的 %2 個欄位名稱中有 %1 個與 DBF 檔欄位名稱相同%3</translation>
+    </message>
+    <message>
+        <source>Missing fields (%1): %2</source>
+        <comment>IDS_9</comment>
+        <translation>缺少的欄位(%1):%2</translation>
+    </message>
+    <message>
+        <source>&lt;database table&gt;</source>
+        <comment>IDS_10</comment>
+        <translation>&lt;資料庫資料表&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;connection string&gt;</source>
+        <comment>IDS_11</comment>
+        <translation>&lt;連線字串&gt;</translation>
+    </message>
+    <message>
+        <source>No connection available</source>
+        <comment>IDS_13</comment>
+        <translation>沒有可用的連線</translation>
+    </message>
+    <message>
+        <source>Please select a table</source>
+        <comment>IDS_14</comment>
+        <translation>請選擇一個資料表</translation>
+    </message>
+    <message>
+        <source>There are no equal field names at all</source>
+        <comment>IDS_15</comment>
+        <translation>完全沒有相同的欄位名稱</translation>
+    </message>
+    <message>
+        <source>Please select a DBMS to be used</source>
+        <comment>IDS_16</comment>
+        <translation>請選擇要使用的資料庫系統</translation>
+    </message>
+    <message>
+        <source>Please specify a destination DBF file</source>
+        <comment>IDS_17</comment>
+        <translation>請指定目的 DBF 檔</translation>
+    </message>
+    <message>
+        <source>Build Connection String</source>
+        <comment>Build.Caption</comment>
+        <translation>建立連線字串</translation>
+    </message>
+    <message>
+        <source>SQLite file (a new file is made when missing)</source>
+        <comment>Build.Sqlite</comment>
+        <translation>SQLite 檔(不存在時新建)</translation>
+    </message>
+    <message>
+        <source>ODBC data source</source>
+        <comment>Build.Odbc</comment>
+        <translation>ODBC 資料來源</translation>
+    </message>
+    <message>
+        <source>default</source>
+        <comment>Build.DefaultPort</comment>
+        <translation>預設</translation>
+    </message>
+    <message>
+        <source>Kind:</source>
+        <comment>Build.Kind</comment>
+        <translation>類型:</translation>
+    </message>
+    <message>
+        <source>Host:</source>
+        <comment>Build.Host</comment>
+        <translation>主機:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <comment>Build.Port</comment>
+        <translation>連接埠:</translation>
+    </message>
+    <message>
+        <source>Database:</source>
+        <comment>Build.Database</comment>
+        <translation>資料庫:</translation>
+    </message>
+    <message>
+        <source>User:</source>
+        <comment>Build.User</comment>
+        <translation>使用者:</translation>
+    </message>
+    <message>
+        <source>No ODBC data source is defined (odbcinst -q -s lists none).</source>
+        <comment>IDS_18</comment>
+        <translation>未定義 ODBC 資料來源(odbcinst -q -s 未列出任何資料來源)。</translation>
+    </message>
+    <message>
+        <source>ODBC data source:</source>
+        <comment>IDS_19</comment>
+        <translation>ODBC 資料來源:</translation>
+    </message>
+    <message>
+        <source>DBF Files (*.dbf);;All files (*)</source>
+        <comment>IDS_73</comment>
+        <translation>DBF 檔 (*.dbf);;所有檔案 (*)</translation>
     </message>
 </context>
 <context>

@@ -279,6 +279,9 @@ private:
     // main_window_chart.cpp: the Chart Wizard.
     void chartWizardCommand();
 
+    // main_window_dbms.cpp: database servers and SQL scripts.
+    void generateSqlCommand();
+
     // main_window_sql.cpp: the SQL panel.
     class SqlHost;
     void createSqlPanel();

@@ -229,7 +229,7 @@ TEST_F(CommandWindowTest, CommandsThatDoNotWorkYetHaveNoActionAndNoPlace)
 {
     auto window = makeWindow();
     for (const char* name :
-         {"acImportFromServer", "acExportToServer", "acGenerateSQL"}) {
+         {"acImportFromServer", "acExportToServer"}) {
         EXPECT_EQ(window->action(name), nullptr) << name;
         EXPECT_EQ(window->findChild<QAction*>(name), nullptr) << name;
     }
