@@ -7,11 +7,19 @@
 #include "impexp/output_file.h"
 
 #include <zip.h>
+#include <zlib.h>
 
 #include <cerrno>
+#include <charconv>
+#include <condition_variable>
 #include <cstdio>
+#include <ctime>
 #include <stdlib.h>
+#include <deque>
+#include <exception>
 #include <functional>
+#include <mutex>
+#include <thread>
 
 namespace dorvak::impexp {
 
@@ -206,9 +214,226 @@ private:
     fs::path m_path;
 };
 
+/// What a finished deflate stream holds: the sizes and CRC the archive records.
+struct DeflatedPart {
+    fs::path file;          // raw deflate data
+    uint64_t size = 0;      // bytes before compression
+    uint64_t compressedSize = 0;
+    uint32_t crc = 0;
+};
+
+/// Compresses the sheet while it is being written: blocks of XML go through a short
+/// queue to a thread that runs deflate (the fastest level, as for the other parts)
+/// and writes the raw stream to a file, so formatting and compressing share the
+/// cores and memory stays a few blocks deep. Small sheets are compressed on the
+/// calling thread instead. The archive takes the stream as it is (see addDeflated).
+class SheetCompressor {
+public:
+    SheetCompressor(const fs::path& file, bool threaded) : m_out(file, OutputFile::Mode::Truncate)
+    {
+        m_part.file = file;
+        if (deflateInit2(&m_stream, 1, Z_DEFLATED, -MAX_WBITS, 9, Z_DEFAULT_STRATEGY) != Z_OK)
+            throw std::bad_alloc();
+        if (threaded)
+            m_thread = std::thread([this] { run(); });
+    }
+    ~SheetCompressor()
+    {
+        stop();
+        deflateEnd(&m_stream);
+    }
+    SheetCompressor(const SheetCompressor&) = delete;
+    SheetCompressor& operator=(const SheetCompressor&) = delete;
+
+    /// Takes the bytes of `block` (left empty, its buffer ready for reuse when one is
+    /// free). Throws what the compressing thread met.
+    void write(std::string& block)
+    {
+        if (!m_thread.joinable()) {
+            compress(block, Z_NO_FLUSH);
+            block.clear();
+            return;
+        }
+        std::unique_lock lock(m_mutex);
+        m_changed.wait(lock, [&] { return m_queue.size() < QueueDepth || m_error || m_done; });
+        if (m_error)
+            std::rethrow_exception(m_error);
+        m_queue.push_back(std::move(block));
+        block.clear();
+        if (!m_spare.empty()) {
+            block.swap(m_spare.back());
+            m_spare.pop_back();
+        }
+        m_changed.notify_all();
+    }
+
+    /// Ends the stream and closes its file; returns what the archive needs.
+    DeflatedPart finish()
+    {
+        if (m_thread.joinable()) {
+            {
+                std::lock_guard lock(m_mutex);
+                m_closing = true;
+            }
+            m_changed.notify_all();
+            m_thread.join();
+            if (m_error)
+                std::rethrow_exception(m_error);
+        }
+        std::string none;
+        compress(none, Z_FINISH);
+        m_out.commit();
+        m_part.compressedSize = m_out.size();
+        return m_part;
+    }
+
+private:
+    static constexpr size_t QueueDepth = 4;
+
+    void run()
+    {
+        std::string block;
+        while (true) {
+            {
+                std::unique_lock lock(m_mutex);
+                if (block.capacity() > 0 && m_spare.size() < QueueDepth) {
+                    block.clear();
+                    m_spare.push_back(std::move(block));
+                }
+                block = std::string();
+                m_changed.wait(lock, [&] { return !m_queue.empty() || m_closing || m_done; });
+                if (m_done || m_queue.empty())
+                    return; // stopped, or closing with every block compressed
+                block = std::move(m_queue.front());
+                m_queue.pop_front();
+            }
+            m_changed.notify_all();
+            try {
+                compress(block, Z_NO_FLUSH);
+            } catch (...) {
+                std::lock_guard lock(m_mutex);
+                m_error = std::current_exception();
+                m_done = true;
+                m_changed.notify_all();
+                return;
+            }
+        }
+    }
+
+    void compress(const std::string& data, int flush)
+    {
+        m_part.crc = static_cast<uint32_t>(crc32_z(m_part.crc, reinterpret_cast<const Bytef*>(data.data()), data.size()));
+        m_part.size += data.size();
+        m_stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
+        m_stream.avail_in = static_cast<uInt>(data.size()); // blocks are a few megabytes at most
+        char buffer[1 << 16];
+        int rc = Z_OK;
+        do {
+            m_stream.next_out = reinterpret_cast<Bytef*>(buffer);
+            m_stream.avail_out = sizeof buffer;
+            rc = deflate(&m_stream, flush);
+            if (rc == Z_STREAM_ERROR)
+                throw dbf::DbfError(dbf::ErrorKind::Io, m_part.file, "cannot compress the sheet");
+            m_out.write(std::string_view(buffer, sizeof buffer - m_stream.avail_out));
+        } while (m_stream.avail_out == 0 || (flush == Z_FINISH && rc != Z_STREAM_END));
+    }
+
+    void stop()
+    {
+        if (!m_thread.joinable())
+            return;
+        {
+            std::lock_guard lock(m_mutex);
+            m_done = true;
+        }
+        m_changed.notify_all();
+        m_thread.join();
+    }
+
+    OutputFile m_out;
+    DeflatedPart m_part;
+    z_stream m_stream{};
+    std::thread m_thread;
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::deque<std::string> m_queue; // blocks waiting for the compressing thread
+    std::vector<std::string> m_spare; // emptied blocks, their buffers to reuse
+    std::exception_ptr m_error;
+    bool m_closing = false; // no more blocks will come
+    bool m_done = false;    // stop now (failure or abandon)
+};
+
+/// A zip source that hands libzip a part already deflated, with its sizes and CRC,
+/// so that the archive stores the stream as it is instead of compressing it again.
+struct DeflatedSource {
+    DeflatedPart part;
+    std::FILE* file = nullptr;
+    zip_error_t error{};
+
+    static zip_int64_t callback(void* userdata, void* data, zip_uint64_t length, zip_source_cmd_t command)
+    {
+        auto* self = static_cast<DeflatedSource*>(userdata);
+        switch (command) {
+        case ZIP_SOURCE_OPEN:
+            self->file = std::fopen(self->part.file.c_str(), "rb");
+            if (!self->file) {
+                zip_error_set(&self->error, ZIP_ER_OPEN, errno);
+                return -1;
+            }
+            return 0;
+        case ZIP_SOURCE_READ: {
+            const size_t got = std::fread(data, 1, length, self->file);
+            if (got < length && std::ferror(self->file)) {
+                zip_error_set(&self->error, ZIP_ER_READ, errno);
+                return -1;
+            }
+            return static_cast<zip_int64_t>(got);
+        }
+        case ZIP_SOURCE_CLOSE:
+            if (self->file)
+                std::fclose(self->file);
+            self->file = nullptr;
+            return 0;
+        case ZIP_SOURCE_STAT: {
+            auto* st = static_cast<zip_stat_t*>(data);
+            zip_stat_init(st);
+            st->valid = ZIP_STAT_SIZE | ZIP_STAT_COMP_SIZE | ZIP_STAT_COMP_METHOD | ZIP_STAT_CRC |
+                        ZIP_STAT_ENCRYPTION_METHOD | ZIP_STAT_MTIME;
+            st->size = self->part.size;
+            st->comp_size = self->part.compressedSize;
+            st->comp_method = ZIP_CM_DEFLATE;
+            st->encryption_method = ZIP_EM_NONE;
+            st->crc = self->part.crc;
+            st->mtime = std::time(nullptr);
+            return sizeof(zip_stat_t);
+        }
+        case ZIP_SOURCE_ERROR:
+            return zip_error_to_data(&self->error, data, length);
+        case ZIP_SOURCE_FREE:
+            if (self->file)
+                std::fclose(self->file);
+            zip_error_fini(&self->error);
+            delete self;
+            return 0;
+        case ZIP_SOURCE_SUPPORTS:
+            return ZIP_SOURCE_SUPPORTS_READABLE;
+        default:
+            zip_error_set(&self->error, ZIP_ER_OPNOTSUPP, 0);
+            return -1;
+        }
+    }
+};
+
 /// Zips the parts into `target`, through an archive in the scratch folder renamed
-/// over it at the end, so a failed export leaves an existing file as it was.
-void packParts(const fs::path& scratch, const fs::path& target, const std::vector<std::string>& parts)
+/// over it at the end, so a failed export leaves an existing file as it was. The part
+/// named `deflated.name` is taken already compressed from `deflated.part`.
+struct DeflatedEntry {
+    std::string name;
+    DeflatedPart part;
+};
+
+void packParts(const fs::path& scratch, const fs::path& target, const std::vector<std::string>& parts,
+               const DeflatedEntry& deflated)
 {
     const fs::path temporary = scratch / "book.zip";
     std::error_code ignored;
@@ -228,7 +453,16 @@ void packParts(const fs::path& scratch, const fs::path& target, const std::vecto
         throw dbf::DbfError(dbf::ErrorKind::Io, target, "cannot write '" + target.string() + "': " + message);
     };
     for (const std::string& part : parts) {
-        zip_source_t* source = zip_source_file(archive, (scratch / part).c_str(), 0, -1);
+        const bool isDeflated = part == deflated.name;
+        zip_source_t* source = nullptr;
+        if (isDeflated) {
+            auto* data = new DeflatedSource{deflated.part};
+            source = zip_source_function(archive, &DeflatedSource::callback, data);
+            if (!source)
+                delete data;
+        } else {
+            source = zip_source_file(archive, (scratch / part).c_str(), 0, -1);
+        }
         if (!source)
             fail(part);
         const zip_int64_t index = zip_file_add(archive, part.c_str(), source, ZIP_FL_ENC_UTF_8);
@@ -238,7 +472,8 @@ void packParts(const fs::path& scratch, const fs::path& target, const std::vecto
         }
         // The sheet repeats the same markup for every cell: the fastest deflate
         // level packs it nearly as small as the default and many times faster.
-        if (zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE, 1) < 0)
+        if (!isDeflated &&
+            zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE, 1) < 0)
             fail(part);
     }
     if (zip_close(archive) != 0)
@@ -253,8 +488,28 @@ void packParts(const fs::path& scratch, const fs::path& target, const std::vecto
 void appendNumber(std::string& out, uint64_t number)
 {
     char digits[24];
-    out.append(digits, static_cast<size_t>(std::snprintf(digits, sizeof digits, "%llu",
-                                                         static_cast<unsigned long long>(number))));
+    const auto result = std::to_chars(digits, digits + sizeof digits, number);
+    out.append(digits, result.ptr);
+}
+
+/// `text` with the five XML special characters escaped, as dbf::XmlEscape writes it:
+/// the text itself when it has none, else `buffer` filled with the escaped form.
+std::string_view xmlEscaped(std::string_view text, std::string& buffer)
+{
+    if (text.find_first_of("&<>\"'") == std::string_view::npos)
+        return text;
+    buffer.clear();
+    for (const char c : text) {
+        switch (c) {
+        case '&': buffer += "&amp;"; break;
+        case '<': buffer += "&lt;"; break;
+        case '>': buffer += "&gt;"; break;
+        case '"': buffer += "&quot;"; break;
+        case '\'': buffer += "&apos;"; break;
+        default: buffer += c;
+        }
+    }
+    return buffer;
 }
 
 } // namespace
@@ -298,8 +553,25 @@ void ExportXLSX(const Dataset& grid, const QString& fileName, const QString& she
     if (omitDeleted)
         lastRow -= grid.deletedCount();
 
+    // Rows go out in blocks of about a megabyte; a big sheet is compressed on another
+    // core while the next block is formatted.
+    constexpr size_t BlockSize = 1 << 20;
+    constexpr qint64 ThreadFrom = 20000; // rows; below this a thread costs more than it saves
+    DeflatedPart sheetPart;
     {
-        OutputFile sheet(dir / "xl/worksheets/sheet1.xml", OutputFile::Mode::Truncate);
+        SheetCompressor compressor(dir / "sheet1.deflate", count >= ThreadFrom);
+        std::string block;
+        block.reserve(BlockSize + 4096);
+        struct BlockWriter {
+            SheetCompressor& compressor;
+            std::string& block;
+            void write(std::string_view bytes)
+            {
+                block.append(bytes);
+                if (block.size() >= BlockSize)
+                    compressor.write(block);
+            }
+        } sheet{compressor, block};
         sheet.write(xmlDeclaration(true));
         sheet.write("<worksheet xmlns=\"" + std::string(MainNs) + "\" xmlns:r=\"" + std::string(RelNs)
                     + "\"><dimension ref=\"A1:" + (columns > 0 ? letters.back() : std::string("A"))
@@ -313,6 +585,7 @@ void ExportXLSX(const Dataset& grid, const QString& fileName, const QString& she
 
         DatasetRecord record;
         std::string value;
+        std::string escaped;
         std::string rowNumber;
         qint64 counter = 1;
         for (qint64 r = 0; r < count; ++r) {
@@ -336,7 +609,7 @@ void ExportXLSX(const Dataset& grid, const QString& fileName, const QString& she
                 auto stringCell = [&](std::string_view text) {
                     cellStart();
                     row += " t=\"s\"><v>";
-                    appendNumber(row, strings.indexOf(dbf::XmlEscape(text)));
+                    appendNumber(row, strings.indexOf(xmlEscaped(text, escaped)));
                     row += "</v></c>\r";
                     ++stringCount;
                 };
@@ -366,11 +639,13 @@ void ExportXLSX(const Dataset& grid, const QString& fileName, const QString& she
                                                        + (column.fieldType == 'T' ? v.milliseconds / 86400000.0 : 0.0)
                                                  : 0.0;
                     if (serial > 0) {
+                        // As printf's %.15g writes it.
                         char digits[32];
-                        std::snprintf(digits, sizeof digits, "%.15g", serial);
+                        const auto printed =
+                            std::to_chars(digits, digits + sizeof digits, serial, std::chars_format::general, 15);
                         cellStart();
                         row += " s=\"2\"><v>";
-                        row += digits;
+                        row.append(digits, printed.ptr);
                         row += "</v></c>\r";
                     } else {
                         stringCell(grid.text(record, c, value));
@@ -388,7 +663,8 @@ void ExportXLSX(const Dataset& grid, const QString& fileName, const QString& she
                 break;
         }
         sheet.write("</sheetData></worksheet>");
-        sheet.commit();
+        compressor.write(block);
+        sheetPart = compressor.finish();
     }
 
     {
@@ -407,7 +683,8 @@ void ExportXLSX(const Dataset& grid, const QString& fileName, const QString& she
 
     packParts(dir, target,
               {"[Content_Types].xml", "_rels/.rels", "xl/sharedStrings.xml", "xl/styles.xml", "xl/workbook.xml",
-               "xl/_rels/workbook.xml.rels", "xl/worksheets/sheet1.xml"});
+               "xl/_rels/workbook.xml.rels", "xl/worksheets/sheet1.xml"},
+              {"xl/worksheets/sheet1.xml", sheetPart});
 }
 
 } // namespace dorvak::impexp

@@ -6,8 +6,10 @@
 // the package relationships, the shared strings, the styles, the workbook, its
 // relationships and the sheet. Texts, logicals and blobs go through the shared
 // string table (titles first, in column order); numbers are number cells; dates
-// are serial numbers with the short date style 2. The sheet streams to its file,
-// so the memory an export needs grows with the distinct texts only.
+// are serial numbers with the short date style 2. The sheet is compressed as it is
+// written (on a second thread for big sheets) into a deflate stream in the scratch
+// folder that the archive takes as it is, so the memory an export needs grows with
+// the distinct texts only and formatting and compressing share the cores.
 #include "model/dataset.h"
 #include "impexp/progress.h"
 
