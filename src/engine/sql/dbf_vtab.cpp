@@ -920,11 +920,14 @@ std::vector<std::string> dbfColumnNames(const dbf::Table& table)
 
 bool fewGroupsLikely(const dbf::Table& table, const std::vector<int>& fieldIdxs)
 {
+    // Below this many records the sorter's work is too small to win back the sample
+    // and the hashing: small tables keep the plain plan.
+    static constexpr uint32_t GroupedFrom = 50000;
     static constexpr uint32_t SampleSize = 4096;
     const uint32_t recordCount = table.recordCount();
-    const uint32_t sampled = std::min(recordCount, SampleSize);
-    if (sampled == 0)
+    if (recordCount < GroupedFrom)
         return false;
+    const uint32_t sampled = SampleSize;
     std::vector<std::string> keys(sampled);
     for (uint32_t idx = 0; idx < sampled; ++idx) {
         const auto recNo = static_cast<uint32_t>(uint64_t{idx} * recordCount / sampled + 1);
