@@ -1,7 +1,8 @@
 #pragma once
 // bench_common.h: what the benchmark programs share: the facts a generated
 // benchmark table must show (read from its .expected.json) and the full scan
-// that decodes every field of every record.
+// that decodes every field of every record (split across the cores for a big
+// table).
 //
 // The expected file is written by make_bench_dbf.py; only a handful of numbers
 // are taken from it, so a few lines of scanning stand in for a JSON library.
@@ -9,14 +10,17 @@
 #include "engine/dbf/table.h"
 #include "engine/dbf/value.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace dorvak::bench {
@@ -123,38 +127,79 @@ inline int64_t toCents(double number)
     return static_cast<int64_t>(scaled < 0 ? scaled - 0.5 : scaled + 0.5);
 }
 
-/// Decodes every user field of every record with Table::readRecord into reused
-/// Values. amountField is the index of AMOUNT in fields(), -1 to skip the sum.
-inline ScanResult fullScan(const dbf::Table& table, int amountField)
+/// Decodes every user field of records first..last (1-based) with Table::readRecord
+/// into reused Values; amountColumn is AMOUNT's position in userFields(), or past
+/// the end to skip the sum.
+inline ScanResult scanRange(const dbf::Table& table, uint32_t first, uint32_t last, size_t amountColumn)
 {
-    const std::vector<int>& fields = table.userFields();
-    std::vector<dbf::Value> values(fields.size());
-    size_t amountColumn = fields.size();
-    for (size_t column = 0; column < fields.size(); ++column) {
-        if (fields[column] == amountField)
-            amountColumn = column;
-    }
-
+    const size_t columns = table.userFields().size();
+    std::vector<dbf::Value> values(columns);
     ScanResult result;
-    const uint32_t count = table.recordCount();
-    for (uint32_t recNo = 1; recNo <= count; ++recNo) {
+    for (uint32_t recNo = first; recNo <= last; ++recNo) {
         const bool deleted = table.isDeleted(recNo);
         table.readRecord(recNo, values);
-        for (size_t column = 0; column < fields.size(); ++column) {
+        for (size_t column = 0; column < columns; ++column) {
             const dbf::Value& value = values[column];
             // Cheap on purpose: the calls cannot be left out anyway (the engine is
             // another library), this only ties every value to the printed result.
             result.fold += value.bytes.size() + static_cast<uint64_t>(value.integer) +
                            static_cast<uint64_t>(value.julianDay);
         }
-        result.fieldValues += fields.size();
+        result.fieldValues += columns;
         if (!deleted) {
             ++result.live;
-            if (amountColumn < fields.size())
+            if (amountColumn < columns)
                 result.amountCentsLive += toCents(values[amountColumn].toDouble());
         }
     }
-    result.records = count;
+    result.records = last >= first ? last - first + 1 : 0;
+    return result;
+}
+
+/// Decodes every user field of every record, as scanRange does. A big table is split
+/// into one run of consecutive records per core (reads of a Table are safe from
+/// several threads) and the counts and sums added up; a small one is read on the
+/// calling thread. amountField is the index of AMOUNT in fields(), -1 to skip the sum.
+inline ScanResult fullScan(const dbf::Table& table, int amountField)
+{
+    static constexpr uint32_t ThreadFrom = 200000; // records; below this one thread is faster
+    const std::vector<int>& fields = table.userFields();
+    size_t amountColumn = fields.size();
+    for (size_t column = 0; column < fields.size(); ++column) {
+        if (fields[column] == amountField)
+            amountColumn = column;
+    }
+    const uint32_t count = table.recordCount();
+    const unsigned threads = count < ThreadFrom ? 1u : std::max(1u, std::min(std::thread::hardware_concurrency(), 8u));
+    if (threads == 1)
+        return scanRange(table, 1, count, amountColumn);
+
+    std::vector<ScanResult> parts(threads);
+    std::vector<std::exception_ptr> errors(threads);
+    std::vector<std::thread> workers;
+    for (unsigned part = 0; part < threads; ++part) {
+        const auto first = static_cast<uint32_t>(uint64_t{count} * part / threads + 1);
+        const auto last = static_cast<uint32_t>(uint64_t{count} * (part + 1) / threads);
+        workers.emplace_back([&, part, first, last] {
+            try {
+                parts[part] = scanRange(table, first, last, amountColumn);
+            } catch (...) {
+                errors[part] = std::current_exception();
+            }
+        });
+    }
+    for (std::thread& worker : workers)
+        worker.join();
+    ScanResult result;
+    for (unsigned part = 0; part < threads; ++part) {
+        if (errors[part])
+            std::rethrow_exception(errors[part]);
+        result.records += parts[part].records;
+        result.live += parts[part].live;
+        result.fieldValues += parts[part].fieldValues;
+        result.amountCentsLive += parts[part].amountCentsLive;
+        result.fold += parts[part].fold;
+    }
     return result;
 }
 

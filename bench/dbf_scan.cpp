@@ -3,7 +3,8 @@
 //
 //   dbf_scan TABLE
 //
-// Opens the table, decodes every field of every record with Table::read and
+// Opens the table, decodes every field of every record with Table::readRecord (one
+// run of records per core, see bench_common.h) and
 // prints "records=N live=N values=N amount_sum=S" (S: SUM(AMOUNT) over live
 // records, two decimals). Exits 1 when the table cannot be read.
 

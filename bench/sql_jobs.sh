@@ -13,6 +13,8 @@ sql_job filter dorvak sql_count "$DBF_SQL --print $(q "$DORVAK_DIR") $(q "$FLT")
 PREP="cp $D $(q "$WORK/t.dbf")"
 bench agg-into dorvak none - \
   "$DBF_SQL $(q "$WORK") $(q "SELECT city, COUNT(*), SUM(amount) FROM t GROUP BY city INTO TABLE agg")" "$PREP"
+bench filter-into dorvak none - \
+  "$DBF_SQL $(q "$WORK") $(q "SELECT COUNT(*) FROM t WHERE name LIKE '%abc%' INTO TABLE cnt")" "$PREP"
 bench update dorvak none - "$DBF_SQL $(q "$WORK") $(q "UPDATE t SET amount = amount * 1.1")" "$PREP"
 bench delete dorvak none - "$DBF_SQL $(q "$WORK") $(q "DELETE FROM t WHERE qty < 10")" "$PREP"
 bench pack dorvak none - "$DBF_SQL $(q "$WORK") $(q "PACK t")" "$PREP"

@@ -26,10 +26,34 @@ void writeEncoded(OutputFile& out, std::string_view utf8, const codepage::Codec*
     out.write(scratch);
 }
 
+/// The bytes that make a value need a closer look: a quote, a line break and the
+/// delimiter's first byte. Built once per export.
+class SpecialBytes {
+public:
+    explicit SpecialBytes(std::string_view delimiter)
+    {
+        m_special['"'] = m_special['\r'] = m_special['\n'] = true;
+        if (!delimiter.empty())
+            m_special[static_cast<unsigned char>(delimiter[0])] = true;
+    }
+    /// True when `value` holds none of them: it is written as it is.
+    bool plain(std::string_view value) const
+    {
+        for (const char c : value) {
+            if (m_special[static_cast<unsigned char>(c)])
+                return false;
+        }
+        return true;
+    }
+
+private:
+    bool m_special[256] = {};
+};
+
 /// Appends one value as a field of the line; `memo` turns each CR LF into a
 /// pilcrow first (in `scratch`).
 void appendField(std::string& line, std::string_view value, bool memo, std::string_view delimiter,
-                 std::string& scratch)
+                 const SpecialBytes& special, std::string& scratch)
 {
     if (memo && value.find("\r\n") != std::string_view::npos) {
         scratch.assign(value);
@@ -37,7 +61,11 @@ void appendField(std::string& line, std::string_view value, bool memo, std::stri
             scratch.replace(at, 2, Pilcrow);
         value = scratch;
     }
-    // One pass over the value finds every reason to quote; most values have none.
+    // Most values hold nothing to quote: one table lookup per byte tells.
+    if (special.plain(value)) {
+        line += value;
+        return;
+    }
     // A line break inside a value is quoted too, so that a reader sees one
     // record per table record (a quoted value may span lines).
     const char first = delimiter.empty() ? '"' : delimiter[0];
@@ -116,6 +144,7 @@ void ExportCSV(const Dataset& grid, const QString& fileName, const CsvOptions& o
 
     if (options.encoding == CsvEncoding::Ansi || options.encoding == CsvEncoding::Utf8) {
         enum class ColumnKind : uint8_t { Plain, Memo, Blob };
+        const SpecialBytes special(separator);
         std::vector<ColumnKind> kinds;
         for (int c = 0; c < columns; ++c)
             kinds.push_back(grid.column(c).isBlob()   ? ColumnKind::Blob
@@ -136,7 +165,8 @@ void ExportCSV(const Dataset& grid, const QString& fileName, const CsvOptions& o
                     text += separator;
                 const ColumnKind kind = kinds[static_cast<size_t>(c)];
                 if (kind != ColumnKind::Blob)
-                    appendField(text, grid.text(record, c, value), kind == ColumnKind::Memo, separator, memoText);
+                    appendField(text, grid.text(record, c, value), kind == ColumnKind::Memo, separator, special,
+                                memoText);
             }
             text += "\r\n";
             if (lineCodec)

@@ -1,13 +1,16 @@
 #pragma once
 // xlsx_export.h: a grid's rows as an Excel 2007 workbook with one worksheet.
 //
-// The seven package parts are written as files into a hidden scratch folder
-// beside the workbook and zipped (deflate) in a fixed order: the content types,
+// The seven package parts are written into a hidden scratch folder beside the
+// workbook and zipped (deflate) in a fixed order: the content types,
 // the package relationships, the shared strings, the styles, the workbook, its
 // relationships and the sheet. Texts, logicals and blobs go through the shared
 // string table (titles first, in column order); numbers are number cells; dates
-// are serial numbers with the short date style 2. The sheet streams to its file,
-// so the memory an export needs grows with the distinct texts only.
+// are serial numbers with the short date style 2. The sheet and the shared strings
+// are compressed as they are written (on a second thread for big sheets) into
+// deflate streams in the scratch folder that the archive takes as they are, so the
+// memory an export needs grows with the distinct texts only and formatting and
+// compressing share the cores.
 #include "model/dataset.h"
 #include "impexp/progress.h"
 

@@ -128,6 +128,39 @@ print(ws["B2"].number_format)
               "mm-dd-yy\n");
 }
 
+// A big sheet is compressed on another thread while its rows are formatted, and
+// several megabytes of it pass through the queue: the archive must still hold exactly
+// the XML, with a CRC and sizes a reader accepts, and the shared strings in order.
+TEST(XlsxExport, BigSheetCompressedWhileWrittenReadsBackWhole)
+{
+    TempDir dir;
+    std::vector<std::vector<Value>> rows;
+    constexpr int Rows = 60000;
+    for (int i = 1; i <= Rows; ++i)
+        rows.push_back({text("n" + std::to_string(i % 1000)), integer(i)});
+    TableModel model;
+    model.open(QString::fromStdString(
+        makeTable(dir / "big.dbf", {field("NAME", 'C', 8), field("N", 'I')}, rows).string()));
+    const auto book = dir / "big.xlsx";
+    ExportXLSX(model, QString::fromStdString(book.string()), "", false, nullptr);
+
+    const std::string script = R"py(
+import sys, zipfile, re
+z = zipfile.ZipFile(sys.argv[1])
+print(z.testzip())
+sheet = z.read('xl/worksheets/sheet1.xml').decode()
+rows = re.findall(r'<row r="(\d+)">', sheet)
+print(len(rows), rows[-1], sheet.endswith('</sheetData></worksheet>'))
+print(re.search(r'<c r="B60001"><v>(\d+)</v>', sheet).group(1))
+strings = re.findall(r'<si><t>([^<]*)</t></si>', z.read('xl/sharedStrings.xml').decode())
+print(len(strings), strings[:4], strings[-1])
+)py";
+    EXPECT_EQ(runPython(script, {book.string()}), "None\n"
+                                                  "60001 60001 True\n"
+                                                  "60000\n"
+                                                  "1002 ['NAME', 'N', 'n1', 'n2'] n0\n");
+}
+
 // Excel's 1900 date system counts a 29 February 1900 that never was, so the
 // days before it have serials one less than the days since 1899-12-30: Excel
 // reads serial 1 as 1900-01-01 and 59 as 1900-02-28. A date before serial 1

@@ -280,6 +280,23 @@ char Connection::fieldTypeOf(const std::string& qualifier, const std::string& na
     return 0;
 }
 
+bool Connection::fewGroupsLikely(const std::vector<std::pair<std::string, std::string>>& columns)
+{
+    if (m_scope.size() != 1)
+        return false;
+    const dbf::Table& table = *m_scope.front().table;
+    std::vector<int> fieldIdxs;
+    for (const auto& [qualifier, name] : columns) {
+        if (!qualifier.empty() && !dbf::equalsIgnoringCase(qualifier, m_scope.front().alias))
+            return false;
+        const int idx = table.fieldIndex(name);
+        if (idx < 0 || table.fields()[static_cast<size_t>(idx)].isSystem())
+            return false;
+        fieldIdxs.push_back(idx);
+    }
+    return sql::fewGroupsLikely(table, fieldIdxs);
+}
+
 int64_t Connection::run(const Statement& statement)
 {
     m_boundNames.clear();

@@ -106,6 +106,9 @@ public:
     /// The type letter of the field a column names among the tables the statement
     /// being translated reads (the qualifier picks one by alias); 0 when unknown.
     char fieldTypeOf(const std::string& qualifier, const std::string& name);
+    /// Whether grouping the one table in scope by the fields `columns` names (qualifier,
+    /// name) likely gives few groups (see fewGroupsLikely); false when a name is unknown.
+    bool fewGroupsLikely(const std::vector<std::pair<std::string, std::string>>& columns);
     /// Notes that the statement being translated reads `file` under `alias`.
     void addToScope(const std::string& alias, const std::filesystem::path& file);
 

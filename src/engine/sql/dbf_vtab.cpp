@@ -7,12 +7,21 @@
 // equality or IN list on the record number becomes a direct seek; every other constraint
 // is left to SQLite. Registered DIRECTONLY, so a view or trigger stored in a database
 // cannot make us open a file. Texts go to SQLite as copies: see resultValue.
+//
+// Speed: each column gets a decode plan when the table is opened, so the common field
+// types (ASCII C, N, F, I, L) go from the record bytes straight to SQLite; the rest take
+// the general Table::read path. A GROUP BY over character columns is served grouped
+// (records bucketed by key in one pass, groups in key order), so SQLite aggregates as
+// rows arrive instead of sorting every record first: see groupRecords.
 
 #include "engine/sql/dbf_vtab.h"
 
 // Project
 #include "engine/codepage/codec.h"
+#include "engine/codepage/ascii.h"
+#include "engine/dbf/byte_order.h"
 #include "engine/dbf/dbf_error.h"
+#include "engine/dbf/numeric_text.h"
 #include "engine/dbf/table.h"
 #include "engine/sql/quoting.h"
 #include "engine/sql/sql_error.h"
@@ -29,6 +38,7 @@
 #include <new>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace dorvak::sql {
@@ -38,10 +48,32 @@ using dbf::Value;
 
 static constexpr std::string_view Usage = "arguments are ('file.dbf', codepage, deleted)";
 
+/// How a column's value is read: straight from the record bytes for the common field
+/// types, through Table::read (and a cached Value) for everything else.
+enum class Decode : uint8_t {
+    General,   // Table::read: memos, V, D, T, B, Y, dBase 7 layouts, unknown letters
+    Character, // C: ASCII bytes as they are; other bytes through the general path
+    Numeric,   // N, F: parseNumeric, as Table::read does it
+    Integer,   // I, little-endian
+    Logical,   // L
+};
+
+struct ColumnPlan {
+    Decode decode = Decode::General;
+    uint32_t offset = 0;   // bytes from the start of the record (deletion flag included)
+    uint16_t width = 0;    // bytes
+    uint8_t decimals = 0;  // N, F
+    uint8_t nullMask = 0;  // the field's bit in the _NullFlags byte at nullByte; 0: never null
+    uint32_t nullByte = 0; // offset in the record
+
+    bool isNull(const uint8_t* record) const { return (record[nullByte] & nullMask) != 0; }
+};
+
 /// One open virtual table: the DBF file and how its columns map to fields.
 struct DbfVtab : sqlite3_vtab {
     std::unique_ptr<dbf::Table> table;
     std::vector<int> fieldIndexes; // SQL column -> index into table->fields()
+    std::vector<ColumnPlan> plans; // SQL column -> how it is decoded
     int recnoColumn = 0;           // the first hidden column, right after the user fields
     int deletedColumn = 0;
     bool showDeleted = false;
@@ -188,6 +220,49 @@ std::string declaration(const dbf::Table& table, const std::vector<std::string>&
     return sql;
 }
 
+ColumnPlan planFor(const dbf::Table& table, const dbf::Field& field)
+{
+    ColumnPlan plan;
+    plan.offset = field.offset;
+    plan.width = field.width;
+    plan.decimals = field.decimals;
+    if (field.nullBit >= 0) {
+        const dbf::Field& flags = table.fields()[static_cast<size_t>(table.header().nullFlagsField)];
+        plan.nullByte = flags.offset + static_cast<uint32_t>(field.nullBit / 8);
+        plan.nullMask = static_cast<uint8_t>(1u << (field.nullBit % 8));
+    }
+    if (field.isMemo())
+        return plan;
+    const bool dBase7 = table.layout() == dbf::Layout::DBase7;
+    switch (field.type) {
+    case 'C':
+        plan.decode = Decode::Character;
+        break;
+    case 'N':
+    case 'F':
+        plan.decode = Decode::Numeric;
+        break;
+    case 'I':
+        if (!dBase7 && field.width >= 4)
+            plan.decode = Decode::Integer;
+        break;
+    case 'L':
+        if (field.width >= 1)
+            plan.decode = Decode::Logical;
+        break;
+    default:
+        break;
+    }
+    return plan;
+}
+
+/// True when `plan` is a character column whose values group as their bytes do: every
+/// value has the field's width, so equal under RTRIM is equal byte for byte.
+bool groupsByBytes(const ColumnPlan& plan)
+{
+    return plan.decode == Decode::Character;
+}
+
 // Values ------------------------------------------------------------------------
 
 int64_t floorDiv(int64_t a, int64_t b)
@@ -317,7 +392,36 @@ uint32_t recordNumberOf(sqlite3_value* value, uint32_t recordCount)
 // Cursor ------------------------------------------------------------------------
 
 /// The plan xBestIndex picks, passed to xFilter as idxNum: see DbfCursor::filter.
-enum Plan : int { FullScan = 0, SeekOne = 1, SeekList = 2 };
+enum Plan : int { FullScan = 0, SeekOne = 1, SeekList = 2, PlanMask = 3, Grouped = 4 };
+
+/// The SQL column numbers after "by " in a grouped plan's idxStr ("scan grouped by 1,4").
+std::vector<int> groupColumnsOf(const char* idxStr)
+{
+    std::vector<int> columns;
+    const std::string_view text = idxStr ? idxStr : "";
+    const size_t at = text.find(" by ");
+    if (at == std::string_view::npos)
+        return columns;
+    const char* pos = text.data() + at + 4;
+    const char* end = text.data() + text.size();
+    while (pos < end) {
+        int column = 0;
+        const auto [next, ec] = std::from_chars(pos, end, column);
+        if (ec != std::errc())
+            break;
+        columns.push_back(column);
+        pos = next < end && *next == ',' ? next + 1 : next;
+        if (next == end)
+            break;
+    }
+    return columns;
+}
+
+/// Hash and equality over string_view, so a key is looked up without a copy.
+struct KeyHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+};
 
 class DbfCursor : public sqlite3_vtab_cursor {
 public:
@@ -327,16 +431,20 @@ public:
     {
     }
 
-    // xFilter. idxNum is the plan; idxStr says the same in words for EXPLAIN QUERY PLAN
+    // xFilter. idxNum is the plan, idxStr says the same in words for EXPLAIN QUERY PLAN
     // ("SCAN t0 VIRTUAL TABLE INDEX 1:recno="):
     //   FullScan  0  "scan"      no arguments; every record in physical order.
     //   SeekOne   1  "recno="    argv[0] is a record number (or a text or real naming one).
     //   SeekList  2  "recno IN"  argv[0] is an IN list, read with sqlite3_vtab_in_first/next.
     // Records come out in ascending record number on every path; deleted ones are
     // skipped unless the table shows them.
-    void filter(int plan, [[maybe_unused]] int argc, sqlite3_value** argv)
+    //   Grouped   4  (added to one of the above) "... grouped by 2,5": the same records,
+    // reordered so that those with equal values in the listed character columns are
+    // adjacent. See groupRecords for the order.
+    void filter(int idxNum, const char* idxStr, [[maybe_unused]] int argc, sqlite3_value** argv)
     {
         const uint32_t recordCount = m_vtab.table->recordCount();
+        const int plan = idxNum & PlanMask;
         // A new statement may follow a write through another handle: decode afresh.
         std::fill(m_decodedRecNo.begin(), m_decodedRecNo.end(), 0);
         m_seekList.clear();
@@ -363,6 +471,8 @@ public:
         } else {
             m_lastRecNo = recordCount;
         }
+        if (idxNum & Grouped)
+            groupRecords(groupColumnsOf(idxStr));
         next();
     }
 
@@ -401,20 +511,156 @@ public:
             sqlite3_result_int(context, m_vtab.table->isDeleted(m_recNo) ? 1 : 0);
             return;
         }
-        Value& value = m_values[columnIdx];
-        if (m_decodedRecNo[columnIdx] != m_recNo) {
-            m_decodedRecNo[columnIdx] = 0; // stays 0 when read() throws
-            m_vtab.table->read(m_recNo, m_vtab.fieldIndexes[columnIdx], value);
-            m_decodedRecNo[columnIdx] = m_recNo;
+        // The common types straight from the record; each gives what resultValue would
+        // give for the Value Table::read makes of the same bytes.
+        const ColumnPlan& plan = m_vtab.plans[static_cast<size_t>(columnIdx)];
+        if (plan.decode != Decode::General) {
+            const uint8_t* record = m_vtab.table->rawRecord(m_recNo).data();
+            if (plan.isNull(record)) {
+                sqlite3_result_null(context);
+                return;
+            }
+            const uint8_t* p = record + plan.offset;
+            switch (plan.decode) {
+            case Decode::Character:
+                if (codepage::asciiPrefix(p, plan.width) == plan.width) {
+                    sqlite3_result_text(context, reinterpret_cast<const char*>(p), plan.width, SQLITE_TRANSIENT);
+                    return;
+                }
+                break; // bytes of the code page: decoded below
+            case Decode::Numeric: {
+                bool isInteger = false;
+                int64_t integer = 0;
+                double number = 0;
+                if (!dbf::parseNumeric(p, plan.width, integer, number, isInteger))
+                    sqlite3_result_int(context, 0); // blank, asterisks or junk: a blank number
+                else if (isInteger && plan.decimals == 0)
+                    sqlite3_result_int64(context, integer);
+                else
+                    sqlite3_result_double(context, number);
+                return;
+            }
+            case Decode::Integer:
+                sqlite3_result_int64(context, static_cast<int32_t>(dbf::readLe32(p)));
+                return;
+            case Decode::Logical:
+                sqlite3_result_int(context, p[0] == 'T' || p[0] == 't' || p[0] == 'Y' || p[0] == 'y' ? 1 : 0);
+                return;
+            case Decode::General:
+                break;
+            }
+        }
+        Value& value = m_values[static_cast<size_t>(columnIdx)];
+        if (m_decodedRecNo[static_cast<size_t>(columnIdx)] != m_recNo) {
+            m_decodedRecNo[static_cast<size_t>(columnIdx)] = 0; // stays 0 when read() throws
+            m_vtab.table->read(m_recNo, m_vtab.fieldIndexes[static_cast<size_t>(columnIdx)], value);
+            m_decodedRecNo[static_cast<size_t>(columnIdx)] = m_recNo;
         }
         resultValue(context, value);
     }
 
 private:
+    /// Reorders the records the plan visits so that equal keys are adjacent, for a GROUP
+    /// BY that SQLite then aggregates as rows arrive. The records are bucketed by key in
+    /// one pass (a key is the columns' bytes, or their decoded text when not ASCII), and
+    /// the groups come out in the order SQLite's own sort would give: NULL first, then
+    /// texts compared byte for byte as UTF-8, column by column. Inside a group records
+    /// keep ascending record numbers, so sums add up in the same order as before.
+    void groupRecords(const std::vector<int>& columns)
+    {
+        const dbf::Table& table = *m_vtab.table;
+        const bool showDeleted = m_vtab.showDeleted;
+        std::vector<uint32_t> records;
+        if (m_useList) {
+            records.swap(m_seekList);
+        } else {
+            records.reserve(m_lastRecNo);
+            for (uint32_t recNo = 1; recNo <= m_lastRecNo; ++recNo)
+                records.push_back(recNo);
+        }
+
+        // Pass 1: the group of each record. A key encodes the values SQLite would see
+        // so that comparing keys byte for byte orders them as its sort would: see
+        // appendKey. Keys of ASCII values are their bytes, so most need no decoding.
+        std::unordered_map<std::string, uint32_t, KeyHash, std::equal_to<>> groupIds;
+        std::vector<uint32_t> groupSizes;
+        std::vector<uint32_t> groupOf;
+        groupOf.reserve(records.size());
+        std::string key;
+        Value decoded;
+        size_t kept = 0;
+        for (const uint32_t recNo : records) {
+            const uint8_t* record = table.rawRecord(recNo).data();
+            if (!showDeleted && record[0] == '*')
+                continue;
+            key.clear();
+            for (const int column : columns) {
+                const ColumnPlan& plan = m_vtab.plans[static_cast<size_t>(column)];
+                const uint8_t* p = record + plan.offset;
+                if (plan.isNull(record)) {
+                    key += '\0';
+                } else if (codepage::asciiPrefix(p, plan.width) == plan.width) {
+                    appendKey(key, std::string_view(reinterpret_cast<const char*>(p), plan.width));
+                } else {
+                    table.read(recNo, m_vtab.fieldIndexes[static_cast<size_t>(column)], decoded);
+                    appendKey(key, decoded.bytes);
+                }
+            }
+            auto found = groupIds.find(std::string_view(key));
+            if (found == groupIds.end()) {
+                found = groupIds.emplace(key, static_cast<uint32_t>(groupSizes.size())).first;
+                groupSizes.push_back(0);
+            }
+            ++groupSizes[found->second];
+            groupOf.push_back(found->second);
+            records[kept++] = recNo;
+        }
+        records.resize(kept);
+
+        std::vector<const std::string*> keys(groupSizes.size());
+        for (const auto& [text, groupIdx] : groupIds)
+            keys[groupIdx] = &text;
+        std::vector<uint32_t> order(groupSizes.size());
+        for (uint32_t groupIdx = 0; groupIdx < order.size(); ++groupIdx)
+            order[groupIdx] = groupIdx;
+        std::sort(order.begin(), order.end(), [&](uint32_t left, uint32_t right) { return *keys[left] < *keys[right]; });
+
+        // Pass 2: each record to its group's place, keeping record order inside groups.
+        std::vector<uint32_t> start(groupSizes.size());
+        uint32_t at = 0;
+        for (const uint32_t groupIdx : order) {
+            start[groupIdx] = at;
+            at += groupSizes[groupIdx];
+        }
+        m_seekList.assign(records.size(), 0);
+        for (size_t pos = 0; pos < records.size(); ++pos)
+            m_seekList[start[groupOf[pos]]++] = records[pos];
+        m_useList = true;
+    }
+
+    /// Appends a text value to a group key: 1, then the bytes with each 0 written as 0 255,
+    /// then 0 0. A NULL is a single 0. Byte order of the keys is then the order of the
+    /// values column by column: NULL first, a text before any longer text it begins.
+    static void appendKey(std::string& key, std::string_view text)
+    {
+        key += '\1';
+        for (size_t from = 0;;) {
+            const size_t zero = text.find('\0', from);
+            key.append(text.substr(from, zero - from));
+            if (zero == std::string_view::npos)
+                break;
+            key += '\0';
+            key += '\xFF';
+            from = zero + 1;
+        }
+        key += '\0';
+        key += '\0';
+    }
+
     DbfVtab& m_vtab;
     std::vector<Value> m_values;          // per column, buffers reused from record to record
     std::vector<uint32_t> m_decodedRecNo; // per column: the record m_values holds, 0 for none
-    std::vector<uint32_t> m_seekList;     // SeekOne and SeekList: record numbers, ascending
+    std::vector<uint32_t> m_seekList;     // the records to visit when m_useList: see filter
     size_t m_listPos = 0;
     bool m_useList = false;
     uint32_t m_recNo = 0;     // current record, 1-based
@@ -440,6 +686,8 @@ int dbfConnect(sqlite3* db, void* aux, int argc, const char* const* argv, sqlite
         vtab->showDeleted = args.showDeleted;
         vtab->memoDamage = static_cast<std::string*>(aux);
         vtab->fieldIndexes = vtab->table->userFields();
+        for (const int fieldIdx : vtab->fieldIndexes)
+            vtab->plans.push_back(planFor(*vtab->table, vtab->table->fields()[static_cast<size_t>(fieldIdx)]));
         vtab->recnoColumn = static_cast<int>(vtab->fieldIndexes.size());
         vtab->deletedColumn = vtab->recnoColumn + 1;
 
@@ -528,6 +776,27 @@ int dbfBestIndex(sqlite3_vtab* base, sqlite3_index_info* info)
             if ((first.iColumn == vtab.recnoColumn || first.iColumn == -1) && !first.desc)
                 info->orderByConsumed = 1;
         }
+        // A GROUP BY on character columns only (distinct mode 1: rows need only come
+        // grouped, in any order): served grouped, which spares SQLite its sorter.
+        if (!info->orderByConsumed && info->nOrderBy >= 1 && sqlite3_vtab_distinct(info) == 1) {
+            std::string columns;
+            bool allCharacter = true;
+            for (int idx = 0; idx < info->nOrderBy && allCharacter; ++idx) {
+                const int column = info->aOrderBy[idx].iColumn;
+                allCharacter = column >= 0 && column < vtab.recnoColumn &&
+                               groupsByBytes(vtab.plans[static_cast<size_t>(column)]);
+                columns += (idx ? "," : "") + std::to_string(column);
+            }
+            if (allCharacter) {
+                char* text = sqlite3_mprintf("%s grouped by %s", info->idxStr, columns.c_str());
+                if (!text)
+                    throw std::bad_alloc();
+                sqlite3_free(info->idxStr);
+                info->idxStr = text;
+                info->idxNum |= Grouped;
+                info->orderByConsumed = 1;
+            }
+        }
     });
 }
 
@@ -549,9 +818,9 @@ int dbfClose(sqlite3_vtab_cursor* base)
     return SQLITE_OK;
 }
 
-int dbfFilter(sqlite3_vtab_cursor* base, int idxNum, const char*, int argc, sqlite3_value** argv)
+int dbfFilter(sqlite3_vtab_cursor* base, int idxNum, const char* idxStr, int argc, sqlite3_value** argv)
 {
-    return guarded(base->pVtab, [&] { cursorOf(base).filter(idxNum, argc, argv); });
+    return guarded(base->pVtab, [&] { cursorOf(base).filter(idxNum, idxStr, argc, argv); });
 }
 
 int dbfNext(sqlite3_vtab_cursor* base)
@@ -647,6 +916,33 @@ std::vector<std::string> dbfColumnNames(const dbf::Table& table)
         names.push_back(std::move(name));
     }
     return names;
+}
+
+bool fewGroupsLikely(const dbf::Table& table, const std::vector<int>& fieldIdxs)
+{
+    // Below this many records the sorter's work is too small to win back the sample
+    // and the hashing: small tables keep the plain plan.
+    static constexpr uint32_t GroupedFrom = 50000;
+    static constexpr uint32_t SampleSize = 4096;
+    const uint32_t recordCount = table.recordCount();
+    if (recordCount < GroupedFrom)
+        return false;
+    const uint32_t sampled = SampleSize;
+    std::vector<std::string> keys(sampled);
+    for (uint32_t idx = 0; idx < sampled; ++idx) {
+        const auto recNo = static_cast<uint32_t>(uint64_t{idx} * recordCount / sampled + 1);
+        const std::span<const uint8_t> record = table.rawRecord(recNo);
+        for (const int fieldIdx : fieldIdxs) {
+            const dbf::Field& field = table.fields()[static_cast<size_t>(fieldIdx)];
+            keys[idx].append(reinterpret_cast<const char*>(record.data()) + field.offset, field.width);
+        }
+    }
+    // The kernel maps pages around each one read: let them go, so that the sample does
+    // not count as a second copy of the file in resident memory.
+    table.releaseRecords(1, recordCount);
+    std::sort(keys.begin(), keys.end());
+    const size_t distinct = static_cast<size_t>(std::unique(keys.begin(), keys.end()) - keys.begin());
+    return distinct * 4 <= sampled;
 }
 
 } // namespace dorvak::sql

@@ -32,4 +32,10 @@ void registerDbfModule(sqlite3* db, std::string* memoDamage = nullptr);
 /// ("_deleted"), so a field named DELETED stays reachable under its own name.
 std::vector<std::string> dbfColumnNames(const dbf::Table& table);
 
+/// Whether grouping `table` by the fields `fieldIdxs` (indexes into fields()) is likely
+/// to give few groups, judged from a sample of records spread over the file: a few
+/// hundred groups in a million records pays to bucket by hash, one per record does not.
+/// False for a small table, where sorting costs less than the sample.
+bool fewGroupsLikely(const dbf::Table& table, const std::vector<int>& fieldIdxs);
+
 } // namespace dorvak::sql

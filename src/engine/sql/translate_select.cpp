@@ -15,6 +15,8 @@
 #include "engine/sql/quoting.h"
 #include "engine/sql/sql_error.h"
 
+#include <algorithm>
+
 
 namespace dorvak::sql {
 
@@ -48,12 +50,25 @@ public:
         sql += from;
         if (select.where)
             sql += " WHERE " + expression(*select.where);
+        // Values of one character field all have its width, so comparing them byte
+        // for byte groups them as the RTRIM collation does, and faster. When one table
+        // is grouped by its character fields alone and nothing asks for another order,
+        // the keys keep the column's collation instead, when a sample says the groups
+        // are few: the table then hands SQLite its records already grouped, in the same
+        // byte order, and no sort is needed.
+        const auto isCharacterColumn = [&](const Expr& key) {
+            return key.kind == ExprKind::Column && m_connection.fieldTypeOf(key.qualifier, key.text) == 'C';
+        };
+        const bool groupedByTable =
+            select.from && select.from->kind == TableRef::Kind::Table && select.orderBy.empty() && !select.distinct &&
+            select.unions.empty() && !select.groupBy.empty() &&
+            std::all_of(select.groupBy.begin(), select.groupBy.end(),
+                        [&](const auto& key) { return isCharacterColumn(*key); }) &&
+            m_connection.fewGroupsLikely(groupColumns(select));
         for (size_t idx = 0; idx < select.groupBy.size(); ++idx) {
             const Expr& key = *select.groupBy[idx];
             sql += (idx ? ", " : " GROUP BY ") + expression(key);
-            // Values of one character field all have its width, so comparing them
-            // byte for byte groups them as the RTRIM collation does, and faster.
-            if (key.kind == ExprKind::Column && m_connection.fieldTypeOf(key.qualifier, key.text) == 'C')
+            if (!groupedByTable && isCharacterColumn(key))
                 sql += " COLLATE BINARY";
         }
         if (select.having)
@@ -81,6 +96,14 @@ public:
     }
 
 private:
+    static std::vector<std::pair<std::string, std::string>> groupColumns(const SelectStatement& select)
+    {
+        std::vector<std::pair<std::string, std::string>> columns;
+        for (const auto& key : select.groupBy)
+            columns.emplace_back(key->qualifier, key->text);
+        return columns;
+    }
+
     std::string tableRef(const TableRef& ref)
     {
         switch (ref.kind) {

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace dorvak::sql {
 namespace {
 
@@ -77,6 +79,39 @@ TEST(Connection, queriesRunOverTheFilesOfTheDataFolder)
         EXPECT_EQ(rows(connection.query(c.statement)), c.rows) << c.statement;
     // A quoted full path names the same table.
     EXPECT_EQ(rows(connection.query("SELECT COUNT(*) FROM \"" + path.string() + "\"")), "4\n");
+}
+
+// A GROUP BY on a character field of a big table with few groups is handed to SQLite
+// already grouped; with an ORDER BY the sorted plan runs. Both give the same groups,
+// counts and sums (added in record order), deleted records left out; a field with a
+// value per record keeps the sorted plan and gives the same as it did.
+TEST(Connection, groupingABigTableGivesWhatSortingGives)
+{
+    test::TempDir dir;
+    dbf::TableDefinition definition;
+    definition.codePage = 1252;
+    definition.fields = {{"NAME", 'C', 10}, {"CITY", 'C', 10}, {"AMOUNT", 'N', 10, 2}};
+    auto table = dbf::Table::create(dir / "big.dbf", definition);
+    const char* cities[] = {"Oslo", "Riga", "Århus", "Bergen", "Rome"};
+    std::vector<std::vector<Value>> records;
+    for (int recNo = 1; recNo <= 60000; ++recNo) {
+        records.push_back({Value::fromText("n" + std::to_string(recNo)), Value::fromText(cities[recNo * 7 % 5]),
+                           Value::fromDouble((recNo % 1000) * 0.01 + 0.07)});
+    }
+    table->appendRecords(records);
+    for (uint32_t recNo = 5; recNo <= 60000; recNo += 97)
+        table->setDeleted(recNo, true);
+    table.reset();
+
+    Connection connection(dir.path());
+    const std::string grouped = rows(connection.query("SELECT city, COUNT(*), SUM(amount) FROM big GROUP BY city"));
+    EXPECT_EQ(grouped, rows(connection.query("SELECT city, COUNT(*), SUM(amount) FROM big GROUP BY city ORDER BY city")));
+    EXPECT_EQ(grouped.substr(0, grouped.find('|')), "Bergen");
+    EXPECT_EQ(std::count(grouped.begin(), grouped.end(), '\n'), 5);
+    const std::string perName =
+        rows(connection.query("SELECT name, COUNT(*) FROM big WHERE amount > 9.9 GROUP BY name HAVING COUNT(*) = 1"));
+    EXPECT_EQ(perName, rows(connection.query("SELECT name, COUNT(*) FROM big WHERE amount > 9.9 GROUP BY name "
+                                             "HAVING COUNT(*) = 1 ORDER BY name")));
 }
 
 TEST(Connection, setDeletedOffShowsFlaggedRecords)

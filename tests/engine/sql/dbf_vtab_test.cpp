@@ -218,6 +218,8 @@ const TypeCase TypeCases[] = {
          "X'00FF'"},
     {"NullCharacterIsNull", 'C', 5, 0, true, Value::null(), "TEXT", "NULL"},
     {"NullIntegerIsNull", 'I', 4, 0, true, Value::null(), "INTEGER", "NULL"},
+    {"NullNumericIsNull", 'N', 8, 2, true, Value::null(), "REAL", "NULL"},
+    {"NullLogicalIsNull", 'L', 1, 0, true, Value::null(), "INTEGER", "NULL"},
     {"NullDateIsNull", 'D', 8, 0, true, Value::null(), "TEXT", "NULL"},
     {"NullMemoIsNull", 'M', 4, 0, true, Value::null(), "TEXT", "NULL"},
 };
@@ -416,6 +418,63 @@ TEST(DbfVtabTest, TablesJoinGroupAndSort)
     const std::string byRecno = "SELECT o.recno, rtrim(c.NAME) FROM o JOIN c ON c.recno = o.CUST ORDER BY o.recno";
     EXPECT_EQ(db.rows(byRecno), (Rows{"1|Ann", "2|Bob", "3|Ann", "5|Bob"}));
     EXPECT_NE(db.plan(byRecno).find("SCAN c VIRTUAL TABLE INDEX 1:recno="), std::string::npos) << db.plan(byRecno);
+}
+
+// Grouping ------------------------------------------------------------------------
+
+/// A GROUP BY on character columns alone is served grouped by the table; the same
+/// statement with COLLATE BINARY keys goes through SQLite's sorter. Both must give the
+/// same rows in the same order: NULL first, texts in byte order (a control character
+/// before the padding, 1252 letters after ASCII), deleted records left out, sums added
+/// in record order.
+TEST(DbfVtabTest, GroupedScanGivesWhatTheSorterGives)
+{
+    TempDir dir;
+    const std::vector<std::string> cities = {"Oslo", "Bergen", "ab\x01", "Ålesund", "ab", "Bergen", "", "Oslo"};
+    std::vector<std::vector<Value>> records;
+    for (int recNo = 1; recNo <= 40; ++recNo) {
+        const std::string& city = cities[static_cast<size_t>(recNo) % cities.size()];
+        records.push_back({recNo % 7 == 0 ? Value::null() : text(city), text(recNo % 2 ? "N" : "S"),
+                           Value::fromDouble(recNo * 0.1), integer(recNo)});
+    }
+    const auto path = makeTable(dir / "g.dbf",
+                                {{"CITY", 'C', 8, 0, true}, {"SIDE", 'C', 1}, {"AMOUNT", 'N', 8, 2}, {"QTY", 'N', 4}},
+                                records);
+    dbf::Table::open(path, {.writable = true})->setDeleted(3, true);
+
+    struct Case {
+        const char* query; // %s stands where the reference puts COLLATE BINARY
+    };
+    const Case cases[] = {
+        {"SELECT quote(CITY), count(*), sum(AMOUNT), min(QTY) FROM t0 GROUP BY CITY%s"},
+        {"SELECT quote(CITY), SIDE, count(*), total(AMOUNT) FROM t0 GROUP BY CITY%s, SIDE%s"},
+        {"SELECT quote(CITY), count(*) FROM t0 WHERE QTY > 10 GROUP BY CITY%s HAVING count(*) > 1"},
+        {"SELECT quote(CITY), count(*) FROM t0 WHERE recno IN (1, 2, 3, 9, 10, 17) GROUP BY CITY%s"},
+    };
+    auto fill = [](const char* query, const char* collate) {
+        std::string sql = query;
+        for (size_t at = sql.find("%s"); at != std::string::npos; at = sql.find("%s"))
+            sql.replace(at, 2, collate);
+        return sql;
+    };
+    for (const bool showDeleted : {false, true}) {
+        Db db;
+        ASSERT_EQ(db.attach("t0", path, showDeleted ? ", 0, 1" : ""), "");
+        for (const Case& c : cases) {
+            const std::string grouped = fill(c.query, "");
+            const Rows expected = db.rows(fill(c.query, " COLLATE BINARY"));
+            EXPECT_EQ(db.rows(grouped), expected) << grouped;
+            EXPECT_NE(db.plan(grouped).find("grouped by"), std::string::npos) << db.plan(grouped);
+            EXPECT_EQ(db.plan(grouped).find("TEMP B-TREE"), std::string::npos) << db.plan(grouped);
+        }
+        // The reference itself: NULL first, "ab\x01" before "ab", the 1252 letter last.
+        const Rows rows = db.rows(fill(cases[0].query, ""));
+        ASSERT_EQ(rows.size(), 7u);
+        EXPECT_EQ(rows[0].substr(0, 5), "NULL|");
+        EXPECT_EQ(rows[4].substr(0, 5), "'ab\x01 ");
+        EXPECT_EQ(rows[6].substr(0, 3), "'Å");
+        EXPECT_EQ(rows[1].substr(0, 11), "'        '|") << "the blank value is a group of its own";
+    }
 }
 
 // Real files ------------------------------------------------------------------------
