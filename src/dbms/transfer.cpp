@@ -251,6 +251,7 @@ QVariant exportValue(const dbf::Table& table, uint32_t recNo, int fieldIdx, cons
 /// The column type of a created server table. Blob, Picture and Varbinary
 /// fields get the type a General field gets on that system: their bytes
 /// need a binary column, which their own type text is not on any server.
+/// A currency field on PostgreSQL gets numeric(19,4), a datetime on MySQL DATETIME(3).
 QString serverColumnType(const QString& typeText, Dbms dbms)
 {
     const QString name = typeText.left(typeText.indexOf(u'(')).trimmed().toLower();
@@ -258,6 +259,12 @@ QString serverColumnType(const QString& typeText, Dbms dbms)
                         || name == QLatin1String("varbinary");
     if (binary && dbms != Dbms::None && dbms != Dbms::VisualFoxPro)
         return fieldTypeToDbms(QStringLiteral("General(4,0)"), dbms);
+    // PostgreSQL's money keeps two places, a currency field four.
+    if (name == QLatin1String("currency") && dbms == Dbms::PostgreSql)
+        return QStringLiteral("numeric(19,4)");
+    // MySQL's DATETIME drops the milliseconds a datetime field holds.
+    if (name == QLatin1String("datetime") && dbms == Dbms::MySql)
+        return QStringLiteral("DATETIME(3)");
     return fieldTypeToDbms(typeText, dbms);
 }
 
@@ -305,6 +312,10 @@ TransferResult exportTable(const TransferRequest& request, const TransferProgres
     const IdentifierQuotes quotes = identifierQuotes(request.quotes);
     // DDL is part of the transaction where the server keeps it there.
     const bool transactionalDdl = kind == ServerKind::PostgreSql || kind == ServerKind::Sqlite;
+    // The statements go before the transaction's end, so that the transaction
+    // is over when they are freed.
+    std::optional<QSqlQuery> single;
+    std::optional<QSqlQuery> batch;
     std::unique_ptr<ServerTransaction> transaction;
     if (transactionalDdl)
         transaction = std::make_unique<ServerTransaction>(db, request.oneTransaction);
@@ -331,7 +342,10 @@ TransferResult exportTable(const TransferRequest& request, const TransferProgres
                 QString::fromStdString(dbf::FieldTypeText(table->path(), table->userFields()[static_cast<size_t>(idx)]));
             columns << quoteIdentifier(columnNames[idx], quotes, db) + u' ' + serverColumnType(typeText, request.dbms);
         }
-        const QString create = QStringLiteral("CREATE TABLE %1 (%2)").arg(serverTable, columns.join(QStringLiteral(", ")));
+        QString create = QStringLiteral("CREATE TABLE %1 (%2)").arg(serverTable, columns.join(QStringLiteral(", ")));
+        // Texts are Unicode, whatever the server's default character set.
+        if (kind == ServerKind::MySql)
+            create += QStringLiteral(" CHARACTER SET utf8mb4");
         if (!server.exec(create)) {
             result.error = createError(server.error(), create);
             return result;
@@ -407,11 +421,11 @@ TransferResult exportTable(const TransferRequest& request, const TransferProgres
     const int columnCount = static_cast<int>(columns.size());
     const int batchRows = std::max(1, std::min(ExportBatchRows, MaxBoundValues / columnCount));
     const QString columnList = names.join(u',');
-    QSqlQuery single(db);
-    QSqlQuery batch(db);
-    if (!single.prepare(insertStatement(serverTable, columnList, columnCount, 1))
-        || (batchRows > 1 && !batch.prepare(insertStatement(serverTable, columnList, columnCount, batchRows)))) {
-        result.error = transferError(errorText(single.lastError().isValid() ? single.lastError() : batch.lastError()));
+    single.emplace(db);
+    batch.emplace(db);
+    if (!single->prepare(insertStatement(serverTable, columnList, columnCount, 1))
+        || (batchRows > 1 && !batch->prepare(insertStatement(serverTable, columnList, columnCount, batchRows)))) {
+        result.error = transferError(errorText(single->lastError().isValid() ? single->lastError() : batch->lastError()));
         return result;
     }
     const bool textDates = kind == ServerKind::Sqlite;
@@ -425,12 +439,12 @@ TransferResult exportTable(const TransferRequest& request, const TransferProgres
 
     const auto sendOne = [&](size_t row) -> bool {
         for (int col = 0; col < columnCount; ++col)
-            single.bindValue(col, pending[row * static_cast<size_t>(columnCount) + static_cast<size_t>(col)]);
-        if (single.exec()) {
+            single->bindValue(col, pending[row * static_cast<size_t>(columnCount) + static_cast<size_t>(col)]);
+        if (single->exec()) {
             ++result.rows;
             return true;
         }
-        const QString message = rowError(pendingRecNos[row], errorText(single.lastError()));
+        const QString message = rowError(pendingRecNos[row], errorText(single->lastError()));
         if (transaction->open()) {
             result.error = message;
             stopped = true;
@@ -448,15 +462,15 @@ TransferResult exportTable(const TransferRequest& request, const TransferProgres
             if (savepoints)
                 server.exec(QStringLiteral("SAVEPOINT dorvak_batch"));
             for (int idx = 0; idx < batchRows * columnCount; ++idx)
-                batch.bindValue(idx, pending[static_cast<size_t>(idx)]);
-            sent = batch.exec();
+                batch->bindValue(idx, pending[static_cast<size_t>(idx)]);
+            sent = batch->exec();
             if (sent)
                 result.rows += static_cast<int64_t>(rows);
             else if (savepoints)
                 server.exec(QStringLiteral("ROLLBACK TO SAVEPOINT dorvak_batch"));
             else if (transaction->open()) {
                 // Without a savepoint the failed statement may have spoilt the transaction.
-                result.error = rowError(pendingRecNos.front(), errorText(batch.lastError()));
+                result.error = rowError(pendingRecNos.front(), errorText(batch->lastError()));
                 stopped = true;
             }
         }
@@ -579,6 +593,8 @@ dbf::Value importValue(const QVariant& data, const dbf::Field& field)
     case dbf::FieldType::Logical:
         if (type == QMetaType::QString) {
             const QString value = data.toString().trimmed().toLower();
+            if (value.size() == 1 && value[0].unicode() <= 1) // a BIT(1) as text
+                return dbf::Value::fromLogical(value[0].unicode() == 1);
             return dbf::Value::fromLogical(value == QLatin1String("t") || value == QLatin1String("true")
                                            || value == QLatin1String("1") || value == QLatin1String("y"));
         }
@@ -619,8 +635,12 @@ dbf::Value importValue(const QVariant& data, const dbf::Field& field)
     case dbf::FieldType::Varbinary:
         return dbf::Value::fromBinary(data.toByteArray().toStdString());
     case dbf::FieldType::Currency: {
-        // Exact: the digits are scaled by text, not through a double.
-        const QString value = data.toString().trimmed();
+        // Exact: the digits are scaled by text, not through a double. A money
+        // value comes as "-$1,234.57": only the sign, digits and point count.
+        QString value;
+        for (const QChar c : data.toString())
+            if (c.isDigit() || c == u'.' || c == u'-')
+                value += c;
         const qsizetype point = value.indexOf(u'.');
         QString fraction = point < 0 ? QString() : value.mid(point + 1);
         fraction = fraction.left(4).leftJustified(4, u'0');
@@ -692,6 +712,38 @@ QHash<QString, QString> sqliteDeclaredTypes(QSqlDatabase& db, const QString& tab
         while (pragma.next())
             types.insert(pragma.value(1).toString().toLower(), pragma.value(2).toString());
     return types;
+}
+
+/// The stored text of an N or F field for a server decimal with more digits
+/// than a double holds exactly, right-aligned to the field's width; empty when
+/// a double does as well (or the value is no plain decimal, or does not fit).
+std::string exactNumericText(const QVariant& data, const dbf::Field& field)
+{
+    if (data.metaType().id() != QMetaType::QString)
+        return {};
+    const QString value = data.toString().trimmed();
+    const bool negative = value.startsWith(u'-');
+    const QString unsigned_ = negative || value.startsWith(u'+') ? value.mid(1) : value;
+    const qsizetype point = unsigned_.indexOf(u'.');
+    QString whole = point < 0 ? unsigned_ : unsigned_.left(point);
+    QString fraction = point < 0 ? QString() : unsigned_.mid(point + 1);
+    const auto digitsOnly = [](const QString& text) {
+        return std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
+    };
+    if (whole.isEmpty() || !digitsOnly(whole) || !digitsOnly(fraction))
+        return {};
+    while (whole.size() > 1 && whole.startsWith(u'0'))
+        whole.remove(0, 1);
+    while (fraction.size() > field.decimals && fraction.endsWith(u'0'))
+        fraction.chop(1);
+    if (fraction.size() > field.decimals || whole.size() + fraction.size() <= 15)
+        return {};
+    QString text = (negative ? QStringLiteral("-") : QString()) + whole;
+    if (field.decimals > 0)
+        text += u'.' + fraction.leftJustified(field.decimals, u'0');
+    if (text.size() > field.width)
+        return {};
+    return text.rightJustified(field.width, u' ').toStdString();
 }
 
 /// A DBF built or emptied in a folder of its own beside the destination, and
@@ -849,15 +901,32 @@ TransferResult importTable(const TransferRequest& request, const TransferProgres
     };
     const std::vector<int>& userFields = table->userFields();
     std::vector<dbf::Value> values(userFields.size());
+    std::vector<std::pair<int, std::string>> exact; // N and F fields written as digits after the append
     int64_t row = 0;
     while (rows.next()) {
         ++row;
         try {
+            exact.clear();
             for (size_t idx = 0; idx < userFields.size(); ++idx) {
                 const dbf::Field& field = table->fields()[static_cast<size_t>(userFields[idx])];
-                values[idx] = sourceOf[idx] < 0 ? dbf::Value::null() : importValue(rows.value(sourceOf[idx]), field);
+                if (sourceOf[idx] < 0) {
+                    values[idx] = dbf::Value::null();
+                    continue;
+                }
+                const QVariant data = rows.value(sourceOf[idx]);
+                if (field.type == dbf::FieldType::Numeric || field.type == dbf::FieldType::Float) {
+                    std::string digits = exactNumericText(data, field);
+                    if (!digits.empty()) {
+                        exact.emplace_back(userFields[idx], std::move(digits));
+                        values[idx] = dbf::Value::blankOf(dbf::Value::Kind::Double);
+                        continue;
+                    }
+                }
+                values[idx] = importValue(data, field);
             }
-            table->appendRecord(values);
+            const uint32_t recNo = table->appendRecord(values);
+            for (const auto& [fieldIdx, digits] : exact)
+                table->setRawField(recNo, fieldIdx, std::span(reinterpret_cast<const uint8_t*>(digits.data()), digits.size()));
         } catch (const std::exception& error) {
             fail(rowError(row, QString::fromStdString(error.what())));
             return result;
@@ -1029,8 +1098,9 @@ QString serverFieldToDbf(const QSqlField& field, ServerKind kind)
             const int digits = field.length();
             const int scale = field.precision();
             if (digits > 0 && scale >= 0 && scale <= 18) {
-                const int width = kind == ServerKind::MySql ? digits : digits + (scale > 0 ? 2 : 1);
-                if (width <= 20)
+                // The sign's place is given up for a column of twenty digits.
+                const int width = std::min(20, kind == ServerKind::MySql ? digits : digits + (scale > 0 ? 2 : 1));
+                if (digits + (scale > 0 ? 1 : 0) <= 20)
                     return QStringLiteral("Numeric(%1,%2)").arg(width).arg(scale);
             }
             return QStringLiteral("Numeric(20,%1)").arg(scale > 4 && scale <= 18 ? scale : 4);

@@ -151,7 +151,7 @@ std::string PostgresServer::odbcConnectionString() const
     if (!fs::exists(OdbcDriver))
         return {};
     return std::string("Driver=") + OdbcDriver + ";Server=127.0.0.1;Port=" + std::to_string(m_port)
-           + ";Database=postgres;Uid=dorvak;";
+           + ";Database=postgres;Uid=dorvak;BoolsAsChar=0;"; // booleans as booleans, not "0"/"1" texts
 }
 
 MariaDbServer& mariaDbServer()

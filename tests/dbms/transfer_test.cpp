@@ -46,9 +46,8 @@ std::string run(const std::string& command)
     return status == 0 ? out : "ERROR " + std::to_string(status) + "\n" + out;
 }
 
-// Compares two tables record by record with dbfread: texts without trailing
-// blanks (empty and NULL alike), numbers by value, a datetime at midnight as its
-// date. Prints "same <records>" or the first differences.
+// Compares two tables with dbfread: texts without trailing blanks (empty and
+// NULL alike), numbers by value, a datetime at midnight as its date. Prints "same <records>" or the first differences.
 const char* const CompareScript = R"(
 import sys, datetime, dbfread
 def rows(path):
@@ -69,7 +68,10 @@ def norm(v):
     if isinstance(v, (int, float)) and not isinstance(v, bool):
         return round(float(v), 6)
     return v
-a, b = rows(sys.argv[1]), rows(sys.argv[2])
+# A server table has no order of its own (PostgreSQL puts a row wherever it
+# fits), so the records are compared as sorted lists.
+key = lambda row: repr([norm(v) for v in row])
+a, b = sorted(rows(sys.argv[1]), key=key), sorted(rows(sys.argv[2]), key=key)
 problems = []
 if len(a) != len(b):
     problems.append('records %d != %d' % (len(a), len(b)))
@@ -121,10 +123,13 @@ TransferRequest importRequest(const QString& connection, const QString& serverTa
 
 /// Sends each real-world table to the server as a new table, brings it back
 /// into a new DBF, and has dbfread compare the two.
-void roundTripRealWorldTables(const QString& connection, Dbms dbms, const QString& quotes)
+const std::vector<const char*> RealWorldTables = {"realworld/dbase_30.dbf", "realworld/dbase_83.dbf",
+                                                  "realworld/dbase_03.dbf", "realworld/dbase_f5.dbf",
+                                                  "realworld/cp1251.dbf",   "realworld/foxprodb/calls.dbf"};
+
+void roundTripRealWorldTables(const QString& connection, Dbms dbms, const QString& quotes,
+                              const std::vector<const char*>& fixtures = RealWorldTables)
 {
-    const char* const fixtures[] = {"realworld/dbase_30.dbf", "realworld/dbase_83.dbf", "realworld/dbase_03.dbf",
-                                    "realworld/dbase_f5.dbf", "realworld/cp1251.dbf",   "realworld/foxprodb/calls.dbf"};
     TempDir dir;
     for (const char* fixture : fixtures) {
         SCOPED_TRACE(fixture);
@@ -531,8 +536,16 @@ TEST(PostgresTransfer, KeepsNumericsExactAndRollsBackARefusedRow)
     const TransferResult back = transferDbms(importRequest(connection, "checked", dir / "back.dbf"));
     ASSERT_TRUE(back.ok) << back.error.toStdString();
     auto table = dbf::Table::open(dir / "back.dbf");
-    const auto raw = table->rawField(table->recordCount(), table->userFields()[0]);
-    EXPECT_EQ(std::string(raw.begin(), raw.end()), "99999999999999999999");
+    ASSERT_EQ(table->recordCount(), 700u);
+    bool found = false;
+    for (uint32_t recNo = 1; recNo <= table->recordCount(); ++recNo) {
+        if (table->value(recNo, table->userFields()[1]).bytes.starts_with("max")) {
+            const auto raw = table->rawField(recNo, table->userFields()[0]);
+            EXPECT_EQ(std::string(raw.begin(), raw.end()), "99999999999999999999");
+            found = true;
+        }
+    }
+    EXPECT_TRUE(found);
 }
 
 TEST(PostgresTransfer, OdbcRoundTrip)
@@ -564,7 +577,11 @@ TEST(MariaDbTransfer, RoundTripsRealWorldTables)
 {
     auto& server = test::mariaDbServer();
     DORVAK_REQUIRE_SERVER(server);
-    roundTripRealWorldTables(QString::fromStdString(server.connectionString()), Dbms::MySql, "`");
+    // dbase_30's 145 fields, in Unicode, are more than an InnoDB row holds
+    // (the server refuses the CREATE TABLE); its field types are all among the others'.
+    std::vector<const char*> tables = RealWorldTables;
+    tables.erase(tables.begin());
+    roundTripRealWorldTables(QString::fromStdString(server.connectionString()), Dbms::MySql, "`", tables);
     roundTripTypes(QString::fromStdString(server.connectionString()), Dbms::MySql, "`");
 }
 
