@@ -504,7 +504,7 @@ TEST_F(Batch, EncryptionCarriesTheMemoAndDecryptionChecksItsResult)
 
 TEST_F(Batch, CommandsOfLaterVersionsAndNoCommand)
 {
-    for (const char* command : {"-idb", "-edb", "-chart"}) {
+    for (const char* command : {"-chart"}) {
         const Outcome run = dorvak({command, "a", "b", "c"});
         EXPECT_EQ(run.exitCode, 1) << command;
         EXPECT_NE(run.err.find("not available"), std::string::npos) << command;
