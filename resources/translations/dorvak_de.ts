@@ -1521,6 +1521,31 @@
         <comment>reindexed</comment>
         <translation>Index neu aufgebaut: %1 Tag(s)</translation>
     </message>
+    <message>
+        <source>Error while data transfer:</source>
+        <comment>IDS_160</comment>
+        <translation>Fehler bei der Datenübertragung:</translation>
+    </message>
+    <message>
+        <source>There are no equal field names at all</source>
+        <comment>IDS_161</comment>
+        <translation>Es gibt keine übereinstimmenden Feldnamen</translation>
+    </message>
+    <message>
+        <source>Could not create new table:</source>
+        <comment>IDS_228</comment>
+        <translation>Die neue Tabelle konnte nicht erstellt werden:</translation>
+    </message>
+    <message>
+        <source>SQL text: </source>
+        <comment>IDS_234</comment>
+        <translation>SQL-Text: </translation>
+    </message>
+    <message>
+        <source>Error on clearing table:</source>
+        <comment>IDS_229</comment>
+        <translation>Fehler beim Leeren der Tabelle:</translation>
+    </message>
 </context>
 <context>
     <name>TfrmFind</name>

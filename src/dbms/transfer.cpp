@@ -46,29 +46,27 @@ constexpr int ExportBatchRows = 250;
 constexpr int MaxBoundValues = 30000; // below every driver's limit of markers per statement
 constexpr int ProgressEvery = 100;
 
-QString text(const char* english, const char* id) { return QCoreApplication::translate("TfrmDorvak", english, id); }
-
 QString transferError(const QString& message)
 {
-    return text("Error while data transfer:", "IDS_160") + QStringLiteral("\r\n") + message;
+    return QCoreApplication::translate("TfrmDorvak", "Error while data transfer:", "IDS_160") + QStringLiteral("\r\n") + message;
 }
-QString noEqualFields() { return text("There are no equal field names at all", "IDS_161"); }
+QString noEqualFields() { return QCoreApplication::translate("TfrmDorvak", "There are no equal field names at all", "IDS_161"); }
 QString rowError(int64_t row, const QString& message)
 {
-    return text("Error in row #", "strSErrorInRowNum") + u' ' + QString::number(row) + QStringLiteral(":\r\n") + message;
+    return QCoreApplication::translate("TfrmDorvak", "Error in row #", "strSErrorInRowNum") + u' ' + QString::number(row) + QStringLiteral(":\r\n") + message;
 }
 QString createError(const QString& message, const QString& statement)
 {
-    QString result = text("Could not create new table:", "IDS_228") + QStringLiteral("\r\n") + message;
+    QString result = QCoreApplication::translate("TfrmDorvak", "Could not create new table:", "IDS_228") + QStringLiteral("\r\n") + message;
     if (!statement.isEmpty())
-        result += QStringLiteral("\r\n") + text("SQL text: ", "IDS_234") + statement;
+        result += QStringLiteral("\r\n") + QCoreApplication::translate("TfrmDorvak", "SQL text: ", "IDS_234") + statement;
     return result;
 }
 QString clearError(const QString& message, const QString& statement)
 {
-    QString result = text("Error on clearing table:", "IDS_229") + QStringLiteral("\r\n") + message;
+    QString result = QCoreApplication::translate("TfrmDorvak", "Error on clearing table:", "IDS_229") + QStringLiteral("\r\n") + message;
     if (!statement.isEmpty())
-        result += QStringLiteral("\r\n") + text("SQL text: ", "IDS_234") + statement;
+        result += QStringLiteral("\r\n") + QCoreApplication::translate("TfrmDorvak", "SQL text: ", "IDS_234") + statement;
     return result;
 }
 
