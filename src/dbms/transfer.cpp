@@ -1,7 +1,8 @@
 // transfer.cpp: DBF to server (export) and server to DBF (import).
 //
 // Export sends multi-row INSERTs of ExportBatchRows rows with positional
-// markers, all values bound, never pasted into the text. When a batch is
+// markers, all values bound, never pasted into the text; into PostgreSQL within
+// one transaction it streams the rows with COPY instead (transfer_copy.h). When a batch is
 // refused the rows are sent again one at a time to find the refused row: with
 // one transaction it ends the transfer (behind a savepoint, so the transaction
 // can still be rolled back cleanly); without, each refused row is noted and the
@@ -10,6 +11,7 @@
 // Numbers of N and F fields go to the server as their stored digits (bound as
 // text the server converts), so no value passes through a double.
 #include "dbms/transfer.h"
+#include "dbms/transfer_copy.h"
 
 #include "engine/codepage/system_code_page.h"
 #include "engine/dbf/dbf_error.h"
@@ -426,6 +428,17 @@ TransferResult exportTable(const TransferRequest& request, const TransferProgres
         result.error = transferError(errorText(single->lastError().isValid() ? single->lastError() : batch->lastError()));
         return result;
     }
+    // Into PostgreSQL, all or nothing: one COPY stream.
+    std::unique_ptr<PgCopyWriter> copy;
+    std::vector<QVariant> copyRow;
+    if (kind == ServerKind::PostgreSql && transaction->open()) {
+        QString copyError;
+        copy = PgCopyWriter::start(db, serverTable, columnList, &copyError);
+        if (!copy && !copyError.isEmpty()) {
+            result.error = transferError(copyError);
+            return result;
+        }
+    }
     const bool textDates = kind == ServerKind::Sqlite;
     const bool savepoints = transaction->open() && kind != ServerKind::Odbc;
 
@@ -484,23 +497,48 @@ TransferResult exportTable(const TransferRequest& request, const TransferProgres
         if (request.omitDeleted && table->isDeleted(recNo))
             continue;
         try {
+            std::vector<QVariant>& target = copy ? copyRow : pending;
+            if (copy)
+                copyRow.clear();
             for (const ExportColumn& column : columns) {
                 table->read(recNo, column.fieldIdx, value);
-                pending.push_back(exportValue(*table, recNo, column.fieldIdx, value, textDates));
+                target.push_back(exportValue(*table, recNo, column.fieldIdx, value, textDates));
             }
         } catch (const std::exception& error) {
             result.error = rowError(recNo, QString::fromStdString(error.what()));
             return result;
         }
-        pendingRecNos.push_back(recNo);
-        if (static_cast<int>(pendingRecNos.size()) == batchRows)
-            flush();
+        if (copy) {
+            copy->addRow(copyRow, recNo);
+            ++result.rows;
+            QString copyError;
+            if (!copy->sendIfFull(&copyError)) {
+                result.error = transferError(copyError);
+                result.rows = 0;
+                return result;
+            }
+        } else {
+            pendingRecNos.push_back(recNo);
+            if (static_cast<int>(pendingRecNos.size()) == batchRows)
+                flush();
+        }
         if (recNo % ProgressEvery == 0) {
             table->releaseRecords(recNo >= ProgressEvery ? recNo - ProgressEvery + 1 : 1, recNo);
             if (progress && !progress(recNo, recordCount)) {
                 result.cancelled = true;
+                if (transaction->open())
+                    result.rows = 0; // rolled back
                 return result;
             }
+        }
+    }
+    if (copy) {
+        QString copyError;
+        uint32_t failedRecNo = 0;
+        if (!copy->finish(&copyError, &failedRecNo)) {
+            result.error = failedRecNo ? rowError(failedRecNo, copyError) : transferError(copyError);
+            result.rows = 0;
+            return result;
         }
     }
     if (!stopped)
