@@ -87,6 +87,24 @@ bool isPlainName(const QString& name)
     });
 }
 
+/// `name` in the server's own identifier quotes, a quote inside it doubled:
+/// back quotes for MySQL, the driver's own for ODBC, double quotes elsewhere.
+QString serverQuoted(const QString& name, const QSqlDatabase& db)
+{
+    QChar quote = u'"';
+    if (db.driverName() == QLatin1String("QMYSQL")) {
+        quote = u'`';
+    } else if (db.driverName() == QLatin1String("QODBC") && db.driver()) {
+        // The ODBC driver knows its quote character (SQL_IDENTIFIER_QUOTE_CHAR).
+        const QString probe = db.driver()->escapeIdentifier(QStringLiteral("x"), QSqlDriver::FieldName);
+        if (probe.size() == 3 && probe[1] == u'x' && !probe[0].isLetterOrNumber())
+            quote = probe[0];
+    }
+    QString inner = name;
+    inner.replace(quote, QString(2, quote));
+    return quote + inner + quote;
+}
+
 QString stripDoubleQuotes(const QString& text)
 {
     const QString trimmed = text.trimmed();
@@ -328,7 +346,7 @@ TransferResult exportTable(const TransferRequest& request, const TransferProgres
                           ? quoteIdentifier(baseName, doubleQuotes, db)
                           : quoteIdentifier(baseName, {}, db);
         if (kind == ServerKind::MySql && serverTable.startsWith(u'"'))
-            serverTable = db.driver()->escapeIdentifier(baseName, QSqlDriver::TableName);
+            serverTable = serverQuoted(baseName, db);
         const bool ifExists = kind != ServerKind::Odbc;
         server.exec(QStringLiteral("DROP TABLE %1%2").arg(ifExists ? QStringLiteral("IF EXISTS ") : QString(), serverTable));
         QStringList columns;
@@ -405,10 +423,7 @@ TransferResult exportTable(const TransferRequest& request, const TransferProgres
                 // or in lower case is met exactly; without quotes of the user's,
                 // in the server's own quotes.
                 const QString serverName = serverColumns.fieldName(col);
-                QString escaped = db.driver()->escapeIdentifier(serverName, QSqlDriver::FieldName);
-                if (escaped == serverName && !isPlainName(serverName))
-                    escaped = quoteIdentifier(serverName, {}, db);
-                names << (quotes.enabled() ? quoteIdentifier(serverName, quotes, db) : escaped);
+                names << (quotes.enabled() ? quoteIdentifier(serverName, quotes, db) : serverQuoted(serverName, db));
                 break;
             }
         }
@@ -866,9 +881,18 @@ TransferResult importTable(const TransferRequest& request, const TransferProgres
             }
         }
         if (!exists) {
+            // A DBF field name holds ASCII letters, digits and "_" and starts
+            // with a letter or "_": anything else in a server name becomes "_".
             QStringList serverNames;
-            for (int col = 0; col < columns.count(); ++col)
-                serverNames << columns.fieldName(col);
+            for (int col = 0; col < columns.count(); ++col) {
+                QString name = columns.fieldName(col);
+                for (QChar& c : name)
+                    if (!(c.unicode() < 128 && (c.isLetterOrNumber() || c == u'_')))
+                        c = u'_';
+                if (name.isEmpty() || name[0].isDigit())
+                    name.prepend(u'_');
+                serverNames << name;
+            }
             const QStringList dbfNames = uniqueDbfFieldNames(serverNames);
             dbf::TableDefinition definition;
             // Server text is Unicode; a character the code page cannot store
@@ -1013,14 +1037,7 @@ QString quoteIdentifier(const QString& name, const IdentifierQuotes& quotes, con
         inner.replace(quotes.close, QString(2, quotes.close));
         return quotes.open + inner + quotes.close;
     }
-    if (isPlainName(name))
-        return name;
-    const QString escaped = db.driver() ? db.driver()->escapeIdentifier(name, QSqlDriver::FieldName) : QString();
-    if (!escaped.isEmpty() && escaped != name)
-        return escaped;
-    QString inner = name;
-    inner.replace(u'"', QStringLiteral("\"\""));
-    return u'"' + inner + u'"';
+    return isPlainName(name) ? name : serverQuoted(name, db);
 }
 
 std::optional<QString> serverTableReference(const QString& text, const QSqlDatabase& db)
@@ -1050,8 +1067,7 @@ std::optional<QString> serverTableReference(const QString& text, const QSqlDatab
             }
             if (!closed || part.isEmpty())
                 return std::nullopt;
-            const QString escaped = db.driver() ? db.driver()->escapeIdentifier(part, QSqlDriver::TableName) : QString();
-            parts << (escaped.isEmpty() || escaped == part ? quoteIdentifier(part, {u'"', u'"'}, db) : escaped);
+            parts << serverQuoted(part, db);
         } else {
             while (pos < trimmed.size() && trimmed[pos] != u'.')
                 part += trimmed[pos++];

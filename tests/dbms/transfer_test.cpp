@@ -463,7 +463,7 @@ TEST_F(SqliteTransfer, ImportFailureLeavesTheDbfAsItWas)
 
 TEST_F(SqliteTransfer, CreatedDbfTakesEveryColumnEvenWhenItsNameWasCut)
 {
-    execute({"CREATE TABLE c (CUSTOMER_NAME varchar(40), CUSTOMER_NUMBER int, PHOTO blob, RATE double)",
+    execute({"CREATE TABLE c (CUSTOMER_NAME varchar(40), CUSTOMER_NUMBER int, PHOTO blob, \"RATE %\" double)",
              "INSERT INTO c VALUES ('Ann', 7, x'00ff', 2.25), (NULL, NULL, NULL, NULL)"});
     const TransferResult result = transferDbms(importRequest(connection(), "c", m_dir / "c.dbf"));
     ASSERT_TRUE(result.ok) << result.error.toStdString();
@@ -474,6 +474,7 @@ TEST_F(SqliteTransfer, CreatedDbfTakesEveryColumnEvenWhenItsNameWasCut)
     EXPECT_EQ(fields[table->userFields()[1]].name, "CUSTOMER_1");
     EXPECT_EQ(fields[table->userFields()[1]].type, 'I');
     EXPECT_EQ(fields[table->userFields()[2]].type, 'W');
+    EXPECT_EQ(fields[table->userFields()[3]].name, "RATE__"); // a DBF name holds letters, digits and "_"
     EXPECT_EQ(table->value(1, table->userFields()[0]).bytes, "Ann" + std::string(38, ' ')); // Character(41)
     EXPECT_EQ(table->value(1, table->userFields()[1]).integer, 7);
     EXPECT_EQ(table->value(1, table->userFields()[2]).bytes, std::string("\0\xff", 2));
@@ -483,6 +484,35 @@ TEST_F(SqliteTransfer, CreatedDbfTakesEveryColumnEvenWhenItsNameWasCut)
 }
 
 TEST_F(SqliteTransfer, RoundTripsTheOtherTypes) { roundTripTypes(connection(), Dbms::PostgreSql, "\""); }
+
+/// A table whose file name holds quotes and statement text is sent and read
+/// back under exactly that name; nothing else on the server changes.
+void hostileNamesStayNames(const QString& connection)
+{
+    using namespace test;
+    TempDir dir;
+    const std::string name = "o\"`]; DROP TABLE keep; --";
+    const fs::path source = makeTable(dir / (name + ".dbf"), {field("A_B", 'C', 5), field("ID", 'I')},
+                                      {{text("x"), integer(1)}});
+    ServerConnection direct;
+    QString error;
+    ASSERT_TRUE(direct.open(connection, {}, &error)) << error.toStdString();
+    QSqlQuery query(direct.database());
+    query.exec("DROP TABLE keep");
+    ASSERT_TRUE(query.exec("CREATE TABLE keep (k INTEGER)"));
+
+    const TransferResult sent = transferDbms(exportRequest(connection, source, Dbms::PostgreSql, ""));
+    ASSERT_TRUE(sent.ok) << sent.error.toStdString();
+    const QString quote = direct.database().driverName() == "QMYSQL" ? "`" : "\"";
+    QString reference = QString::fromStdString(name);
+    reference.replace(quote, quote + quote);
+    const TransferResult back = transferDbms(importRequest(connection, quote + reference + quote, dir / "back.dbf"));
+    ASSERT_TRUE(back.ok) << back.error.toStdString();
+    EXPECT_EQ(back.rows, 1);
+    EXPECT_TRUE(query.exec("SELECT count(*) FROM keep")) << "the table beside is still there";
+}
+
+TEST_F(SqliteTransfer, HostileNamesStayNames) { hostileNamesStayNames(connection()); }
 
 // ------------------------------------------------------------ real servers
 
@@ -527,6 +557,14 @@ TEST(PostgresTransfer, KeepsNumericsExactAndRollsBackARefusedRow)
     request.oneTransaction = false;
     const TransferResult partial = transferDbms(request);
     EXPECT_EQ(partial.rows, 699);
+    ASSERT_TRUE(query.exec("SELECT count(*) FROM checked"));
+    ASSERT_TRUE(query.next());
+    EXPECT_EQ(query.value(0).toInt(), 699);
+
+    // A Cancel in the middle of the stream: emptied and refilled, then all undone.
+    request.oneTransaction = true;
+    const TransferResult cancelled = transferDbms(request, [](int64_t done, int64_t) { return done < 300; });
+    EXPECT_TRUE(cancelled.cancelled);
     ASSERT_TRUE(query.exec("SELECT count(*) FROM checked"));
     ASSERT_TRUE(query.next());
     EXPECT_EQ(query.value(0).toInt(), 699);
@@ -583,6 +621,7 @@ TEST(MariaDbTransfer, RoundTripsRealWorldTables)
     tables.erase(tables.begin());
     roundTripRealWorldTables(QString::fromStdString(server.connectionString()), Dbms::MySql, "`", tables);
     roundTripTypes(QString::fromStdString(server.connectionString()), Dbms::MySql, "`");
+    hostileNamesStayNames(QString::fromStdString(server.connectionString()));
 }
 
 } // namespace
