@@ -11,6 +11,9 @@
 // destination and renamed into place). With TransferRequest::oneTransaction
 // off, rows before a refused export row stay and the export goes on.
 //
+// The server table is always read forward-only, row by row, whatever
+// TransferRequest::serverSideCursor says, so memory stays bounded both ways.
+//
 // Headless: errors come back in TransferResult, the caller shows them.
 #include "dbms/server_connection.h"
 #include "dbms/transfer_request.h"
