@@ -6,7 +6,7 @@ DORVAK_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 DORVAK_BUILD=${DORVAK_BUILD:-$DORVAK_ROOT/build}
 
 # Packages the program needs to build and run.
-DORVAK_BUILD_PACKAGES="cmake ninja-build g++ pkg-config libgtest-dev libbenchmark-dev libsqlite3-dev qt6-base-dev libzip-dev zlib1g-dev libgsf-1-dev libssl-dev qt6-l10n-tools qt6-charts-dev libqt6opengl6-dev qt6-svg-dev libsecret-1-dev libqt6sql6-sqlite libqt6sql6-psql libqt6sql6-mysql libqt6sql6-odbc"
+DORVAK_BUILD_PACKAGES="cmake ninja-build g++ pkg-config libgtest-dev libbenchmark-dev libsqlite3-dev qt6-base-dev libzip-dev zlib1g-dev libgsf-1-dev libssl-dev qt6-l10n-tools qt6-charts-dev libqt6opengl6-dev qt6-svg-dev libsecret-1-dev libpq-dev libqt6sql6-sqlite libqt6sql6-psql libqt6sql6-mysql libqt6sql6-odbc"
 
 dorvak_missing_packages() {
     local missing="" pkg

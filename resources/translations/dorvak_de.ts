@@ -1829,6 +1829,31 @@
         <comment>acChartWizard.Hint</comment>
         <translation>Der Diagramm-Assistent hilft Ihnen, ein Diagramm zu erstellen</translation>
     </message>
+    <message>
+        <source>Error while data transfer:</source>
+        <comment>IDS_160</comment>
+        <translation>Fehler bei der Datenübertragung:</translation>
+    </message>
+    <message>
+        <source>There are no equal field names at all</source>
+        <comment>IDS_161</comment>
+        <translation>Es gibt keine übereinstimmenden Feldnamen</translation>
+    </message>
+    <message>
+        <source>Could not create new table:</source>
+        <comment>IDS_228</comment>
+        <translation>Die neue Tabelle konnte nicht erstellt werden:</translation>
+    </message>
+    <message>
+        <source>SQL text: </source>
+        <comment>IDS_234</comment>
+        <translation>SQL-Text: </translation>
+    </message>
+    <message>
+        <source>Error on clearing table:</source>
+        <comment>IDS_229</comment>
+        <translation>Fehler beim Leeren der Tabelle:</translation>
+    </message>
 </context>
 <context>
     <name>TfrmFind</name>

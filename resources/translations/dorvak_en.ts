@@ -1829,6 +1829,31 @@
         <comment>acChartWizard.Hint</comment>
         <translation>The Chart Wizard helps you to build a chart</translation>
     </message>
+    <message>
+        <source>Error while data transfer:</source>
+        <comment>IDS_160</comment>
+        <translation>Error while data transfer:</translation>
+    </message>
+    <message>
+        <source>There are no equal field names at all</source>
+        <comment>IDS_161</comment>
+        <translation>There are no equal field names at all</translation>
+    </message>
+    <message>
+        <source>Could not create new table:</source>
+        <comment>IDS_228</comment>
+        <translation>Could not create new table:</translation>
+    </message>
+    <message>
+        <source>SQL text: </source>
+        <comment>IDS_234</comment>
+        <translation>SQL text: </translation>
+    </message>
+    <message>
+        <source>Error on clearing table:</source>
+        <comment>IDS_229</comment>
+        <translation>Error on clearing table:</translation>
+    </message>
 </context>
 <context>
     <name>TfrmFind</name>

@@ -1829,6 +1829,31 @@
         <comment>acChartWizard.Hint</comment>
         <translation>El Asistente de gráficos le ayuda a crear un gráfico</translation>
     </message>
+    <message>
+        <source>Error while data transfer:</source>
+        <comment>IDS_160</comment>
+        <translation>Error durante la transferencia de datos:</translation>
+    </message>
+    <message>
+        <source>There are no equal field names at all</source>
+        <comment>IDS_161</comment>
+        <translation>No hay ningún nombre de campo coincidente</translation>
+    </message>
+    <message>
+        <source>Could not create new table:</source>
+        <comment>IDS_228</comment>
+        <translation>No se pudo crear la tabla nueva:</translation>
+    </message>
+    <message>
+        <source>SQL text: </source>
+        <comment>IDS_234</comment>
+        <translation>Texto SQL: </translation>
+    </message>
+    <message>
+        <source>Error on clearing table:</source>
+        <comment>IDS_229</comment>
+        <translation>Error al vaciar la tabla:</translation>
+    </message>
 </context>
 <context>
     <name>TfrmFind</name>

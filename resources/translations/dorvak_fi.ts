@@ -1829,6 +1829,31 @@
         <comment>acChartWizard.Hint</comment>
         <translation>Kaavioavustaja auttaa sinua rakentamaan kaavion</translation>
     </message>
+    <message>
+        <source>Error while data transfer:</source>
+        <comment>IDS_160</comment>
+        <translation>Virhe tiedonsiirrossa:</translation>
+    </message>
+    <message>
+        <source>There are no equal field names at all</source>
+        <comment>IDS_161</comment>
+        <translation>Yhteisiä kenttien nimiä ei ole lainkaan</translation>
+    </message>
+    <message>
+        <source>Could not create new table:</source>
+        <comment>IDS_228</comment>
+        <translation>Uutta taulua ei voitu luoda:</translation>
+    </message>
+    <message>
+        <source>SQL text: </source>
+        <comment>IDS_234</comment>
+        <translation>SQL-teksti: </translation>
+    </message>
+    <message>
+        <source>Error on clearing table:</source>
+        <comment>IDS_229</comment>
+        <translation>Virhe taulun tyhjentämisessä:</translation>
+    </message>
 </context>
 <context>
     <name>TfrmFind</name>

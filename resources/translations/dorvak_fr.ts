@@ -1829,6 +1829,31 @@
         <comment>acChartWizard.Hint</comment>
         <translation>L&apos;Assistant graphique vous aide à construire un graphique</translation>
     </message>
+    <message>
+        <source>Error while data transfer:</source>
+        <comment>IDS_160</comment>
+        <translation>Erreur lors du transfert des données :</translation>
+    </message>
+    <message>
+        <source>There are no equal field names at all</source>
+        <comment>IDS_161</comment>
+        <translation>Aucun nom de champ n&apos;est commun aux deux tables</translation>
+    </message>
+    <message>
+        <source>Could not create new table:</source>
+        <comment>IDS_228</comment>
+        <translation>Impossible de créer la nouvelle table :</translation>
+    </message>
+    <message>
+        <source>SQL text: </source>
+        <comment>IDS_234</comment>
+        <translation>Texte SQL : </translation>
+    </message>
+    <message>
+        <source>Error on clearing table:</source>
+        <comment>IDS_229</comment>
+        <translation>Erreur lors du vidage de la table :</translation>
+    </message>
 </context>
 <context>
     <name>TfrmFind</name>

@@ -1829,6 +1829,31 @@
         <comment>acChartWizard.Hint</comment>
         <translation>A Diagram varázsló segít diagramot készíteni</translation>
     </message>
+    <message>
+        <source>Error while data transfer:</source>
+        <comment>IDS_160</comment>
+        <translation>Hiba az adatátvitel közben:</translation>
+    </message>
+    <message>
+        <source>There are no equal field names at all</source>
+        <comment>IDS_161</comment>
+        <translation>Egyáltalán nincsenek egyező mezőnevek</translation>
+    </message>
+    <message>
+        <source>Could not create new table:</source>
+        <comment>IDS_228</comment>
+        <translation>Az új táblát nem sikerült létrehozni:</translation>
+    </message>
+    <message>
+        <source>SQL text: </source>
+        <comment>IDS_234</comment>
+        <translation>SQL-szöveg: </translation>
+    </message>
+    <message>
+        <source>Error on clearing table:</source>
+        <comment>IDS_229</comment>
+        <translation>Hiba a tábla kiürítésekor:</translation>
+    </message>
 </context>
 <context>
     <name>TfrmFind</name>

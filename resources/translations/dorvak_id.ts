@@ -1829,6 +1829,31 @@
         <comment>acChartWizard.Hint</comment>
         <translation>Wizard Grafik membantu Anda membuat grafik</translation>
     </message>
+    <message>
+        <source>Error while data transfer:</source>
+        <comment>IDS_160</comment>
+        <translation>Kesalahan saat transfer data:</translation>
+    </message>
+    <message>
+        <source>There are no equal field names at all</source>
+        <comment>IDS_161</comment>
+        <translation>Tidak ada nama field yang sama sama sekali</translation>
+    </message>
+    <message>
+        <source>Could not create new table:</source>
+        <comment>IDS_228</comment>
+        <translation>Tidak dapat membuat tabel baru:</translation>
+    </message>
+    <message>
+        <source>SQL text: </source>
+        <comment>IDS_234</comment>
+        <translation>Teks SQL: </translation>
+    </message>
+    <message>
+        <source>Error on clearing table:</source>
+        <comment>IDS_229</comment>
+        <translation>Kesalahan saat mengosongkan tabel:</translation>
+    </message>
 </context>
 <context>
     <name>TfrmFind</name>

@@ -1829,6 +1829,31 @@
         <comment>acChartWizard.Hint</comment>
         <translation>La creazione guidata grafico vi aiuta a costruire un grafico</translation>
     </message>
+    <message>
+        <source>Error while data transfer:</source>
+        <comment>IDS_160</comment>
+        <translation>Errore durante il trasferimento dei dati:</translation>
+    </message>
+    <message>
+        <source>There are no equal field names at all</source>
+        <comment>IDS_161</comment>
+        <translation>Non esiste alcun nome di campo in comune</translation>
+    </message>
+    <message>
+        <source>Could not create new table:</source>
+        <comment>IDS_228</comment>
+        <translation>Impossibile creare la nuova tabella:</translation>
+    </message>
+    <message>
+        <source>SQL text: </source>
+        <comment>IDS_234</comment>
+        <translation>Testo SQL: </translation>
+    </message>
+    <message>
+        <source>Error on clearing table:</source>
+        <comment>IDS_229</comment>
+        <translation>Errore durante lo svuotamento della tabella:</translation>
+    </message>
 </context>
 <context>
     <name>TfrmFind</name>

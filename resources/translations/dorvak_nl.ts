@@ -1829,6 +1829,31 @@
         <comment>acChartWizard.Hint</comment>
         <translation>De Grafiekwizard helpt u een grafiek te maken</translation>
     </message>
+    <message>
+        <source>Error while data transfer:</source>
+        <comment>IDS_160</comment>
+        <translation>Fout bij de gegevensoverdracht:</translation>
+    </message>
+    <message>
+        <source>There are no equal field names at all</source>
+        <comment>IDS_161</comment>
+        <translation>Er zijn helemaal geen gelijke veldnamen</translation>
+    </message>
+    <message>
+        <source>Could not create new table:</source>
+        <comment>IDS_228</comment>
+        <translation>Kan de nieuwe tabel niet maken:</translation>
+    </message>
+    <message>
+        <source>SQL text: </source>
+        <comment>IDS_234</comment>
+        <translation>SQL-tekst: </translation>
+    </message>
+    <message>
+        <source>Error on clearing table:</source>
+        <comment>IDS_229</comment>
+        <translation>Fout bij het leegmaken van de tabel:</translation>
+    </message>
 </context>
 <context>
     <name>TfrmFind</name>

@@ -1829,6 +1829,31 @@
         <comment>acChartWizard.Hint</comment>
         <translation>O Assistente de gráficos ajuda você a construir um gráfico</translation>
     </message>
+    <message>
+        <source>Error while data transfer:</source>
+        <comment>IDS_160</comment>
+        <translation>Erro durante a transferência de dados:</translation>
+    </message>
+    <message>
+        <source>There are no equal field names at all</source>
+        <comment>IDS_161</comment>
+        <translation>Não há nenhum nome de campo em comum</translation>
+    </message>
+    <message>
+        <source>Could not create new table:</source>
+        <comment>IDS_228</comment>
+        <translation>Não foi possível criar a nova tabela:</translation>
+    </message>
+    <message>
+        <source>SQL text: </source>
+        <comment>IDS_234</comment>
+        <translation>Texto SQL: </translation>
+    </message>
+    <message>
+        <source>Error on clearing table:</source>
+        <comment>IDS_229</comment>
+        <translation>Erro ao esvaziar a tabela:</translation>
+    </message>
 </context>
 <context>
     <name>TfrmFind</name>

@@ -1829,6 +1829,31 @@
         <comment>acChartWizard.Hint</comment>
         <translation>Мастер диаграмм поможет построить диаграмму</translation>
     </message>
+    <message>
+        <source>Error while data transfer:</source>
+        <comment>IDS_160</comment>
+        <translation>Ошибка при передаче данных:</translation>
+    </message>
+    <message>
+        <source>There are no equal field names at all</source>
+        <comment>IDS_161</comment>
+        <translation>Нет ни одного совпадающего имени поля</translation>
+    </message>
+    <message>
+        <source>Could not create new table:</source>
+        <comment>IDS_228</comment>
+        <translation>Не удалось создать новую таблицу:</translation>
+    </message>
+    <message>
+        <source>SQL text: </source>
+        <comment>IDS_234</comment>
+        <translation>Текст SQL: </translation>
+    </message>
+    <message>
+        <source>Error on clearing table:</source>
+        <comment>IDS_229</comment>
+        <translation>Ошибка при очистке таблицы:</translation>
+    </message>
 </context>
 <context>
     <name>TfrmFind</name>

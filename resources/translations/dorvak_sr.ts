@@ -1829,6 +1829,31 @@
         <comment>acChartWizard.Hint</comment>
         <translation>Чаробњак за графиконе вам помаже да направите графикон</translation>
     </message>
+    <message>
+        <source>Error while data transfer:</source>
+        <comment>IDS_160</comment>
+        <translation>Грешка при преносу података:</translation>
+    </message>
+    <message>
+        <source>There are no equal field names at all</source>
+        <comment>IDS_161</comment>
+        <translation>Не постоји ниједно исто име поља</translation>
+    </message>
+    <message>
+        <source>Could not create new table:</source>
+        <comment>IDS_228</comment>
+        <translation>Није могуће направити нову табелу:</translation>
+    </message>
+    <message>
+        <source>SQL text: </source>
+        <comment>IDS_234</comment>
+        <translation>SQL текст: </translation>
+    </message>
+    <message>
+        <source>Error on clearing table:</source>
+        <comment>IDS_229</comment>
+        <translation>Грешка при пражњењу табеле:</translation>
+    </message>
 </context>
 <context>
     <name>TfrmFind</name>

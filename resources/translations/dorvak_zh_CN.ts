@@ -1829,6 +1829,31 @@
         <comment>acChartWizard.Hint</comment>
         <translation>图表向导帮助您创建图表</translation>
     </message>
+    <message>
+        <source>Error while data transfer:</source>
+        <comment>IDS_160</comment>
+        <translation>数据传输时出错：</translation>
+    </message>
+    <message>
+        <source>There are no equal field names at all</source>
+        <comment>IDS_161</comment>
+        <translation>根本没有相同的字段名</translation>
+    </message>
+    <message>
+        <source>Could not create new table:</source>
+        <comment>IDS_228</comment>
+        <translation>无法创建新表：</translation>
+    </message>
+    <message>
+        <source>SQL text: </source>
+        <comment>IDS_234</comment>
+        <translation>SQL 文本： </translation>
+    </message>
+    <message>
+        <source>Error on clearing table:</source>
+        <comment>IDS_229</comment>
+        <translation>清空表时出错：</translation>
+    </message>
 </context>
 <context>
     <name>TfrmFind</name>

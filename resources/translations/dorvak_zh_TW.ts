@@ -1829,6 +1829,31 @@
         <comment>acChartWizard.Hint</comment>
         <translation>圖表精靈協助您建立圖表</translation>
     </message>
+    <message>
+        <source>Error while data transfer:</source>
+        <comment>IDS_160</comment>
+        <translation>資料傳輸時發生錯誤：</translation>
+    </message>
+    <message>
+        <source>There are no equal field names at all</source>
+        <comment>IDS_161</comment>
+        <translation>完全沒有相同的欄位名稱</translation>
+    </message>
+    <message>
+        <source>Could not create new table:</source>
+        <comment>IDS_228</comment>
+        <translation>無法建立新資料表：</translation>
+    </message>
+    <message>
+        <source>SQL text: </source>
+        <comment>IDS_234</comment>
+        <translation>SQL 文字： </translation>
+    </message>
+    <message>
+        <source>Error on clearing table:</source>
+        <comment>IDS_229</comment>
+        <translation>清空資料表時發生錯誤：</translation>
+    </message>
 </context>
 <context>
     <name>TfrmFind</name>

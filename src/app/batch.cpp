@@ -3,6 +3,8 @@
 #include "app/settings.h"
 #include "impexp/file_path.h"
 
+#include "dbms/server_connection.h"
+#include "dbms/transfer.h"
 #include "engine/codepage/codec.h"
 #include "engine/dbf/dbf_utils.h"
 #include "engine/dbf/table.h"
@@ -161,8 +163,11 @@ void BatchCommand::logLines(const QString& lines) const
     QString first = QStringLiteral("[%1 %2] \"%3\" ")
                         .arg(locale.toString(now.date(), QLocale::ShortFormat),
                              locale.toString(now.time(), QLocale::LongFormat), m_env.programPath);
-    for (const QString& entry : m_list)
-        first += entry + u' ';
+    // The connection string of -idb and -edb goes in without its password.
+    const bool transfer = m_list.value(0).compare(QLatin1String("-idb"), Qt::CaseInsensitive) == 0
+                          || m_list.value(0).compare(QLatin1String("-edb"), Qt::CaseInsensitive) == 0;
+    for (qsizetype idx = 0; idx < m_list.size(); ++idx)
+        first += (transfer && idx == 3 ? dbms::withoutPassword(m_list[idx]) : m_list[idx]) + u' ';
     // Consoles and log files here are UTF-8: the message goes in as a
     // console would show it.
     appendLogLine(m_env.logFile, first.toStdString());
@@ -217,10 +222,12 @@ void BatchCommand::run(QStringList list)
             runEncryption(command == QLatin1String("-enc"));
         else if (command == QLatin1String("-dbase") || command == QLatin1String("-vfp"))
             runFileType(command == QLatin1String("-dbase"));
+        else if (command == QLatin1String("-idb"))
+            runImportDbms();
+        else if (command == QLatin1String("-edb"))
+            runExportDbms();
         else if (command == QLatin1String("-chart"))
             runChart();
-        else if (command == QLatin1String("-idb") || command == QLatin1String("-edb"))
-            runNotAvailable();
     } catch (const std::exception& error) {
         BatchError(QString::fromStdString(error.what()));
     }
@@ -484,9 +491,100 @@ void BatchCommand::runChart()
         BatchError(error);
 }
 
-void BatchCommand::runNotAvailable()
+namespace {
+
+/// The password a script may give in the environment instead of the command line.
+QString passwordFromEnvironment() { return qEnvironmentVariable("DORVAK_DB_PASSWORD"); }
+
+bool sameText(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+
+} // namespace
+
+void BatchCommand::runImportDbms()
 {
-    BatchError(QStringLiteral("The command \"%1\" is not available in this version").arg(m_list[0]));
+    const QString serverTable = arg(1);
+    const QString destination = fullName(arg(2));
+    const QString connection = arg(3);
+    if (serverTable.isEmpty() || destination.isEmpty() || connection.isEmpty() || sameText(serverTable, arg(2))) {
+        BatchError(incorrectParameters());
+        return;
+    }
+    preOpen(destination);
+    dbms::TransferRequest request;
+    request.connectionString = connection;
+    request.password = passwordFromEnvironment();
+    request.serverTable = serverTable;
+    request.dbfFile = destination;
+    request.import = true;
+    request.emptyTable = flagAt(QStringLiteral("-edt"), 4);
+    request.serverSideCursor = sameText(arg(4), QStringLiteral("-ssc"));
+    const dbms::TransferResult result = dbms::transferDbms(request);
+    if (!result.error.isEmpty())
+        BatchError(QString(result.error).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    else if (!result.ok)
+        BatchError(QCoreApplication::translate("TfrmDorvak", "Error while data transfer:", "IDS_160"));
+}
+
+void BatchCommand::runExportDbms()
+{
+    static const char* const dbmsFlags[] = {"-mssql", "-postgre", "-vfp", "-mysql", "-oracle", "-msaccess"};
+    int dbmsIndex = -1;
+    for (int idx = 0; idx < 6 && dbmsIndex < 0; ++idx)
+        if (flagAt(QLatin1String(dbmsFlags[idx]), 4))
+            dbmsIndex = idx;
+    QString serverTable = arg(2).trimmed();
+    if (dbms::isCreateRequest(serverTable) && dbmsIndex < 0) {
+        // Reported, and the tables go out with their own type texts.
+        BatchError(QStringLiteral(
+            "Please specify a DBMS to be used: -mssql, -postgre, -vfp, -mysql, -oracle, or -msaccess"));
+    }
+    const QString source = arg(1);
+    const QFileInfo sourceInfo(fullName(source));
+    if (source.isEmpty() || !sourceInfo.exists()) {
+        BatchError(fileDoesNotExist(source));
+        return;
+    }
+    const QString connection = arg(3);
+    if (serverTable.isEmpty() || connection.isEmpty() || sameText(source, arg(2))) {
+        BatchError(incorrectParameters());
+        return;
+    }
+    QStringList files;
+    if (source.endsWith(u'/') && sourceInfo.isDir()) {
+        const QDir folder(sourceInfo.absoluteFilePath());
+        for (const QFileInfo& file : folder.entryInfoList({QStringLiteral("*.dbf")}, QDir::Files, QDir::Name | QDir::IgnoreCase))
+            files << file.absoluteFilePath();
+    } else if (sourceInfo.isFile()) {
+        files << sourceInfo.absoluteFilePath();
+    } else {
+        BatchError(fileDoesNotExist(source));
+        return;
+    }
+    QString quotes;
+    if (flagAt(QStringLiteral("-sb"), 4))
+        quotes = QStringLiteral("[]");
+    else if (flagAt(QStringLiteral("-dq"), 4))
+        quotes = QStringLiteral("\"\"");
+    else if (flagAt(QStringLiteral("-bq"), 4))
+        quotes = QStringLiteral("``");
+    for (const QString& file : files) {
+        ops::prepareTableForOpening(toPath(file), yesToAll(), m_env.createBackups);
+        dbms::TransferRequest request;
+        request.connectionString = connection;
+        request.password = passwordFromEnvironment();
+        request.serverTable = serverTable;
+        request.dbfFile = file;
+        request.dbms = dbms::dbmsFromIndex(dbmsIndex);
+        request.omitDeleted = flagAt(QStringLiteral("-od"), 4);
+        request.emptyTable = flagAt(QStringLiteral("-edt"), 4);
+        request.serverSideCursor = flagAt(QStringLiteral("-ssc"), 4);
+        request.quotes = quotes;
+        const dbms::TransferResult result = dbms::transferDbms(request);
+        if (!result.error.isEmpty())
+            BatchError(QString(result.error).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+        else if (!result.ok)
+            BatchError(QCoreApplication::translate("TfrmDorvak", "Error while data transfer:", "IDS_160"));
+    }
 }
 
 namespace {

@@ -9,7 +9,9 @@
 // Enter to continue" (waiting only when stdin is a terminal). Once an error has
 // been reported the exit code is 1.
 //
-// File names are taken against the current folder.
+// File names are taken against the current folder. A connection string of
+// "-idb"/"-edb" may hold a password; the log gets the command line without it,
+// and DORVAK_DB_PASSWORD in the environment supplies one instead.
 #include "app/hand_off.h"
 #include "chart/chart_data.h"
 
@@ -87,7 +89,8 @@ private:
     void runEncryption(bool encrypt);
     void runFileType(bool toDBase);
     void runChart();
-    void runNotAvailable();
+    void runImportDbms();
+    void runExportDbms();
 
     Environment m_env;
     QStringList m_list;

@@ -23,6 +23,7 @@ struct TransferRequest {
     bool serverSideCursor = false; // read the server table with a forward-only cursor
     QString quotes;                // first non-blank character opens each field name on export; "[" closes with "]"
     bool oneTransaction = true;    // all or nothing where the server can; off: rows before a failure stay
+    int codePage = 0;              // import into a new DBF: its code page; 0: the system ANSI code page
 };
 
 struct TransferResult {

@@ -502,13 +502,8 @@ TEST_F(Batch, EncryptionCarriesTheMemoAndDecryptionChecksItsResult)
     }
 }
 
-TEST_F(Batch, CommandsOfLaterVersionsAndNoCommand)
+TEST_F(Batch, NoCommand)
 {
-    for (const char* command : {"-idb", "-edb"}) {
-        const Outcome run = dorvak({command, "a", "b", "c"});
-        EXPECT_EQ(run.exitCode, 1) << command;
-        EXPECT_NE(run.err.find("not available"), std::string::npos) << command;
-    }
     // A first argument that is neither a command nor a file ends the program quietly.
     EXPECT_EQ(dorvak({"nothing-here"}).exitCode, 0);
     EXPECT_NE(dorvak({"--help"}).out.find("-enc SOURCE TARGET PASSPHRASE"), std::string::npos);
