@@ -792,12 +792,12 @@
     <message>
         <source>I&amp;mport From DBMS...</source>
         <comment>acImportFromServer</comment>
-        <translation type="vanished">Aus D&amp;BMS importieren...</translation>
+        <translation>Aus D&amp;BMS importieren...</translation>
     </message>
     <message>
         <source>E&amp;xport To DBMS...</source>
         <comment>acExportToServer</comment>
-        <translation type="vanished">In DBMS ex&amp;portieren...</translation>
+        <translation>In DBMS ex&amp;portieren...</translation>
     </message>
     <message>
         <source>ANSI -&gt; UTF-8</source>
@@ -1853,6 +1853,51 @@
         <source>Error on clearing table:</source>
         <comment>IDS_229</comment>
         <translation>Fehler beim Leeren der Tabelle:</translation>
+    </message>
+    <message>
+        <source>Import a table from a database server</source>
+        <comment>acImportFromServer.Hint</comment>
+        <translation>Eine Tabelle von einem Datenbankserver importieren</translation>
+    </message>
+    <message>
+        <source>Export current file to a database server</source>
+        <comment>acExportToServer.Hint</comment>
+        <translation>Aktuelle Datei auf einen Datenbankserver exportieren</translation>
+    </message>
+    <message>
+        <source>Import From Server</source>
+        <comment>IDS_37</comment>
+        <translation>Vom Server importieren</translation>
+    </message>
+    <message>
+        <source>Select a table to be imported:</source>
+        <comment>IDS_38</comment>
+        <translation>Wählen Sie die zu importierende Tabelle:</translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <comment>IDS_39</comment>
+        <translation>&amp;Importieren</translation>
+    </message>
+    <message>
+        <source>Export To Server</source>
+        <comment>IDS_33</comment>
+        <translation>Auf Server exportieren</translation>
+    </message>
+    <message>
+        <source>Select a table accepting the data:</source>
+        <comment>IDS_35</comment>
+        <translation>Wählen Sie die Tabelle, die die Daten aufnimmt:</translation>
+    </message>
+    <message>
+        <source>&amp;Export</source>
+        <comment>IDS_36</comment>
+        <translation>&amp;Exportieren</translation>
+    </message>
+    <message>
+        <source>Importing table, please wait...</source>
+        <comment>ImportingTable</comment>
+        <translation>Tabelle wird importiert, bitte warten...</translation>
     </message>
 </context>
 <context>

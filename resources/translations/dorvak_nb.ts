@@ -792,12 +792,12 @@
     <message>
         <source>I&amp;mport From DBMS...</source>
         <comment>acImportFromServer</comment>
-        <translation type="vanished">I&amp;mporter fra DBMS...</translation>
+        <translation>I&amp;mporter fra DBMS...</translation>
     </message>
     <message>
         <source>E&amp;xport To DBMS...</source>
         <comment>acExportToServer</comment>
-        <translation type="vanished">Eksporter &amp;til DBMS...</translation>
+        <translation>Eksporter &amp;til DBMS...</translation>
     </message>
     <message>
         <source>ANSI -&gt; UTF-8</source>
@@ -1853,6 +1853,51 @@
         <source>Error on clearing table:</source>
         <comment>IDS_229</comment>
         <translation>Feil ved tømming av tabellen:</translation>
+    </message>
+    <message>
+        <source>Import a table from a database server</source>
+        <comment>acImportFromServer.Hint</comment>
+        <translation>Importer en tabell fra en databasetjener</translation>
+    </message>
+    <message>
+        <source>Export current file to a database server</source>
+        <comment>acExportToServer.Hint</comment>
+        <translation>Eksporter gjeldende fil til en databasetjener</translation>
+    </message>
+    <message>
+        <source>Import From Server</source>
+        <comment>IDS_37</comment>
+        <translation>Importer fra tjener</translation>
+    </message>
+    <message>
+        <source>Select a table to be imported:</source>
+        <comment>IDS_38</comment>
+        <translation>Velg tabellen som skal importeres:</translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <comment>IDS_39</comment>
+        <translation>&amp;Importer</translation>
+    </message>
+    <message>
+        <source>Export To Server</source>
+        <comment>IDS_33</comment>
+        <translation>Eksporter til tjener</translation>
+    </message>
+    <message>
+        <source>Select a table accepting the data:</source>
+        <comment>IDS_35</comment>
+        <translation>Velg tabellen som skal motta dataene:</translation>
+    </message>
+    <message>
+        <source>&amp;Export</source>
+        <comment>IDS_36</comment>
+        <translation>&amp;Eksporter</translation>
+    </message>
+    <message>
+        <source>Importing table, please wait...</source>
+        <comment>ImportingTable</comment>
+        <translation>Importerer tabellen, vent litt...</translation>
     </message>
 </context>
 <context>

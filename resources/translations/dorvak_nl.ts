@@ -792,12 +792,12 @@
     <message>
         <source>I&amp;mport From DBMS...</source>
         <comment>acImportFromServer</comment>
-        <translation type="vanished">I&amp;mporteren uit DBMS...</translation>
+        <translation>I&amp;mporteren uit DBMS...</translation>
     </message>
     <message>
         <source>E&amp;xport To DBMS...</source>
         <comment>acExportToServer</comment>
-        <translation type="vanished">E&amp;xporteren naar DBMS...</translation>
+        <translation>E&amp;xporteren naar DBMS...</translation>
     </message>
     <message>
         <source>ANSI -&gt; UTF-8</source>
@@ -1853,6 +1853,51 @@
         <source>Error on clearing table:</source>
         <comment>IDS_229</comment>
         <translation>Fout bij het leegmaken van de tabel:</translation>
+    </message>
+    <message>
+        <source>Import a table from a database server</source>
+        <comment>acImportFromServer.Hint</comment>
+        <translation>Een tabel van een databaseserver importeren</translation>
+    </message>
+    <message>
+        <source>Export current file to a database server</source>
+        <comment>acExportToServer.Hint</comment>
+        <translation>Het huidige bestand naar een databaseserver exporteren</translation>
+    </message>
+    <message>
+        <source>Import From Server</source>
+        <comment>IDS_37</comment>
+        <translation>Importeren van server</translation>
+    </message>
+    <message>
+        <source>Select a table to be imported:</source>
+        <comment>IDS_38</comment>
+        <translation>Kies de tabel die geïmporteerd wordt:</translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <comment>IDS_39</comment>
+        <translation>&amp;Importeren</translation>
+    </message>
+    <message>
+        <source>Export To Server</source>
+        <comment>IDS_33</comment>
+        <translation>Exporteren naar server</translation>
+    </message>
+    <message>
+        <source>Select a table accepting the data:</source>
+        <comment>IDS_35</comment>
+        <translation>Kies de tabel die de gegevens ontvangt:</translation>
+    </message>
+    <message>
+        <source>&amp;Export</source>
+        <comment>IDS_36</comment>
+        <translation>&amp;Exporteren</translation>
+    </message>
+    <message>
+        <source>Importing table, please wait...</source>
+        <comment>ImportingTable</comment>
+        <translation>Tabel wordt geïmporteerd, even geduld...</translation>
     </message>
 </context>
 <context>

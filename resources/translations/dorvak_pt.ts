@@ -792,12 +792,12 @@
     <message>
         <source>I&amp;mport From DBMS...</source>
         <comment>acImportFromServer</comment>
-        <translation type="vanished">I&amp;mportar de SGBD...</translation>
+        <translation>I&amp;mportar de SGBD...</translation>
     </message>
     <message>
         <source>E&amp;xport To DBMS...</source>
         <comment>acExportToServer</comment>
-        <translation type="vanished">Exportar para SG&amp;BD...</translation>
+        <translation>Exportar para SG&amp;BD...</translation>
     </message>
     <message>
         <source>ANSI -&gt; UTF-8</source>
@@ -1853,6 +1853,51 @@
         <source>Error on clearing table:</source>
         <comment>IDS_229</comment>
         <translation>Erro ao esvaziar a tabela:</translation>
+    </message>
+    <message>
+        <source>Import a table from a database server</source>
+        <comment>acImportFromServer.Hint</comment>
+        <translation>Importar uma tabela de um servidor de banco de dados</translation>
+    </message>
+    <message>
+        <source>Export current file to a database server</source>
+        <comment>acExportToServer.Hint</comment>
+        <translation>Exportar o arquivo atual para um servidor de banco de dados</translation>
+    </message>
+    <message>
+        <source>Import From Server</source>
+        <comment>IDS_37</comment>
+        <translation>Importar do servidor</translation>
+    </message>
+    <message>
+        <source>Select a table to be imported:</source>
+        <comment>IDS_38</comment>
+        <translation>Selecione a tabela a importar:</translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <comment>IDS_39</comment>
+        <translation>&amp;Importar</translation>
+    </message>
+    <message>
+        <source>Export To Server</source>
+        <comment>IDS_33</comment>
+        <translation>Exportar para o servidor</translation>
+    </message>
+    <message>
+        <source>Select a table accepting the data:</source>
+        <comment>IDS_35</comment>
+        <translation>Selecione a tabela que receberá os dados:</translation>
+    </message>
+    <message>
+        <source>&amp;Export</source>
+        <comment>IDS_36</comment>
+        <translation>&amp;Exportar</translation>
+    </message>
+    <message>
+        <source>Importing table, please wait...</source>
+        <comment>ImportingTable</comment>
+        <translation>Importando a tabela, aguarde...</translation>
     </message>
 </context>
 <context>

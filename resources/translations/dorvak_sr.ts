@@ -792,12 +792,12 @@
     <message>
         <source>I&amp;mport From DBMS...</source>
         <comment>acImportFromServer</comment>
-        <translation type="vanished">У&amp;воз из СУБП...</translation>
+        <translation>У&amp;воз из СУБП...</translation>
     </message>
     <message>
         <source>E&amp;xport To DBMS...</source>
         <comment>acExportToServer</comment>
-        <translation type="vanished">Из&amp;воз у СУБП...</translation>
+        <translation>Из&amp;воз у СУБП...</translation>
     </message>
     <message>
         <source>ANSI -&gt; UTF-8</source>
@@ -1853,6 +1853,51 @@
         <source>Error on clearing table:</source>
         <comment>IDS_229</comment>
         <translation>Грешка при пражњењу табеле:</translation>
+    </message>
+    <message>
+        <source>Import a table from a database server</source>
+        <comment>acImportFromServer.Hint</comment>
+        <translation>Увези табелу са сервера базе података</translation>
+    </message>
+    <message>
+        <source>Export current file to a database server</source>
+        <comment>acExportToServer.Hint</comment>
+        <translation>Извези тренутну датотеку на сервер базе података</translation>
+    </message>
+    <message>
+        <source>Import From Server</source>
+        <comment>IDS_37</comment>
+        <translation>Увоз са сервера</translation>
+    </message>
+    <message>
+        <source>Select a table to be imported:</source>
+        <comment>IDS_38</comment>
+        <translation>Изаберите табелу за увоз:</translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <comment>IDS_39</comment>
+        <translation>&amp;Увези</translation>
+    </message>
+    <message>
+        <source>Export To Server</source>
+        <comment>IDS_33</comment>
+        <translation>Извоз на сервер</translation>
+    </message>
+    <message>
+        <source>Select a table accepting the data:</source>
+        <comment>IDS_35</comment>
+        <translation>Изаберите табелу која прима податке:</translation>
+    </message>
+    <message>
+        <source>&amp;Export</source>
+        <comment>IDS_36</comment>
+        <translation>&amp;Извези</translation>
+    </message>
+    <message>
+        <source>Importing table, please wait...</source>
+        <comment>ImportingTable</comment>
+        <translation>Увоз табеле, сачекајте...</translation>
     </message>
 </context>
 <context>

@@ -281,6 +281,11 @@ private:
 
     // main_window_dbms.cpp: database servers and SQL scripts.
     void generateSqlCommand();
+    void exportToServerCommand();
+    void importFromServerCommand();
+    /// The connection dialog in export or import mode, then the transfer it asks for.
+    void serverTransferCommand(bool import);
+    void reopenAfterTransfer(tablewin::TfrmTableForm* form);
 
     // main_window_sql.cpp: the SQL panel.
     class SqlHost;

@@ -225,14 +225,15 @@ TEST_F(CommandWindowTest, EveryCommandIsEnabledExactlyInTheStateItsRowNames)
     EXPECT_TRUE(window->action("acExecuteSQL")->isEnabled()) << "F5 reopens the table then";
 }
 
-TEST_F(CommandWindowTest, CommandsThatDoNotWorkYetHaveNoActionAndNoPlace)
+TEST_F(CommandWindowTest, MenusHoldTheServerCommandsAndNoEmptyPlaces)
 {
     auto window = makeWindow();
-    for (const char* name :
-         {"acImportFromServer", "acExportToServer"}) {
-        EXPECT_EQ(window->action(name), nullptr) << name;
-        EXPECT_EQ(window->findChild<QAction*>(name), nullptr) << name;
+    const QList<QAction*> fileItems = window->findChild<QMenu*>("miFile")->actions();
+    for (const char* name : {"acImportFromServer", "acExportToServer"}) {
+        ASSERT_NE(window->action(name), nullptr) << name;
+        EXPECT_TRUE(fileItems.contains(window->action(name))) << name;
     }
+    EXPECT_TRUE(window->action("acImportFromServer")->isEnabled()) << "it may create the table it imports into";
     EXPECT_EQ(window->findChild<QToolButton*>("btImportMenu"), nullptr);
     EXPECT_EQ(window->findChild<QToolButton*>("btExportMenu"), nullptr);
     EXPECT_NE(window->findChild<QToolButton*>("btTileMenu"), nullptr);
