@@ -5,7 +5,7 @@
 // notes the record with the bytes the index has it by. At the commit points
 // (commitChanges, flush, the destructor) the noted records are taken out of each
 // tag and put back with their new keys, in place (cdx_tree.h), the old pages
-// journaled with the table's own changes. Past MaxInPlaceChanges records, or for
+// journaled with the table's own changes. Past maxInPlaceChanges() records, or for
 // a unique tag, or with no change set open to journal with, the index is rebuilt
 // instead: a rebuild of a million records with three tags takes about two
 // seconds, one key changed in place well under a millisecond.
@@ -16,6 +16,9 @@
 #include "engine/dbf/cdx_tree.h"
 #include "engine/dbf/structural_index.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 namespace dorvak::dbf {
 
 namespace {
@@ -23,7 +26,13 @@ namespace {
 /// Records changed (or appended) in one commit beyond which the whole index is
 /// rebuilt: measured with bench/cdx_update.cpp, where the in-place updates of
 /// that many records take about as long as a rebuild of a million.
-constexpr size_t MaxInPlaceChanges = 50000;
+/// DORVAK_INDEX_INPLACE_MAX overrides it (the benchmark compares both ways).
+size_t maxInPlaceChanges()
+{
+    if (const char* text = std::getenv("DORVAK_INDEX_INPLACE_MAX"))
+        return static_cast<size_t>(std::strtoull(text, nullptr, 10));
+    return 50000;
+}
 
 } // namespace
 
@@ -37,6 +46,7 @@ void Table::checkIndex()
     try {
         auto keys = std::make_unique<IndexKeys>();
         keys->tags = compileTags(*this, *index);
+        keys->maxInPlace = maxInPlaceChanges();
         for (const TagKeys& tag : keys->tags) {
             if (tag.tagDef().unique)
                 keys->inPlace = false;
@@ -104,7 +114,7 @@ void Table::noteKeyChange(uint32_t recNo, const uint8_t* before, const uint8_t* 
         m_indexDirty = true;
     }
     const size_t appended = keys.firstAppended == 0 ? 0 : size_t{m_recordCount} + 1 - keys.firstAppended;
-    if (!keys.inPlace || keys.changed.size() + appended > MaxInPlaceChanges) {
+    if (!keys.inPlace || keys.changed.size() + appended > keys.maxInPlace) {
         keys.rebuild = true;
         keys.changed.clear();
     }

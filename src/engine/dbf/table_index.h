@@ -26,6 +26,7 @@ struct Table::IndexKeys {
     std::map<uint32_t, std::string> changed;
     uint32_t firstAppended = 0; // 0: none appended since
     bool rebuild = false;       // too many changes: the index is rebuilt
+    size_t maxInPlace = 0;      // changes kept in place at most, per commit
     /// The old bytes of the index pages the commit in progress wrote in place.
     std::unique_ptr<CdxPageJournal> pages;
 };
