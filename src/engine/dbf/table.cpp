@@ -58,6 +58,7 @@ std::unique_ptr<Table> Table::open(const std::filesystem::path& path, const Open
     table->load(options);
     if (!rolledBack.empty())
         table->m_problems.push_back({ErrorKind::Corrupted, rolledBack});
+    table->noteStaleIndex();
     table->m_allowStaleIndex = options.allowStaleIndex;
     return table;
 }

@@ -290,6 +290,8 @@ private:
     /// made as changes of its own (table_index.h).
     class OwnChanges;
     void checkIndex();
+    /// Adds a problem when the structural index carries the mark of one needing a rebuild.
+    void noteStaleIndex();
     bool keysDiffer(const uint8_t* before, const uint8_t* after) const;
     enum class IndexStatus : uint8_t { Unchecked, None, Kept, CannotKeep };
     struct IndexKeys; // table_index.h

@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
 
 namespace dorvak::dbf {
 
@@ -35,6 +36,27 @@ size_t maxInPlaceChanges()
 }
 
 } // namespace
+
+void Table::noteStaleIndex()
+{
+    const std::optional<std::filesystem::path> index = structuralIndexOf(path(), m_header);
+    if (!index)
+        return;
+    std::error_code ec;
+    if (!std::filesystem::exists(staleMarkOf(*index), ec))
+        return;
+    std::string why;
+    {
+        std::ifstream mark(staleMarkOf(*index));
+        std::getline(mark, why);
+    }
+    const std::string prefix = "This index no longer matches its table and needs REINDEX: ";
+    if (why.starts_with(prefix))
+        why.erase(0, prefix.size());
+    m_problems.push_back({ErrorKind::Corrupted, quotedName(*index) +
+                                                    " does not match the records and needs REINDEX before it is used" +
+                                                    (why.empty() ? std::string() : " (" + why + ")")});
+}
 
 void Table::checkIndex()
 {

@@ -183,7 +183,7 @@ TEST(CdxInPlace, randomWritesOnARealTableKeepEveryTagTrue)
             break;
         }
         default: {
-            // Several records in one change set, two of them swapping ids; kept or undone.
+            // Several records in one change set, two of them swapping ids, a dozen appended; kept or undone.
             table->beginChanges();
             const uint32_t a = anyRecord();
             const uint32_t b = a == 1 ? 2 : a - 1;
@@ -194,8 +194,10 @@ TEST(CdxInPlace, randomWritesOnARealTableKeepEveryTagTrue)
             table->setValue(a, idField, idB);
             for (int more = 0; more < 4; ++more)
                 table->setValue(anyRecord(), typeField, integer(static_cast<int64_t>(random() % 8)));
-            table->appendRecord();
-            table->setValue(table->recordCount(), idField, integer(400000 + nextId++));
+            for (int more = 0; more < 12; ++more) {
+                table->appendRecord();
+                table->setValue(table->recordCount(), idField, integer((nextId++ * 7919) % 100003));
+            }
             if (random() % 2) {
                 table->commitChanges();
                 what = "change set";
@@ -323,7 +325,13 @@ TEST_F(WideKeys, aChangeSetKilledBeforeOrAfterItsIndexPagesIsUndoneWithThem)
 
     // The change set: keys changed, records deleted and appended. Step 1: records
     // written; step 2: the index pages written in place too; step 3: committed.
-    const auto work = [this](const std::function<void(int)>& step) {
+    int stopAt = 0; // the child waits there to be killed
+    const auto work = [this, &stopAt](const std::function<void(int)>& reported) {
+        const auto step = [&](int n) {
+            reported(n);
+            if (n == stopAt)
+                ::pause();
+        };
         auto table = Table::open(m_dbf, OpenOptions{.writable = true});
         table->beginChanges();
         for (uint32_t recNo = 1; recNo <= 40; recNo += 3)
@@ -340,6 +348,7 @@ TEST_F(WideKeys, aChangeSetKilledBeforeOrAfterItsIndexPagesIsUndoneWithThem)
     };
     for (const int killAfter : {1, 2}) {
         SCOPED_TRACE("killed after step " + std::to_string(killAfter));
+        stopAt = killAfter;
         runAndKill(work, killAfter);
         if (killAfter == 2) {
             ASSERT_NE(readFile(m_dir / "t.cdx"), indexBefore) << "the pages were written in place";
@@ -351,6 +360,7 @@ TEST_F(WideKeys, aChangeSetKilledBeforeOrAfterItsIndexPagesIsUndoneWithThem)
         EXPECT_FALSE(fs::exists(CdxPageJournal::pathFor(m_dbf)));
     }
 
+    stopAt = 3;
     runAndKill(work, 3);
     EXPECT_EQ(disagreement(m_dbf), "") << "a commit stays";
     EXPECT_TRUE(checkerAgrees(m_dbf));
