@@ -2694,6 +2694,17 @@ Seleccione los archivos de origen y destino y haga clic en &amp;Siguiente para c
         <comment>fixed</comment>
         <translation>¿Guardar los cambios del registro actual de %1?</translation>
     </message>
+    <message>
+        <source>This change would leave the table&apos;s index out of date:<byte value="xd"/>
+%1<byte value="xd"/>
+<byte value="xd"/>
+Change the table anyway and mark the index as needing REINDEX?</source>
+        <comment>index cannot be kept</comment>
+        <translation>Este cambio dejaría desactualizado el índice de la tabla:<byte value="xd"/>
+%1<byte value="xd"/>
+<byte value="xd"/>
+¿Cambiar la tabla de todos modos y marcar el índice como pendiente de REINDEX?</translation>
+    </message>
 </context>
 <context>
     <name>TfrmWizard</name>

@@ -2694,6 +2694,17 @@ Valitse lähde- ja kohdetiedosto ja jatka napsauttamalla &amp;Seuraava.</transla
         <comment>fixed</comment>
         <translation>Tallennetaanko tiedoston %1 nykyisen tietueen muutokset?</translation>
     </message>
+    <message>
+        <source>This change would leave the table&apos;s index out of date:<byte value="xd"/>
+%1<byte value="xd"/>
+<byte value="xd"/>
+Change the table anyway and mark the index as needing REINDEX?</source>
+        <comment>index cannot be kept</comment>
+        <translation>Tämä muutos jättäisi taulun indeksin vanhentuneeksi:<byte value="xd"/>
+%1<byte value="xd"/>
+<byte value="xd"/>
+Muutetaanko taulua silti ja merkitäänkö indeksi REINDEX-komentoa tarvitsevaksi?</translation>
+    </message>
 </context>
 <context>
     <name>TfrmWizard</name>

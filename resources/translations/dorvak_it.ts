@@ -2694,6 +2694,17 @@ Selezionare i file di origine e di destinazione, quindi fare clic su &amp;Avanti
         <comment>fixed</comment>
         <translation>Salvare le modifiche al record corrente di %1?</translation>
     </message>
+    <message>
+        <source>This change would leave the table&apos;s index out of date:<byte value="xd"/>
+%1<byte value="xd"/>
+<byte value="xd"/>
+Change the table anyway and mark the index as needing REINDEX?</source>
+        <comment>index cannot be kept</comment>
+        <translation>Questa modifica lascerebbe l&apos;indice della tabella non aggiornato:<byte value="xd"/>
+%1<byte value="xd"/>
+<byte value="xd"/>
+Modificare comunque la tabella e contrassegnare l&apos;indice come da ricostruire con REINDEX?</translation>
+    </message>
 </context>
 <context>
     <name>TfrmWizard</name>

@@ -2694,6 +2694,17 @@ Velg kilde- og målfil, og klikk deretter &amp;Neste for å fortsette.</translat
         <comment>fixed</comment>
         <translation>Lagre endringene i gjeldende post i %1?</translation>
     </message>
+    <message>
+        <source>This change would leave the table&apos;s index out of date:<byte value="xd"/>
+%1<byte value="xd"/>
+<byte value="xd"/>
+Change the table anyway and mark the index as needing REINDEX?</source>
+        <comment>index cannot be kept</comment>
+        <translation>Denne endringen ville gjøre tabellens indeks utdatert:<byte value="xd"/>
+%1<byte value="xd"/>
+<byte value="xd"/>
+Endre tabellen likevel og merke indeksen som at den trenger REINDEX?</translation>
+    </message>
 </context>
 <context>
     <name>TfrmWizard</name>

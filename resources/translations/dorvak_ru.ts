@@ -2694,6 +2694,17 @@ Please select source and destination files, then click &amp;Next button to conti
         <comment>fixed</comment>
         <translation>Сохранить изменения текущей записи файла %1?</translation>
     </message>
+    <message>
+        <source>This change would leave the table&apos;s index out of date:<byte value="xd"/>
+%1<byte value="xd"/>
+<byte value="xd"/>
+Change the table anyway and mark the index as needing REINDEX?</source>
+        <comment>index cannot be kept</comment>
+        <translation>Это изменение сделает индекс таблицы устаревшим:<byte value="xd"/>
+%1<byte value="xd"/>
+<byte value="xd"/>
+Всё равно изменить таблицу и пометить индекс как требующий REINDEX?</translation>
+    </message>
 </context>
 <context>
     <name>TfrmWizard</name>

@@ -170,6 +170,12 @@ std::vector<CdxTreeEditor::Step> CdxTreeEditor::descend(const Tree& tree, std::s
         if (path.size() >= MaxDepth)
             throw DbfError(ErrorKind::Corrupted, m_path,
                            "index file " + quotedName(m_path) + " is damaged: a tree deeper than any index");
+        for (const Step& above : path) {
+            if (above.offset == offset)
+                throw DbfError(ErrorKind::Corrupted, m_path,
+                               "index file " + quotedName(m_path) + " is damaged: node " + std::to_string(offset) +
+                                   " lies below itself");
+        }
         const Node& current = node(tree, offset);
         const auto below = [&](const Entry& entry) { return compareEntry(entry.key, entry.recNo, key, recNo) < 0; };
         const size_t pos = static_cast<size_t>(
@@ -285,6 +291,10 @@ void CdxTreeEditor::split(const Tree& tree, std::vector<Step>& path, size_t leve
     const uint32_t offset = path[level].offset;
     Node& full = loaded(offset);
     const size_t count = full.entries.size();
+    if (count < 2)
+        throw DbfError(ErrorKind::Corrupted, m_path,
+                       "index file " + quotedName(m_path) + " is damaged: node " + std::to_string(offset) +
+                           " cannot be split");
     size_t keep = count / 2; // entries that go to the new node, on the left
     if (full.leaf) {
         // The halves are measured as they would be encoded: the first key of the

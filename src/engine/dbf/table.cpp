@@ -60,6 +60,7 @@ std::unique_ptr<Table> Table::open(const std::filesystem::path& path, const Open
         table->m_problems.push_back({ErrorKind::Corrupted, rolledBack});
     table->noteStaleIndex();
     table->m_allowStaleIndex = options.allowStaleIndex;
+    table->m_confirmStaleIndex = options.confirmStaleIndex;
     return table;
 }
 

@@ -22,6 +22,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -48,6 +49,10 @@ struct OpenOptions {
     /// A write to a table whose structural index has a tag we cannot keep goes on,
     /// and the index is marked as needing a rebuild; without it the write is refused.
     bool allowStaleIndex = false;
+    /// Without allowStaleIndex: asked, with the reason, before the first write that
+    /// would leave such a tag wrong; true goes on as allowStaleIndex would, false
+    /// refuses the write (and the next write asks again).
+    std::function<bool(const std::string& why)> confirmStaleIndex = {};
 };
 
 /// A condition met while opening that did not stop the table from being read.
@@ -298,6 +303,7 @@ private:
     IndexStatus m_indexStatus = IndexStatus::Unchecked;
     bool m_indexDirty = false;
     bool m_allowStaleIndex = false;
+    std::function<bool(const std::string& why)> m_confirmStaleIndex;
     std::filesystem::path m_indexPath;
     std::unique_ptr<IndexKeys> m_indexKeys;
 

@@ -77,7 +77,7 @@ void Table::checkIndex()
         m_indexPath = *index;
         m_indexStatus = IndexStatus::Kept;
     } catch (const DbfError& error) {
-        if (!m_allowStaleIndex)
+        if (!m_allowStaleIndex && !(m_confirmStaleIndex && m_confirmStaleIndex(error.what())))
             throw DbfError(error.kind(), path(),
                            quotedName(path()) + " is not changed: " + error.what() +
                                ". A write would leave that index wrong; SET INDEXSTALE ON writes anyway "
