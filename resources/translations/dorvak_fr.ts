@@ -2695,14 +2695,14 @@ Sélectionnez les fichiers source et destination, puis cliquez sur &amp;Suivant 
         <translation>Enregistrer les modifications de l&apos;enregistrement courant de %1 ?</translation>
     </message>
     <message>
-        <source>This change would leave the table&apos;s index out of date:<byte value="xd"/>
-%1<byte value="xd"/>
-<byte value="xd"/>
+        <source>This change would leave the table&apos;s index out of date:
+%1
+
 Change the table anyway and mark the index as needing REINDEX?</source>
         <comment>index cannot be kept</comment>
-        <translation>Cette modification rendrait l&apos;index de la table obsolète :<byte value="xd"/>
-%1<byte value="xd"/>
-<byte value="xd"/>
+        <translation>Cette modification rendrait l&apos;index de la table obsolète :
+%1
+
 Modifier la table quand même et marquer l&apos;index comme devant être reconstruit par REINDEX ?</translation>
     </message>
 </context>

@@ -2695,14 +2695,14 @@ Kies het bron- en doelbestand en klik op V&amp;olgende om verder te gaan.</trans
         <translation>Wijzigingen in het huidige record van %1 opslaan?</translation>
     </message>
     <message>
-        <source>This change would leave the table&apos;s index out of date:<byte value="xd"/>
-%1<byte value="xd"/>
-<byte value="xd"/>
+        <source>This change would leave the table&apos;s index out of date:
+%1
+
 Change the table anyway and mark the index as needing REINDEX?</source>
         <comment>index cannot be kept</comment>
-        <translation>Deze wijziging zou de index van de tabel verouderd achterlaten:<byte value="xd"/>
-%1<byte value="xd"/>
-<byte value="xd"/>
+        <translation>Deze wijziging zou de index van de tabel verouderd achterlaten:
+%1
+
 De tabel toch wijzigen en de index markeren als REINDEX nodig?</translation>
     </message>
 </context>

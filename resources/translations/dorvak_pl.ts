@@ -2695,14 +2695,14 @@ Wybierz plik źródłowy i docelowy, a następnie kliknij &amp;Dalej, aby kontyn
         <translation>Zapisać zmiany bieżącego rekordu pliku %1?</translation>
     </message>
     <message>
-        <source>This change would leave the table&apos;s index out of date:<byte value="xd"/>
-%1<byte value="xd"/>
-<byte value="xd"/>
+        <source>This change would leave the table&apos;s index out of date:
+%1
+
 Change the table anyway and mark the index as needing REINDEX?</source>
         <comment>index cannot be kept</comment>
-        <translation>Ta zmiana pozostawiłaby indeks tabeli nieaktualny:<byte value="xd"/>
-%1<byte value="xd"/>
-<byte value="xd"/>
+        <translation>Ta zmiana pozostawiłaby indeks tabeli nieaktualny:
+%1
+
 Mimo to zmienić tabelę i oznaczyć indeks jako wymagający REINDEX?</translation>
     </message>
 </context>

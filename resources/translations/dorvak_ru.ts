@@ -2695,14 +2695,14 @@ Please select source and destination files, then click &amp;Next button to conti
         <translation>Сохранить изменения текущей записи файла %1?</translation>
     </message>
     <message>
-        <source>This change would leave the table&apos;s index out of date:<byte value="xd"/>
-%1<byte value="xd"/>
-<byte value="xd"/>
+        <source>This change would leave the table&apos;s index out of date:
+%1
+
 Change the table anyway and mark the index as needing REINDEX?</source>
         <comment>index cannot be kept</comment>
-        <translation>Это изменение сделает индекс таблицы устаревшим:<byte value="xd"/>
-%1<byte value="xd"/>
-<byte value="xd"/>
+        <translation>Это изменение сделает индекс таблицы устаревшим:
+%1
+
 Всё равно изменить таблицу и пометить индекс как требующий REINDEX?</translation>
     </message>
 </context>

@@ -2695,14 +2695,14 @@ Please select source and destination files, then click &amp;Next button to conti
         <translation>Сачувати измене текућег записа датотеке %1?</translation>
     </message>
     <message>
-        <source>This change would leave the table&apos;s index out of date:<byte value="xd"/>
-%1<byte value="xd"/>
-<byte value="xd"/>
+        <source>This change would leave the table&apos;s index out of date:
+%1
+
 Change the table anyway and mark the index as needing REINDEX?</source>
         <comment>index cannot be kept</comment>
-        <translation>Ова измена би оставила индекс табеле застарелим:<byte value="xd"/>
-%1<byte value="xd"/>
-<byte value="xd"/>
+        <translation>Ова измена би оставила индекс табеле застарелим:
+%1
+
 Ипак изменити табелу и означити индекс као да му је потребан REINDEX?</translation>
     </message>
 </context>

@@ -165,7 +165,7 @@ void TfrmTableForm::openTable(bool strict)
         return QMessageBox::question(
                    this, QApplication::applicationDisplayName(),
                    QCoreApplication::translate("TfrmTableForm",
-                                               "This change would leave the table's index out of date:\r\n%1\r\n\r\n"
+                                               "This change would leave the table's index out of date:\n%1\n\n"
                                                "Change the table anyway and mark the index as needing REINDEX?",
                                                "index cannot be kept")
                        .arg(QString::fromStdString(why)),
