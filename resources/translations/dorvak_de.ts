@@ -3541,6 +3541,17 @@ Bitte wählen Sie Quell- und Zieldatei und klicken Sie dann auf &amp;Weiter, um 
         <comment>fixed</comment>
         <translation>Änderungen am aktuellen Datensatz von %1 speichern?</translation>
     </message>
+    <message>
+        <source>This change would leave the table&apos;s index out of date:
+%1
+
+Change the table anyway and mark the index as needing REINDEX?</source>
+        <comment>index cannot be kept</comment>
+        <translation>Diese Änderung würde den Index der Tabelle veralten lassen:
+%1
+
+Die Tabelle trotzdem ändern und den Index als REINDEX-bedürftig markieren?</translation>
+    </message>
 </context>
 <context>
     <name>TfrmUpdate</name>

@@ -3541,6 +3541,17 @@ Seleccione los archivos de origen y destino y haga clic en &amp;Siguiente para c
         <comment>fixed</comment>
         <translation>¿Guardar los cambios del registro actual de %1?</translation>
     </message>
+    <message>
+        <source>This change would leave the table&apos;s index out of date:
+%1
+
+Change the table anyway and mark the index as needing REINDEX?</source>
+        <comment>index cannot be kept</comment>
+        <translation>Este cambio dejaría desactualizado el índice de la tabla:
+%1
+
+¿Cambiar la tabla de todos modos y marcar el índice como pendiente de REINDEX?</translation>
+    </message>
 </context>
 <context>
     <name>TfrmUpdate</name>

@@ -3541,6 +3541,17 @@ Valitse lähde- ja kohdetiedosto ja jatka napsauttamalla &amp;Seuraava.</transla
         <comment>fixed</comment>
         <translation>Tallennetaanko tiedoston %1 nykyisen tietueen muutokset?</translation>
     </message>
+    <message>
+        <source>This change would leave the table&apos;s index out of date:
+%1
+
+Change the table anyway and mark the index as needing REINDEX?</source>
+        <comment>index cannot be kept</comment>
+        <translation>Tämä muutos jättäisi taulun indeksin vanhentuneeksi:
+%1
+
+Muutetaanko taulua silti ja merkitäänkö indeksi REINDEX-komentoa tarvitsevaksi?</translation>
+    </message>
 </context>
 <context>
     <name>TfrmUpdate</name>

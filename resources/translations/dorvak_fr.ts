@@ -3541,6 +3541,17 @@ Sélectionnez les fichiers source et destination, puis cliquez sur &amp;Suivant 
         <comment>fixed</comment>
         <translation>Enregistrer les modifications de l&apos;enregistrement courant de %1 ?</translation>
     </message>
+    <message>
+        <source>This change would leave the table&apos;s index out of date:
+%1
+
+Change the table anyway and mark the index as needing REINDEX?</source>
+        <comment>index cannot be kept</comment>
+        <translation>Cette modification rendrait l&apos;index de la table obsolète :
+%1
+
+Modifier la table quand même et marquer l&apos;index comme devant être reconstruit par REINDEX ?</translation>
+    </message>
 </context>
 <context>
     <name>TfrmUpdate</name>

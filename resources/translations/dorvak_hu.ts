@@ -3541,6 +3541,17 @@ Válassza ki a forrás- és célfájlt, majd kattintson a &amp;Tovább gombra.</
         <comment>fixed</comment>
         <translation>Menti a(z) %1 aktuális rekordjának módosításait?</translation>
     </message>
+    <message>
+        <source>This change would leave the table&apos;s index out of date:
+%1
+
+Change the table anyway and mark the index as needing REINDEX?</source>
+        <comment>index cannot be kept</comment>
+        <translation>Ez a módosítás elavulttá tenné a tábla indexét:
+%1
+
+Mégis módosítja a táblát, és megjelöli az indexet, hogy REINDEX szükséges?</translation>
+    </message>
 </context>
 <context>
     <name>TfrmUpdate</name>

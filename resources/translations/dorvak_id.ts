@@ -3541,6 +3541,17 @@ Silakan pilih file sumber dan tujuan, lalu klik tombol &amp;Lanjut untuk melanju
         <comment>fixed</comment>
         <translation>Simpan perubahan pada record saat ini dari %1?</translation>
     </message>
+    <message>
+        <source>This change would leave the table&apos;s index out of date:
+%1
+
+Change the table anyway and mark the index as needing REINDEX?</source>
+        <comment>index cannot be kept</comment>
+        <translation>Perubahan ini akan membuat indeks tabel tidak mutakhir:
+%1
+
+Tetap ubah tabel dan tandai indeks sebagai perlu REINDEX?</translation>
+    </message>
 </context>
 <context>
     <name>TfrmUpdate</name>

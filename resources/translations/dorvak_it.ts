@@ -3541,6 +3541,17 @@ Selezionare i file di origine e di destinazione, quindi fare clic su &amp;Avanti
         <comment>fixed</comment>
         <translation>Salvare le modifiche al record corrente di %1?</translation>
     </message>
+    <message>
+        <source>This change would leave the table&apos;s index out of date:
+%1
+
+Change the table anyway and mark the index as needing REINDEX?</source>
+        <comment>index cannot be kept</comment>
+        <translation>Questa modifica lascerebbe l&apos;indice della tabella non aggiornato:
+%1
+
+Modificare comunque la tabella e contrassegnare l&apos;indice come da ricostruire con REINDEX?</translation>
+    </message>
 </context>
 <context>
     <name>TfrmUpdate</name>

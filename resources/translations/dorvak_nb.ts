@@ -3541,6 +3541,17 @@ Velg kilde- og målfil, og klikk deretter &amp;Neste for å fortsette.</translat
         <comment>fixed</comment>
         <translation>Lagre endringene i gjeldende post i %1?</translation>
     </message>
+    <message>
+        <source>This change would leave the table&apos;s index out of date:
+%1
+
+Change the table anyway and mark the index as needing REINDEX?</source>
+        <comment>index cannot be kept</comment>
+        <translation>Denne endringen ville gjøre tabellens indeks utdatert:
+%1
+
+Endre tabellen likevel og merke indeksen som at den trenger REINDEX?</translation>
+    </message>
 </context>
 <context>
     <name>TfrmUpdate</name>

@@ -3541,6 +3541,17 @@ Kies het bron- en doelbestand en klik op V&amp;olgende om verder te gaan.</trans
         <comment>fixed</comment>
         <translation>Wijzigingen in het huidige record van %1 opslaan?</translation>
     </message>
+    <message>
+        <source>This change would leave the table&apos;s index out of date:
+%1
+
+Change the table anyway and mark the index as needing REINDEX?</source>
+        <comment>index cannot be kept</comment>
+        <translation>Deze wijziging zou de index van de tabel verouderd achterlaten:
+%1
+
+De tabel toch wijzigen en de index markeren als REINDEX nodig?</translation>
+    </message>
 </context>
 <context>
     <name>TfrmUpdate</name>

@@ -3541,6 +3541,17 @@ Wybierz plik źródłowy i docelowy, a następnie kliknij &amp;Dalej, aby kontyn
         <comment>fixed</comment>
         <translation>Zapisać zmiany bieżącego rekordu pliku %1?</translation>
     </message>
+    <message>
+        <source>This change would leave the table&apos;s index out of date:
+%1
+
+Change the table anyway and mark the index as needing REINDEX?</source>
+        <comment>index cannot be kept</comment>
+        <translation>Ta zmiana pozostawiłaby indeks tabeli nieaktualny:
+%1
+
+Mimo to zmienić tabelę i oznaczyć indeks jako wymagający REINDEX?</translation>
+    </message>
 </context>
 <context>
     <name>TfrmUpdate</name>

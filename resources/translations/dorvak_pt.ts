@@ -3541,6 +3541,17 @@ Selecione os ficheiros de origem e de destino e clique em &amp;Avançar para con
         <comment>fixed</comment>
         <translation>Salvar as alterações no registro atual de %1?</translation>
     </message>
+    <message>
+        <source>This change would leave the table&apos;s index out of date:
+%1
+
+Change the table anyway and mark the index as needing REINDEX?</source>
+        <comment>index cannot be kept</comment>
+        <translation>Esta alteração deixaria o índice da tabela desatualizado:
+%1
+
+Alterar a tabela mesmo assim e marcar o índice como necessitando de REINDEX?</translation>
+    </message>
 </context>
 <context>
     <name>TfrmUpdate</name>

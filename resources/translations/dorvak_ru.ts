@@ -3541,6 +3541,17 @@ Please select source and destination files, then click &amp;Next button to conti
         <comment>fixed</comment>
         <translation>Сохранить изменения текущей записи файла %1?</translation>
     </message>
+    <message>
+        <source>This change would leave the table&apos;s index out of date:
+%1
+
+Change the table anyway and mark the index as needing REINDEX?</source>
+        <comment>index cannot be kept</comment>
+        <translation>Это изменение сделает индекс таблицы устаревшим:
+%1
+
+Всё равно изменить таблицу и пометить индекс как требующий REINDEX?</translation>
+    </message>
 </context>
 <context>
     <name>TfrmUpdate</name>

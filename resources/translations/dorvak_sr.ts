@@ -3541,6 +3541,17 @@ Please select source and destination files, then click &amp;Next button to conti
         <comment>fixed</comment>
         <translation>Сачувати измене текућег записа датотеке %1?</translation>
     </message>
+    <message>
+        <source>This change would leave the table&apos;s index out of date:
+%1
+
+Change the table anyway and mark the index as needing REINDEX?</source>
+        <comment>index cannot be kept</comment>
+        <translation>Ова измена би оставила индекс табеле застарелим:
+%1
+
+Ипак изменити табелу и означити индекс као да му је потребан REINDEX?</translation>
+    </message>
 </context>
 <context>
     <name>TfrmUpdate</name>

@@ -3541,6 +3541,17 @@ Please select source and destination files, then click &amp;Next button to conti
         <comment>fixed</comment>
         <translation>Зберегти зміни поточного запису файлу %1?</translation>
     </message>
+    <message>
+        <source>This change would leave the table&apos;s index out of date:
+%1
+
+Change the table anyway and mark the index as needing REINDEX?</source>
+        <comment>index cannot be kept</comment>
+        <translation>Ця зміна зробить індекс таблиці застарілим:
+%1
+
+Усе одно змінити таблицю й позначити індекс як такий, що потребує REINDEX?</translation>
+    </message>
 </context>
 <context>
     <name>TfrmUpdate</name>

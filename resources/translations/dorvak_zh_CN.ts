@@ -3541,6 +3541,17 @@ Please select source and destination files, then click &amp;Next button to conti
         <comment>fixed</comment>
         <translation>保存对 %1 当前记录的修改吗？</translation>
     </message>
+    <message>
+        <source>This change would leave the table&apos;s index out of date:
+%1
+
+Change the table anyway and mark the index as needing REINDEX?</source>
+        <comment>index cannot be kept</comment>
+        <translation>此更改会使表的索引过时：
+%1
+
+仍然更改该表并将索引标记为需要 REINDEX 吗？</translation>
+    </message>
 </context>
 <context>
     <name>TfrmUpdate</name>

@@ -3541,6 +3541,17 @@ Please select source and destination files, then click &amp;Next button to conti
         <comment>fixed</comment>
         <translation>儲存對 %1 目前記錄的修改嗎？</translation>
     </message>
+    <message>
+        <source>This change would leave the table&apos;s index out of date:
+%1
+
+Change the table anyway and mark the index as needing REINDEX?</source>
+        <comment>index cannot be kept</comment>
+        <translation>此變更會使資料表的索引過時：
+%1
+
+仍要變更資料表並將索引標記為需要 REINDEX 嗎？</translation>
+    </message>
 </context>
 <context>
     <name>TfrmUpdate</name>

@@ -31,6 +31,7 @@ void TableModel::open(const QString& fileName, int codePage, bool writable)
     dbf::OpenOptions options;
     options.codePage = codePage;
     options.writable = writable;
+    options.confirmStaleIndex = m_confirmStaleIndex;
     open(fileName, options);
 }
 
@@ -50,6 +51,7 @@ void TableModel::open(const QString& fileName, const dbf::OpenOptions& options)
     m_fileName = QFileInfo(fileName).absoluteFilePath();
     m_requestedCodePage = options.codePage;
     m_writable = options.writable;
+    m_confirmStaleIndex = options.confirmStaleIndex;
     m_recordTotal = m_table->recordCount();
     endEdit();
     clearUndoHistory();

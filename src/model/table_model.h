@@ -272,6 +272,7 @@ private:
     QString m_fileName;
     int m_codePage = 0;
     int m_requestedCodePage = 0;
+    std::function<bool(const std::string&)> m_confirmStaleIndex; // kept for reopen()
     std::vector<DatasetColumn> m_columns;
     std::vector<int> m_columnFields;
     QStringList m_fieldTypes;

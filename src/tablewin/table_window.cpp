@@ -160,6 +160,17 @@ void TfrmTableForm::openTable(bool strict)
     dbf::OpenOptions options;
     options.writable = true;
     options.strict = strict;
+    // A write that would leave an index tag we cannot keep wrong asks first.
+    options.confirmStaleIndex = [this](const std::string& why) {
+        return QMessageBox::question(
+                   this, QApplication::applicationDisplayName(),
+                   QCoreApplication::translate("TfrmTableForm",
+                                               "This change would leave the table's index out of date:\n%1\n\n"
+                                               "Change the table anyway and mark the index as needing REINDEX?",
+                                               "index cannot be kept")
+                       .arg(QString::fromStdString(why)),
+                   QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+    };
     try {
         m_model->open(m_fileName, options);
     } catch (const dbf::DbfError& error) {

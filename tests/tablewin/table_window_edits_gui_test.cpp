@@ -5,6 +5,10 @@
 
 #include "tablewin/qv_db_grid.h"
 
+#include "engine/dbf/cdx_file.h"
+#include "engine/dbf/structural_index.h"
+#include "engine/dbf/table.h"
+#include "support/modal_answerer.h"
 #include "support/table_builder.h"
 #include "support/temp_dir.h"
 
@@ -13,6 +17,8 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+
+#include <fstream>
 
 #include <gtest/gtest.h>
 
@@ -144,6 +150,50 @@ TEST_F(TableWindowEditsTest, AnUnchangedEditClosesWithoutAQuestion)
     form->setAttribute(Qt::WA_DeleteOnClose, false);
     form->model()->edit(0);
     EXPECT_TRUE(form->close()); // a box would never be answered here
+}
+
+
+TEST_F(TableWindowEditsTest, AWriteThatWouldLeaveAnIndexTagWrongAsksFirst)
+{
+    // A tag in a collation whose weights we do not know cannot be kept.
+    dbf = makeTable(dir / "t.dbf", {field("NAME", 'C', 10)}, {{text("b")}, {text("a")}});
+    const std::filesystem::path cdx = dir / "t.cdx";
+    {
+        auto table = dbf::Table::open(dbf);
+        dbf::CdxTagDef tag;
+        tag.name = "NAME";
+        tag.keyExpression = "NAME";
+        dbf::writeStructuralIndex(*table, std::vector<dbf::CdxTagDef>{tag}, cdx);
+    }
+    {
+        const uint32_t header = dbf::CdxFile::open(cdx)->tags().front().headerOffset;
+        std::fstream index(cdx, std::ios::in | std::ios::out | std::ios::binary);
+        index.seekp(header + 494);
+        index.write("GENERAL", 7);
+        std::fstream table(dbf, std::ios::in | std::ios::out | std::ios::binary);
+        table.seekp(28);
+        table.put(static_cast<char>(dbf::TableFlag::StructuralIndex));
+    }
+    const std::string start = readFile(dbf);
+    auto form = open(dbf);
+
+    {
+        ModalAnswerer answerer({QMessageBox::No});
+        EXPECT_ANY_THROW(form->model()->deleteRecord(0));
+        ASSERT_EQ(answerer.asked().size(), 1);
+        EXPECT_TRUE(answerer.asked().front().contains(QStringLiteral("GENERAL"))) << answerer.asked().front().toStdString();
+    }
+    EXPECT_EQ(readFile(dbf), start) << "No refuses the write";
+    EXPECT_FALSE(std::filesystem::exists(dbf::staleMarkOf(cdx)));
+
+    {
+        ModalAnswerer answerer({QMessageBox::Yes});
+        form->model()->deleteRecord(0);
+        EXPECT_EQ(answerer.asked().size(), 1);
+    }
+    EXPECT_NE(readFile(dbf), start) << "Yes goes on";
+    form.reset();
+    EXPECT_TRUE(std::filesystem::exists(dbf::staleMarkOf(cdx))) << "and marks the index";
 }
 
 } // namespace

@@ -124,8 +124,11 @@ std::string indexHeader(uint32_t root, uint16_t keyLength, uint8_t options, bool
     writeLe16(h + 506, static_cast<uint32_t>(forExpression.size() + 1));
     writeLe16(h + 508, 0);
     writeLe16(h + 510, static_cast<uint32_t>(keyExpression.size() + 1));
-    std::memcpy(h + PageSize, keyExpression.data(), keyExpression.size());
-    std::memcpy(h + PageSize + keyExpression.size() + 1, forExpression.data(), forExpression.size());
+    // The directory has no expressions: an empty view may carry no pointer at all.
+    if (!keyExpression.empty())
+        std::memcpy(h + PageSize, keyExpression.data(), keyExpression.size());
+    if (!forExpression.empty())
+        std::memcpy(h + PageSize + keyExpression.size() + 1, forExpression.data(), forExpression.size());
     return bytes;
 }
 

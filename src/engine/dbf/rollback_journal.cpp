@@ -11,6 +11,7 @@
 #include "engine/dbf/rollback_journal.h"
 
 #include "engine/dbf/byte_order.h"
+#include "engine/dbf/cdx_page_journal.h"
 #include "engine/dbf/dbf_error.h"
 #include "engine/dbf/mapped_file.h"
 
@@ -316,6 +317,8 @@ std::string rollBackInterruptedChanges(const std::filesystem::path& table)
         ::unlink(journalPath.c_str());
         return {};
     }
+    // Index pages changed in place with these records go back with them.
+    rollBackIndexPages(table);
     const RollbackJournal::Start& start = parsed->start;
     const uint64_t headerLength = start.header.size();
     walkEntries(current, parsed->entriesAt, start.recordLength, [&](uint32_t recNo, std::span<const uint8_t> record) {

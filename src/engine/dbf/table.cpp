@@ -58,7 +58,9 @@ std::unique_ptr<Table> Table::open(const std::filesystem::path& path, const Open
     table->load(options);
     if (!rolledBack.empty())
         table->m_problems.push_back({ErrorKind::Corrupted, rolledBack});
+    table->noteStaleIndex();
     table->m_allowStaleIndex = options.allowStaleIndex;
+    table->m_confirmStaleIndex = options.confirmStaleIndex;
     return table;
 }
 

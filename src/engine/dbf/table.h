@@ -22,6 +22,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -48,6 +49,10 @@ struct OpenOptions {
     /// A write to a table whose structural index has a tag we cannot keep goes on,
     /// and the index is marked as needing a rebuild; without it the write is refused.
     bool allowStaleIndex = false;
+    /// Without allowStaleIndex: asked, with the reason, before the first write that
+    /// would leave such a tag wrong; true goes on as allowStaleIndex would, false
+    /// refuses the write (and the next write asks again).
+    std::function<bool(const std::string& why)> confirmStaleIndex = {};
 };
 
 /// A condition met while opening that did not stop the table from being read.
@@ -209,12 +214,13 @@ public:
 
     // The structural index (table_index.cpp): a table whose header has the index
     // flag and whose .cdx of its name exists gets that index rebuilt from its own
-    // tags at each commit point after a write that changed a key or FOR condition:
+    // tags, or changed in place for a few records, at each commit point after a
+    // write that changed a key or FOR condition:
     // commitChanges(), each single-record write outside changes (setValue,
     // setValues, setRawField, setDeleted, appendRecord), flush(), and the
     // destructor for batch appends outside changes. A tag we cannot keep refuses
     // the first write, unless allowed (OpenOptions::allowStaleIndex).
-    /// Rebuilds the structural index now when records changed since the last time.
+    /// Brings the structural index up to date now when records changed since the last time.
     void syncIndex();
 
 private:
@@ -269,27 +275,35 @@ private:
     void restore(Journal& journal, bool noteKeys);
     /// Cuts the table and its memo file back to their lengths in `journal`.
     void cutBack(const Journal& journal);
-    /// Called before every write of a record (`before` its bytes, nullptr for an
-    /// append; `after` the new bytes): checks the structural index once, and notes
+    /// Called before every write of record `recNo` (`before` its bytes, nullptr for
+    /// an append, whose number is then the first one appended; `after` the new bytes): checks the structural index once, and notes
     /// when a key or FOR condition of a tag changes.
-    void noteIndexedWrite(const uint8_t* before, const uint8_t* after)
+    void noteIndexedWrite(uint32_t recNo, const uint8_t* before, const uint8_t* after)
     {
         if (m_indexStatus == IndexStatus::Unchecked)
             checkIndex();
-        if (m_indexStatus == IndexStatus::None || m_indexDirty)
-            return;
-        m_indexDirty = !before || keysDiffer(before, after);
+        if (m_indexStatus != IndexStatus::None)
+            noteKeyChange(recNo, before, after);
     }
+    /// Notes what the index must change for the write (table_index.cpp).
+    void noteKeyChange(uint32_t recNo, const uint8_t* before, const uint8_t* after);
+    /// Changes the index in place for the keys noted; false when it must be rebuilt.
+    bool updateIndexInPlace();
+    /// The index is as the records are: nothing noted stays.
+    void forgetKeyChanges();
     /// A write of one record outside changes, on a table with a structural index,
     /// made as changes of its own (table_index.h).
     class OwnChanges;
     void checkIndex();
+    /// Adds a problem when the structural index carries the mark of one needing a rebuild.
+    void noteStaleIndex();
     bool keysDiffer(const uint8_t* before, const uint8_t* after) const;
     enum class IndexStatus : uint8_t { Unchecked, None, Kept, CannotKeep };
     struct IndexKeys; // table_index.h
     IndexStatus m_indexStatus = IndexStatus::Unchecked;
     bool m_indexDirty = false;
     bool m_allowStaleIndex = false;
+    std::function<bool(const std::string& why)> m_confirmStaleIndex;
     std::filesystem::path m_indexPath;
     std::unique_ptr<IndexKeys> m_indexKeys;
 

@@ -46,7 +46,6 @@ std::string Table::blankRecord() const
 
 void Table::syncBeforeAppend()
 {
-    noteIndexedWrite(nullptr, nullptr);
     // Another handle may have appended: its count and auto-increment values are
     // in the shared map, so a glance there spares a system call per record.
     std::span<const uint8_t> count = m_file.bytes(4, 4);
@@ -60,6 +59,7 @@ void Table::syncBeforeAppend()
     }
     if (uint64_t{m_recordCount} + 1 > 0xFFFFFFFFu)
         throw DbfError(ErrorKind::BadArgument, path(), quotedName(path()) + " cannot hold more records");
+    noteIndexedWrite(m_recordCount + 1, nullptr, nullptr);
 }
 
 void Table::assignAutoinc(uint8_t* record, int fieldIdx)

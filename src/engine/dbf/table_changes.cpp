@@ -13,6 +13,7 @@
 
 #include "engine/dbf/table.h"
 
+#include "engine/dbf/table_index.h"
 #include "engine/dbf/table_journal.h"
 
 #include <cerrno>
@@ -123,6 +124,8 @@ void Table::beginChanges()
             start.memoHead = m_memo->headBytes();
             start.memoSize = journal->memo->size;
         }
+        // An index journal with no table journal beside it is a commit's left-over.
+        discardIndexJournal(path());
         journal->file = std::make_unique<RollbackJournal>(m_file, start);
         if (m_memo)
             m_memo->setAppendOnly(true);
@@ -159,6 +162,10 @@ void Table::dropJournalFile()
     // The new records must be on disk before the journal that can undo them goes.
     m_file.sync();
     m_journal->file->remove();
+    if (m_indexKeys && m_indexKeys->pages) {
+        m_indexKeys->pages->remove();
+        m_indexKeys->pages.reset();
+    }
 }
 
 void Table::rollbackChanges()
@@ -168,7 +175,12 @@ void Table::rollbackChanges()
     std::unique_ptr<Journal> journal = std::move(m_journal);
     restore(*journal, false);
     cutBack(*journal);
-    m_indexDirty = false; // the records are as the index has them
+    // Index pages a failed commit wrote go back before the journal that covers the records goes.
+    if (m_indexKeys && m_indexKeys->pages) {
+        m_indexKeys->pages->restore();
+        m_indexKeys->pages.reset();
+    }
+    forgetKeyChanges(); // the records are as the index has them
     refresh();
     m_file.sync();
     if (m_memo)
@@ -232,6 +244,8 @@ void Table::undoChanges(KeptChanges changes)
             if (m_indexStatus == IndexStatus::Unchecked)
                 checkIndex();
             m_indexDirty = m_indexStatus != IndexStatus::None;
+            if (m_indexKeys)
+                m_indexKeys->rebuild = true; // records go: their keys are no longer at hand
         }
         restore(journal, true);
         dropJournalFile();
@@ -248,7 +262,7 @@ void Table::undoChanges(KeptChanges changes)
     refresh();
     if (journal.index) {
         writeIndexFile(m_indexPath, *journal.index);
-        m_indexDirty = false;
+        forgetKeyChanges();
     }
     syncIndex();
 }
@@ -262,7 +276,7 @@ void Table::restore(Journal& journal, bool noteKeys)
         if (m_journal && recNo <= m_recordCount)
             journalRecord(recNo);
         if (noteKeys && recNo <= m_recordCount)
-            noteIndexedWrite(recordPtr(recNo), bytes);
+            noteIndexedWrite(recNo, recordPtr(recNo), bytes);
         m_file.write(m_header.headerLength + uint64_t{recNo - 1} * recordLength, bytes, recordLength);
     };
     if (journal.file) {

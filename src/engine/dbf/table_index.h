@@ -1,10 +1,14 @@
 #pragma once
 // table_index.h: the compiled tags a table keeps to tell whether a write changes
-// a key of its structural index (table_index.cpp).
+// a key of its structural index, and the changes noted for the next commit point
+// (table_index.cpp).
 
+#include "engine/dbf/cdx_page_journal.h"
 #include "engine/dbf/cdx_tag.h"
 #include "engine/dbf/table.h"
 
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,11 +18,22 @@ struct Table::IndexKeys {
     std::vector<TagKeys> tags;
     mutable std::string before;
     mutable std::string after;
+    /// False when a tag is kept by rebuilds only (unique tags: which record holds
+    /// a key depends on records the change does not touch).
+    bool inPlace = true;
+    /// Records whose keys changed since the index was last brought up to date,
+    /// with the bytes the index still has them by.
+    std::map<uint32_t, std::string> changed;
+    uint32_t firstAppended = 0; // 0: none appended since
+    bool rebuild = false;       // too many changes: the index is rebuilt
+    size_t maxInPlace = 0;      // changes kept in place at most, per commit
+    /// The old bytes of the index pages the commit in progress wrote in place.
+    std::unique_ptr<CdxPageJournal> pages;
 };
 
 /// Makes the write of one record outside changes its own changes when the table
-/// has a structural index: commit() rebuilds the index, and without it (the write
-/// or the rebuild failed) the record is put back.
+/// has a structural index: commit() brings the index up to date, and without it
+/// (the write or the index update failed) the record is put back.
 class Table::OwnChanges {
 public:
     explicit OwnChanges(Table& table)

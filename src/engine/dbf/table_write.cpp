@@ -53,7 +53,7 @@ void Table::writeChangedBytes(uint32_t recNo, const std::string& record)
     while (first < record.size() && static_cast<uint8_t>(record[first]) == current[first])
         ++first;
     if (first < record.size())
-        noteIndexedWrite(current, reinterpret_cast<const uint8_t*>(record.data()));
+        noteIndexedWrite(recNo, current, reinterpret_cast<const uint8_t*>(record.data()));
     if (m_journal)
         journalRecord(recNo);
     m_headerDirty = true;
@@ -75,7 +75,7 @@ void Table::setDeleted(uint32_t recNo, bool deleted)
     if (*current != flag) {
         std::string after(reinterpret_cast<const char*>(current), m_header.recordLength);
         after[0] = static_cast<char>(flag);
-        noteIndexedWrite(current, reinterpret_cast<const uint8_t*>(after.data()));
+        noteIndexedWrite(recNo, current, reinterpret_cast<const uint8_t*>(after.data()));
     }
     if (m_journal)
         journalRecord(recNo);

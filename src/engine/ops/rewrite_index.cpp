@@ -53,6 +53,17 @@ RewriteIndex::RewriteIndex(const fs::path& destination, const dbf::Header& newHe
         m_temporary = temporary;
         dbf::writeCdx(*table, tagDefs, temporary, options);
     } catch (const DbfError& error) {
+        // An index already marked as needing a rebuild is wrong whatever the rewrite
+        // does: the rewrite goes on and the mark stays. Any other index is kept true
+        // or the rewrite refused.
+        std::error_code ec;
+        if (fs::exists(dbf::staleMarkOf(*m_index), ec)) {
+            std::error_code removed;
+            fs::remove(temporary, removed);
+            m_temporary.reset();
+            m_staleReason = error.what();
+            return;
+        }
         throw DbfError(error.kind(), destination,
                        "cannot change " + dbf::quotedName(destination) + ": " + error.what() +
                            "; the new table cannot keep that tag (DELETE TAG removes it first)");
@@ -69,6 +80,11 @@ RewriteIndex::~RewriteIndex()
 
 void RewriteIndex::place()
 {
+    if (m_staleReason) {
+        // The old index stays, still marked; the mark says why now.
+        dbf::markStale(*m_index, "after a rewrite of its table: " + *m_staleReason);
+        return;
+    }
     if (!m_temporary)
         return;
     std::error_code ec;
