@@ -325,6 +325,11 @@ void TfrmServerConn::changeEvent(QEvent* event)
 
 void TfrmServerConn::setImportMode(bool import)
 {
+    // The table list of one direction is no good for the other ("<Create new
+    // table...>" is an export entry): a connection kept from the other mode is
+    // closed, so that showing the dialog connects and lists the tables again.
+    if (import != m_import && m_connection)
+        m_connection->close();
     m_import = import;
     m_dbms->setEnabled(!import && isCreateChosen());
     m_dbmsLabel->setEnabled(m_dbms->isEnabled());

@@ -135,6 +135,13 @@ TEST_F(ServerConnDialogTest, ExportToAnExistingTableAndToANewOne)
     EXPECT_FALSE(request.import);
     EXPECT_TRUE(request.omitDeleted);
     EXPECT_EQ(request.quotes, QStringLiteral("[Square brackets]"));
+
+    // The same dialog shown next for an import lists the tables anew, without
+    // the export's "<Create new table...>".
+    dialog.setImportMode(true);
+    dialog.show();
+    ASSERT_TRUE(dialog.isConnected());
+    EXPECT_EQ(tableList(), (QStringList{"orders", "we\"ird"}));
 }
 
 TEST_F(ServerConnDialogTest, ImportIntoADestinationFile)
