@@ -14,6 +14,7 @@
 #include "impexp/progress_window.h"
 #include "model/table_model.h"
 #include "tablewin/table_window.h"
+#include "tablewin/wait_cursor.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -53,10 +54,7 @@ QStringList fieldNamesOf(const tablewin::TfrmTableForm* form)
     return names;
 }
 
-struct WaitCursor {
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-};
+using tablewin::WaitCursor;
 
 bool sameFile(const QString& a, const QString& b)
 {

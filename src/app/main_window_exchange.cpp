@@ -26,6 +26,7 @@
 #include "tablewin/picture_editor_dialog.h"
 #include "tablewin/qv_db_grid.h"
 #include "tablewin/table_window.h"
+#include "tablewin/wait_cursor.h"
 
 #include <QAction>
 #include <QApplication>
@@ -44,13 +45,7 @@ using tablewin::TfrmTableForm;
 
 namespace {
 
-/// The hourglass for as long as a command works.
-struct WaitCursor {
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
+using tablewin::WaitCursor;
 
 QString withoutExtension(const QString& fileName)
 {

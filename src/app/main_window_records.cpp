@@ -15,6 +15,7 @@
 #include "impexp/file_path.h"
 #include "tablewin/qv_db_grid.h"
 #include "tablewin/table_window.h"
+#include "tablewin/wait_cursor.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -32,13 +33,7 @@ using tablewin::TfrmTableForm;
 
 namespace {
 
-/// The hourglass while a command works, the normal cursor again however it ends.
-struct BusyCursor {
-    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
-    BusyCursor(const BusyCursor&) = delete;
-    BusyCursor& operator=(const BusyCursor&) = delete;
-};
+using BusyCursor = tablewin::WaitCursor;
 
 /// Writes a blank over the deletion flag ("*", the first byte of the record)
 /// of each record given, straight into the file. Returns the file's error, empty

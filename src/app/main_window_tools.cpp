@@ -19,6 +19,7 @@
 #include "tools/stat_dialog.h"
 #include "tools/statistics.h"
 #include "tools/sort_table.h"
+#include "tablewin/wait_cursor.h"
 
 #include <QAction>
 #include <QApplication>
@@ -38,14 +39,7 @@ using dorvak::tools::TfrmFind;
 using dorvak::tools::TfrmSort;
 using tablewin::TfrmTableForm;
 
-/// The hourglass for a scope.
-class BusyCursor {
-public:
-    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
-    BusyCursor(const BusyCursor&) = delete;
-    BusyCursor& operator=(const BusyCursor&) = delete;
-};
+using BusyCursor = tablewin::WaitCursor;
 
 template <typename Dialog>
 Dialog* existing(TfrmDorvak& window, const char* name)

@@ -11,6 +11,7 @@
 #include "app/icons.h"
 #include "app/language.h"
 #include "app/settings.h"
+#include "tablewin/wait_cursor.h"
 
 // Qt
 #include <QApplication>
@@ -151,14 +152,7 @@ void runCacheTool(const QString& tool, const QString& folder)
     }
 }
 
-/// Shows the wait cursor for the length of a scope.
-class WaitCursor {
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
+using tablewin::WaitCursor;
 
 QGroupBox* groupBox(const char* name, QWidget* parent)
 {

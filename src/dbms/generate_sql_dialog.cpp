@@ -8,6 +8,7 @@
 #include "dbms/sql_script_editor.h"
 #include "engine/codepage/system_code_page.h"
 #include "model/dataset.h"
+#include "tablewin/wait_cursor.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -34,14 +35,7 @@ namespace dorvak::dbms {
 
 namespace {
 
-/// The hourglass for a scope.
-class BusyCursor {
-public:
-    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
-    BusyCursor(const BusyCursor&) = delete;
-    BusyCursor& operator=(const BusyCursor&) = delete;
-};
+using BusyCursor = tablewin::WaitCursor;
 
 QCheckBox* checkBox(const char* name, bool checked, QWidget* parent)
 {

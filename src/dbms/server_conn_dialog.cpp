@@ -10,6 +10,7 @@
 #include "dbms/server_conn_dialog.h"
 
 #include "dbms/secret_store.h"
+#include "tablewin/wait_cursor.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -48,13 +49,7 @@ namespace {
 
 constexpr int PreviewRows = 100;
 
-class BusyCursor {
-public:
-    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
-    BusyCursor(const BusyCursor&) = delete;
-    BusyCursor& operator=(const BusyCursor&) = delete;
-};
+using BusyCursor = tablewin::WaitCursor;
 
 void setColour(QLabel* label, const char* colour)
 {

@@ -1,6 +1,7 @@
 // print_preview_window.cpp: TfrmPrintPreview.
 
 #include "print/print_preview_window.h"
+#include "tablewin/wait_cursor.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -64,13 +65,7 @@ QIcon paintedIcon(char kind)
     return QIcon(picture);
 }
 
-/// Restores the override cursor however the scope is left.
-struct WaitCursor {
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
+using tablewin::WaitCursor;
 
 } // namespace
 

@@ -11,6 +11,7 @@
 #include "engine/dbf/byte_order.h"
 #include "engine/dbf/cdx_node.h"
 #include "engine/dbf/dbf_error.h"
+#include "engine/dbf/journal_io.h"
 
 #include <cerrno>
 #include <cstring>
@@ -27,15 +28,10 @@ constexpr uint32_t Version = 1;
 constexpr size_t FixedStart = 16 + 4 + 8 + 4;
 constexpr size_t EntryLength = 4 + cdx::PageSize + 4;
 
-uint32_t checksum(const uint8_t* data, size_t length)
-{
-    uint32_t hash = 2166136261u;
-    for (size_t i = 0; i < length; ++i) {
-        hash ^= data[i];
-        hash *= 16777619u;
-    }
-    return hash;
-}
+using journal::checksum;
+using journal::syncFolderOf;
+
+std::string readWhole(const std::filesystem::path& path) { return journal::readWhole(path).value_or(std::string()); }
 
 void writeAll(int fd, const std::filesystem::path& path, const void* data, size_t length, uint64_t offset)
 {
@@ -50,35 +46,6 @@ void writeAll(int fd, const std::filesystem::path& path, const void* data, size_
         offset += static_cast<uint64_t>(n);
         length -= static_cast<size_t>(n);
     }
-}
-
-void syncFolderOf(const std::filesystem::path& file)
-{
-    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
-}
-
-std::string readWhole(const std::filesystem::path& path)
-{
-    std::string bytes;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return bytes;
-    char buffer[1 << 16];
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        bytes.append(buffer, static_cast<size_t>(n));
-    }
-    ::close(fd);
-    return bytes;
 }
 
 bool isOurs(const std::string& bytes)

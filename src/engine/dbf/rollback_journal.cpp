@@ -13,6 +13,7 @@
 #include "engine/dbf/byte_order.h"
 #include "engine/dbf/cdx_page_journal.h"
 #include "engine/dbf/dbf_error.h"
+#include "engine/dbf/journal_io.h"
 #include "engine/dbf/mapped_file.h"
 
 #include <algorithm>
@@ -39,14 +40,15 @@ constexpr size_t FixedStart = 16 + 4 * 4 + 8 * 4 + 8 + 1;
 constexpr uint64_t SyncEveryBytes = 64u << 20;
 constexpr int64_t SyncEveryMilliseconds = 1000;
 
-uint32_t checksum(const uint8_t* data, size_t length, uint32_t seed = 2166136261u)
+using journal::checksum;
+using journal::syncFolderOf;
+
+std::string readJournal(const std::filesystem::path& path)
 {
-    uint32_t hash = seed;
-    for (size_t i = 0; i < length; ++i) {
-        hash ^= data[i];
-        hash *= 16777619u;
-    }
-    return hash;
+    std::optional<std::string> bytes = journal::readWhole(path);
+    if (!bytes)
+        throwIoError(path, "open", errno);
+    return std::move(*bytes);
 }
 
 int64_t nowMilliseconds()
@@ -70,16 +72,6 @@ void writeAll(int fd, const std::filesystem::path& path, const void* data, size_
     }
 }
 
-void syncFolderOf(const std::filesystem::path& file)
-{
-    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
-}
-
 struct FileId {
     uint64_t device = 0;
     uint64_t inode = 0;
@@ -91,25 +83,6 @@ FileId idOf(int fd)
     if (::fstat(fd, &st) != 0)
         return {};
     return {static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino)};
-}
-
-std::string readWhole(const std::filesystem::path& path)
-{
-    std::string bytes;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        throwIoError(path, "open", errno);
-    char buffer[1 << 16];
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        bytes.append(buffer, static_cast<size_t>(n));
-    }
-    ::close(fd);
-    return bytes;
 }
 
 /// A journal as read back: its start, and where its entries begin.
@@ -290,7 +263,7 @@ std::string rollBackInterruptedChanges(const std::filesystem::path& table)
     std::error_code ec;
     if (!std::filesystem::is_regular_file(journalPath, ec))
         return {};
-    const std::string bytes = readWhole(journalPath);
+    const std::string bytes = readJournal(journalPath);
     if (bytes.size() < sizeof Magic || std::memcmp(bytes.data(), Magic, sizeof Magic) != 0)
         return {}; // not ours: left alone (a change set refuses to start beside it)
 
@@ -308,7 +281,7 @@ std::string rollBackInterruptedChanges(const std::filesystem::path& table)
     // Taken under the lock: the writer may have finished and deleted it meanwhile.
     if (!std::filesystem::is_regular_file(journalPath, ec))
         return {};
-    const std::string current = readWhole(journalPath);
+    const std::string current = readJournal(journalPath);
     const std::optional<ParsedStart> parsed = parseStart(current);
     const FileId id = idOf(file->fd());
     if (!parsed || parsed->table.device != id.device || parsed->table.inode != id.inode) {
