@@ -38,10 +38,9 @@ void TfrmDorvak::generateSqlCommand()
     dialog->setTable(nullptr, QString());
 }
 
-} // namespace dorvak::app
-
-namespace dorvak::app {
 namespace {
+
+using tablewin::WaitCursor;
 
 QStringList fieldNamesOf(const tablewin::TfrmTableForm* form)
 {
@@ -53,8 +52,6 @@ QStringList fieldNamesOf(const tablewin::TfrmTableForm* form)
         names << data.column(column).fieldName;
     return names;
 }
-
-using tablewin::WaitCursor;
 
 bool sameFile(const QString& a, const QString& b)
 {
@@ -137,8 +134,12 @@ void TfrmDorvak::serverTransferCommand(bool import)
         CreateTableForm(request.dbfFile);
     SetStatus(QCoreApplication::translate("TfrmDorvak", "Ready", "IDS_12"));
     Flash();
-    if (!result.ok && !result.cancelled && !result.error.isEmpty())
+    // Refused rows are listed even when the rest went in (the transaction turned off).
+    if (!result.cancelled && !result.error.isEmpty())
         QMessageBox::warning(this, windowTitle(), result.error);
+    else if (!result.cancelled && !result.ok)
+        QMessageBox::warning(this, windowTitle(),
+                             QCoreApplication::translate("TfrmDorvak", "Error while data transfer:", "IDS_160"));
 }
 
 void TfrmDorvak::reopenAfterTransfer(tablewin::TfrmTableForm* form)
